@@ -1,0 +1,12 @@
+# Every dependency comes from a Debian package (see scripts/setup).
+find_package(PkgConfig REQUIRED)
+find_package(Threads REQUIRED)
+find_package(SQLite3 REQUIRED)
+find_package(spdlog REQUIRED)
+find_package(fmt REQUIRED)
+find_package(nlohmann_json 3.10 REQUIRED)
+find_package(glm REQUIRED)
+find_package(GTest REQUIRED)
+if(KLONKY_BENCH)
+    find_package(benchmark REQUIRED)
+endif()

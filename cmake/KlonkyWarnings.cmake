@@ -1,0 +1,15 @@
+# Our own code builds with warnings as errors; third-party headers come in as SYSTEM.
+add_library(klonky_warnings INTERFACE)
+target_compile_options(klonky_warnings INTERFACE
+    -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
+    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough -Werror)
+
+if(KLONKY_SANITIZE)
+    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+    add_link_options(-fsanitize=address,undefined)
+endif()
+
+# Every library and executable of the project goes through this, so flags stay in one place.
+function(klonky_target target)
+    target_link_libraries(${target} PRIVATE klonky_warnings)
+endfunction()

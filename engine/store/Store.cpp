@@ -1,0 +1,107 @@
+#include "engine/store/Store.h"
+
+#include <cassert>
+#include <stdexcept>
+
+namespace klonky {
+
+Store* Store::instance = nullptr;
+
+Store::Store(std::unique_ptr<StoreBackend> backendIn) : backend(std::move(backendIn)) {
+    for (auto& [key, value] : backend->Load()) values.emplace(key, std::move(value));
+    instance = this;
+}
+
+Store::~Store() {
+    Save();
+    if (instance == this) instance = nullptr;
+}
+
+Store& Store::Instance() {
+    if (!instance) throw std::logic_error("the store was used before it was opened");
+    return *instance;
+}
+
+bool Store::HasInstance() { return instance != nullptr; }
+
+const StoreValue* Store::Find(std::string_view key) const {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+}
+
+int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
+    const StoreValue* value = Find(key);
+    const int32_t* i = value ? std::get_if<int32_t>(value) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+float Store::GetFloat(std::string_view key, float defaultValue) const {
+    const StoreValue* value = Find(key);
+    const float* f = value ? std::get_if<float>(value) : nullptr;
+    return f ? *f : defaultValue;
+}
+
+std::string Store::GetString(std::string_view key, std::string_view defaultValue) const {
+    const StoreValue* value = Find(key);
+    const std::string* s = value ? std::get_if<std::string>(value) : nullptr;
+    return s ? *s : std::string(defaultValue);
+}
+
+void Store::SetInt(std::string_view key, int32_t value) { Set(key, value); }
+void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Store::SetString(std::string_view key, std::string_view value) {
+    Set(key, std::string(value));
+}
+
+void Store::Set(std::string_view key, StoreValue value) {
+    auto it = values.find(key);
+    if (it != values.end()) {
+        it->second = value;
+    } else {
+        values.emplace(std::string(key), value);
+    }
+    if (auto del = pendingDeletes.find(key); del != pendingDeletes.end()) pendingDeletes.erase(del);
+    if (auto set = pendingSets.find(key); set != pendingSets.end()) {
+        set->second = std::move(value);
+    } else {
+        pendingSets.emplace(std::string(key), std::move(value));
+    }
+}
+
+bool Store::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+
+void Store::DeleteKey(std::string_view key) {
+    auto it = values.find(key);
+    if (it == values.end()) return;
+    values.erase(it);
+    if (auto set = pendingSets.find(key); set != pendingSets.end()) pendingSets.erase(set);
+    // After a DeleteAll in the same frame the key is already gone on disk.
+    if (!pendingDeleteAll) pendingDeletes.emplace(std::string(key), true);
+}
+
+void Store::DeleteAll() {
+    values.clear();
+    pendingSets.clear();
+    pendingDeletes.clear();
+    pendingDeleteAll = true;
+}
+
+void Store::EndFrame() {
+    if (!pendingDeleteAll && pendingSets.empty() && pendingDeletes.empty()) return;
+    StoreBatch batch;
+    batch.deleteAllFirst = pendingDeleteAll;
+    batch.changes.reserve(pendingSets.size() + pendingDeletes.size());
+    for (auto& [key, _] : pendingDeletes) batch.changes.push_back({key, std::nullopt});
+    for (auto& [key, value] : pendingSets) batch.changes.push_back({key, std::move(value)});
+    pendingSets.clear();
+    pendingDeletes.clear();
+    pendingDeleteAll = false;
+    backend->Submit(std::move(batch));
+}
+
+void Store::Save() {
+    EndFrame();
+    backend->Flush();
+}
+
+}  // namespace klonky

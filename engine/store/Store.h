@@ -1,0 +1,64 @@
+#pragma once
+// The persistent key-value store: integers, floats and texts by key. Reads come from memory;
+// writes land in memory at once and reach the backend in one batch per frame (EndFrame), so a
+// frame never waits for the disk. Save() waits until everything handed over is durable.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "engine/store/StoreBackend.h"
+
+namespace klonky {
+
+class Store {
+public:
+    explicit Store(std::unique_ptr<StoreBackend> backend = std::make_unique<MemoryBackend>());
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // The store of the running game; set while a Store lives.
+    static Store& Instance();
+    static bool HasInstance();
+
+    // A value of another type than asked reads as the default.
+    int32_t GetInt(std::string_view key, int32_t defaultValue = 0) const;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
+    const StoreValue* Find(std::string_view key) const;
+
+    void SetInt(std::string_view key, int32_t value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
+
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Hands this frame's changes to the backend; cheap when nothing changed.
+    void EndFrame();
+    // EndFrame, then wait until the backend has made everything durable.
+    void Save();
+
+    size_t Size() const { return values.size(); }
+    StoreBackend& Backend() { return *backend; }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    using Map = std::unordered_map<std::string, StoreValue, Hash, std::equal_to<>>;
+
+    void Set(std::string_view key, StoreValue value);
+
+    std::unique_ptr<StoreBackend> backend;
+    Map values;
+    Map pendingSets;
+    std::unordered_map<std::string, bool, Hash, std::equal_to<>> pendingDeletes;
+    bool pendingDeleteAll = false;
+    static Store* instance;
+};
+
+}  // namespace klonky

@@ -1,0 +1,48 @@
+#pragma once
+// Where the store's values last between runs. The store serves every read from memory and hands
+// each frame's changes to its backend as one batch.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+namespace klonky {
+
+using StoreValue = std::variant<int32_t, float, std::string>;
+
+struct StoreChange {
+    std::string key;
+    std::optional<StoreValue> value;  // empty: the key was deleted
+};
+
+// One frame's worth of changes, applied as a whole or not at all.
+struct StoreBatch {
+    bool deleteAllFirst = false;
+    std::vector<StoreChange> changes;
+    bool Empty() const { return !deleteAllFirst && changes.empty(); }
+};
+
+class StoreBackend {
+public:
+    virtual ~StoreBackend() = default;
+    // Every value saved so far; called once, when the store opens.
+    virtual std::unordered_map<std::string, StoreValue> Load() = 0;
+    // Takes a batch without waiting for the disk.
+    virtual void Submit(StoreBatch batch) = 0;
+    // Returns once every submitted batch is durable (or has failed and been reported).
+    virtual void Flush() = 0;
+};
+
+// Keeps nothing beyond the process: unit tests and throwaway runs.
+class MemoryBackend final : public StoreBackend {
+public:
+    std::unordered_map<std::string, StoreValue> Load() override { return {}; }
+    void Submit(StoreBatch batch) override { submitted.push_back(std::move(batch)); }
+    void Flush() override {}
+    // What was handed over, for tests of the batching itself.
+    std::vector<StoreBatch> submitted;
+};
+
+}  // namespace klonky
