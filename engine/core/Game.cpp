@@ -1,0 +1,49 @@
+#include "engine/core/Game.h"
+
+#include "engine/core/Time.h"
+
+namespace klonky {
+namespace {
+Game* currentGame = nullptr;
+}
+
+Game::Game(std::unique_ptr<StoreBackend> backend)
+    : store(std::make_unique<Store>(std::move(backend))), scene(std::make_unique<Scene>()) {
+    Time::Reset();
+    currentGame = this;
+}
+
+Game::~Game() {
+    Quit();
+    if (currentGame == this) currentGame = nullptr;
+}
+
+Game* Game::Current() { return currentGame; }
+
+void Game::Step(float deltaTime) {
+    if (quit) return;
+    Time::BeginFrame(deltaTime);
+    scene->Step();
+    FrameEnded.Invoke();
+    store->EndFrame();
+}
+
+void Game::SetPaused(bool value) {
+    if (quit || paused == value) return;
+    paused = value;
+    scene->BroadcastApplicationPause(value);
+    if (paused) {
+        store->Save();
+    } else {
+        store->EndFrame();
+    }
+}
+
+void Game::Quit() {
+    if (quit) return;
+    quit = true;
+    scene->Clear();
+    store->Save();
+}
+
+}  // namespace klonky

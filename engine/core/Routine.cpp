@@ -1,0 +1,158 @@
+#include "engine/core/Routine.h"
+
+#include <exception>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace klonky {
+namespace {
+// A wait that ends within this much of its time counts as over, so that 60 steps of 1/60 s
+// make exactly one second.
+constexpr double TIME_EPSILON = 1e-6;
+}  // namespace
+
+std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+    promise_type& promise = finished.promise();
+    RoutineEntry* entry = promise.entry;
+    if (entry == nullptr || entry->done || !promise.continuation) {
+        if (entry) entry->done = true;
+        return std::noop_coroutine();
+    }
+    entry->leaf = promise.continuation;
+    return promise.continuation;
+}
+
+void Routine::promise_type::unhandled_exception() {
+    try {
+        throw;
+    } catch (const std::exception& e) {
+        Log::Error(std::string("A routine stopped with an error: ") + e.what());
+    } catch (...) {
+        Log::Error("A routine stopped with an unknown error");
+    }
+    if (entry) entry->done = true;
+}
+
+Routine& Routine::operator=(Routine&& other) noexcept {
+    if (this != &other) {
+        if (handle) handle.destroy();
+        handle = other.handle;
+        other.handle = nullptr;
+    }
+    return *this;
+}
+
+Routine::~Routine() {
+    if (handle) handle.destroy();
+}
+
+std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
+    RoutineEntry* entry = parent.promise().entry;
+    handle.promise().entry = entry;
+    handle.promise().continuation = parent;
+    if (entry) entry->leaf = handle;
+    return handle;
+}
+
+void NextFrame::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineEntry* e = h.promise().entry) {
+        e->wait = RoutineEntry::Wait::NextFrame;
+        e->leaf = h;
+    }
+}
+
+void Seconds::await_suspend(Routine::Handle h) const noexcept {
+    if (RoutineEntry* e = h.promise().entry) {
+        e->wait = RoutineEntry::Wait::Seconds;
+        e->resumeAt = Time::Elapsed() + seconds;
+        e->leaf = h;
+    }
+}
+
+void WaitUntil::await_suspend(Routine::Handle h) noexcept {
+    if (RoutineEntry* e = h.promise().entry) {
+        e->wait = RoutineEntry::Wait::Until;
+        e->until = std::move(predicate);
+        e->leaf = h;
+    }
+}
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& entry : entries)
+        if (entry->root) entry->root.destroy();
+}
+
+RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
+    Routine::Handle root = routine.Release();
+    if (!root) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextId++;
+    entry->owner = owner;
+    entry->root = root;
+    entry->leaf = root;
+    root.promise().entry = entry.get();
+    RoutineEntry* raw = entry.get();
+    entries.push_back(std::move(entry));
+    ++stepping;
+    raw->leaf.resume();
+    --stepping;
+    RoutineHandle handle{raw->id};
+    if (stepping == 0) RemoveFinished();
+    return handle;
+}
+
+void RoutineScheduler::Stop(RoutineHandle handle) {
+    for (auto& entry : entries)
+        if (entry->id == handle.id) entry->done = true;
+    if (stepping == 0) RemoveFinished();
+}
+
+void RoutineScheduler::StopAllOf(const Component* owner) {
+    for (auto& entry : entries)
+        if (entry->owner == owner) entry->done = true;
+    if (stepping == 0) RemoveFinished();
+}
+
+bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
+    for (const auto& entry : entries)
+        if (entry->id == handle.id) return !entry->done;
+    return false;
+}
+
+void RoutineScheduler::Step() {
+    ++stepping;
+    const double now = Time::Elapsed();
+    // Routines started during this pass wait for the next frame.
+    const size_t count = entries.size();
+    for (size_t i = 0; i < count; ++i) {
+        RoutineEntry* e = entries[i].get();
+        if (e->done) continue;
+        bool ready = false;
+        switch (e->wait) {
+            case RoutineEntry::Wait::None:
+            case RoutineEntry::Wait::NextFrame: ready = true; break;
+            case RoutineEntry::Wait::Seconds: ready = now + TIME_EPSILON >= e->resumeAt; break;
+            case RoutineEntry::Wait::Until: ready = e->until(); break;
+        }
+        if (!ready) continue;
+        e->wait = RoutineEntry::Wait::None;
+        e->until = nullptr;
+        e->leaf.resume();
+    }
+    --stepping;
+    if (stepping == 0) RemoveFinished();
+}
+
+void RoutineScheduler::RemoveFinished() {
+    // Destroying a frame may run destructors that stop other routines: collect first.
+    std::vector<Routine::Handle> finished;
+    std::erase_if(entries, [&](const std::unique_ptr<RoutineEntry>& e) {
+        if (!e->done) return false;
+        finished.push_back(e->root);
+        return true;
+    });
+    for (Routine::Handle h : finished) h.destroy();
+}
+
+}  // namespace klonky
