@@ -1,0 +1,148 @@
+#include "app/LaunchOptions.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+
+#include "engine/core/DateTime.h"
+
+namespace klonky {
+namespace {
+
+struct OptionSpec {
+    bool takesValue;
+    std::string help;
+    // Returns an error text, or empty when the value is fine.
+    std::function<std::string(LaunchOptions&, const std::string&)> apply;
+};
+
+template <typename T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && ptr == text.data() + text.size();
+}
+
+const std::map<std::string, OptionSpec>& Specs() {
+    static const std::map<std::string, OptionSpec> specs = {
+        {"--data-dir", {true, "DIR  where the save and caches live",
+                        [](LaunchOptions& o, const std::string& v) {
+                            o.dataDir = v;
+                            return std::string();
+                        }}},
+        {"--content-dir", {true, "DIR  read content from DIR instead of the shipped content/",
+                           [](LaunchOptions& o, const std::string& v) {
+                               o.contentDir = v;
+                               return std::string();
+                           }}},
+        {"--seed", {true, "N  seed of the random source",
+                    [](LaunchOptions& o, const std::string& v) {
+                        uint64_t seed = 0;
+                        if (!ParseNumber(v, seed)) return "--seed needs a whole number, not \"" + v + "\"";
+                        o.seed = seed;
+                        return std::string();
+                    }}},
+        {"--headless", {false, "     no window, no sound",
+                        [](LaunchOptions& o, const std::string&) {
+                            o.headless = true;
+                            return std::string();
+                        }}},
+        {"--dt", {true, "S  fixed frame time in seconds (headless default 1/60)",
+                  [](LaunchOptions& o, const std::string& v) {
+                      char* end = nullptr;
+                      double dt = std::strtod(v.c_str(), &end);
+                      if (end != v.c_str() + v.size() || !(dt > 0.0) || dt > 1.0)
+                          return "--dt needs seconds between 0 and 1, not \"" + v + "\"";
+                      o.deltaTime = static_cast<float>(dt);
+                      o.deltaTimeGiven = true;
+                      return std::string();
+                  }}},
+        {"--frames", {true, "N  stop after N frames",
+                      [](LaunchOptions& o, const std::string& v) {
+                          long frames = 0;
+                          if (!ParseNumber(v, frames) || frames < 0)
+                              return "--frames needs a count, not \"" + v + "\"";
+                          o.frames = frames;
+                          return std::string();
+                      }}},
+        {"--script", {true, "FILE  run a scenario, then exit 0, or 1 at the first failed expectation",
+                      [](LaunchOptions& o, const std::string& v) {
+                          o.scriptFile = v;
+                          return std::string();
+                      }}},
+        {"--log", {true, "FILE  write the log there too",
+                   [](LaunchOptions& o, const std::string& v) {
+                       o.logFile = v;
+                       return std::string();
+                   }}},
+        {"--clock", {true, "\"MM/dd/yyyy HH:mm:ss\"  start a fake clock there",
+                     [](LaunchOptions& o, const std::string& v) {
+                         if (!DateTime::Parse(v))
+                             return "--clock needs \"MM/dd/yyyy HH:mm:ss\", not \"" + v + "\"";
+                         o.clockStart = v;
+                         return std::string();
+                     }}},
+        {"--validate-content", {false, "     load and check all content, print a summary",
+                                [](LaunchOptions& o, const std::string&) {
+                                    o.validateContent = true;
+                                    return std::string();
+                                }}},
+        {"--help", {false, "     this text",
+                    [](LaunchOptions& o, const std::string&) {
+                        o.help = true;
+                        return std::string();
+                    }}},
+    };
+    return specs;
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::string value;
+        bool inlineValue = false;
+        if (auto eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name = name.substr(0, eq);
+            inlineValue = true;
+        }
+        auto it = Specs().find(name);
+        if (it == Specs().end()) {
+            result.error = "unknown option \"" + args[i] + "\" (see --help)";
+            return result;
+        }
+        if (it->second.takesValue && !inlineValue) {
+            if (i + 1 >= args.size()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            value = args[++i];
+        } else if (!it->second.takesValue && inlineValue) {
+            result.error = name + " takes no value";
+            return result;
+        }
+        result.error = it->second.apply(result.options, value);
+        if (!result.error.empty()) return result;
+    }
+    return result;
+}
+
+std::string UsageText() {
+    std::string text = "usage: klonky [options]\n";
+    for (const auto& [name, spec] : Specs()) text += "  " + name + " " + spec.help + "\n";
+    return text;
+}
+
+std::filesystem::path DefaultDataDir() {
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+        return std::filesystem::path(xdg) / "klonkybattles";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local" / "share" / "klonkybattles";
+    return std::filesystem::current_path() / "klonkybattles-data";
+}
+
+}  // namespace klonky

@@ -1,0 +1,36 @@
+#pragma once
+// The command line: a contract that tests, tools and benchmarks rely on.
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace klonky {
+
+struct LaunchOptions {
+    std::filesystem::path dataDir;  // empty: the default ($XDG_DATA_HOME/klonkybattles)
+    std::filesystem::path contentDir;
+    std::filesystem::path scriptFile;
+    std::filesystem::path logFile;
+    std::optional<uint64_t> seed;
+    std::optional<std::string> clockStart;  // "MM/dd/yyyy HH:mm:ss": a fake clock from there
+    bool headless = false;
+    bool validateContent = false;
+    bool help = false;
+    float deltaTime = 1.0f / 60.0f;
+    bool deltaTimeGiven = false;
+    long frames = -1;  // -1: until the game quits (or the script ends)
+};
+
+struct ParseResult {
+    LaunchOptions options;
+    std::string error;  // non-empty: print it and exit 2
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+std::string UsageText();
+// $XDG_DATA_HOME/klonkybattles, else ~/.local/share/klonkybattles.
+std::filesystem::path DefaultDataDir();
+
+}  // namespace klonky

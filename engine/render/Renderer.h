@@ -1,0 +1,29 @@
+#pragma once
+// A drawing backend: textures and one DrawList a frame. Backends: SDL window (accelerated),
+// SDL software surface (headless, screenshots without a display) and null (unit tests).
+#include <cstdint>
+#include <filesystem>
+#include <glm/glm.hpp>
+
+#include "engine/render/DrawList.h"
+
+namespace klonky {
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // RGBA8 pixels, row-major, width*height of them.
+    virtual TextureId CreateTexture(int width, int height, const uint32_t* rgbaPixels) = 0;
+    virtual void UpdateTexture(TextureId texture, const uint32_t* rgbaPixels) = 0;
+    virtual void DestroyTexture(TextureId texture) = 0;
+
+    virtual void BeginFrame(Color clear) = 0;
+    virtual void Draw(const DrawList& list) = 0;
+    virtual void EndFrame() = 0;
+    // Output size in pixels (the window's drawable size, HiDPI included).
+    virtual glm::ivec2 OutputSize() const = 0;
+    // Writes the last finished frame as PNG; false when this backend cannot.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+};
+
+}  // namespace klonky
