@@ -1,6 +1,7 @@
 #include "engine/store/SqliteBackend.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <bit>
@@ -132,6 +133,15 @@ std::unique_ptr<SqliteBackend> SqliteBackend::Open(const std::filesystem::path& 
     if (std::filesystem::is_directory(file, ec)) {
         throw StoreOpenError(file, "the save file is a directory");
     }
+    // SQLite needs to create its log and shared-memory files beside the save.
+    if (access(dataDir.c_str(), W_OK) != 0) {
+        throw StoreOpenError(dataDir, fmt::format("the data directory is not writable: {}",
+                                                  std::strerror(errno)));
+    }
+    if (std::filesystem::exists(file, ec) && access(file.c_str(), W_OK) != 0) {
+        throw StoreOpenError(file, fmt::format("the save file is not writable: {}",
+                                               std::strerror(errno)));
+    }
     std::unique_ptr<SqliteBackend> backend(new SqliteBackend(file, std::move(options)));
     backend->OpenDatabase();
     backend->writer = std::thread([raw = backend.get()] { raw->WriterLoop(); });
@@ -172,16 +182,50 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
         throw StoreOpenError(file, text);
     }
     sqlite3_extended_result_codes(db, 1);
+    // Until the file has passed the checks, closing must not checkpoint and delete its log:
+    // a damaged save is moved aside with its log as it was found.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     if (sqlite3_db_readonly(db, "main") == 1) {
         CloseDatabase();
         throw StoreOpenError(file, "the save file is read-only");
     }
     sqlite3_busy_timeout(db, 2000);
 
+    // Everything is read before anything is written, so a damaged or foreign file is moved
+    // aside exactly as it was found.
+    std::vector<std::string> rows;
+    if (auto bad = check(Query(db, "PRAGMA quick_check", rows, error), "quick check")) return bad;
+    if (rows.size() != 1 || rows[0] != "ok") {
+        return "quick check: " + (rows.empty() ? std::string("no answer") : rows[0]);
+    }
+    rows.clear();
+    if (auto bad = check(Query(db, "PRAGMA application_id", rows, error), "application id")) {
+        return bad;
+    }
+    int appId = rows.empty() ? 0 : std::atoi(rows[0].c_str());
+    if (appId != 0 && appId != kApplicationId) {
+        return fmt::format("it is a SQLite file of another program (application id {})", appId);
+    }
+
+    rows.clear();
+    if (auto bad = check(Query(db, "SELECT name FROM sqlite_master WHERE type = 'table'", rows,
+                               error),
+                         "reading the schema")) {
+        return bad;
+    }
+    bool hasTable = std::find(rows.begin(), rows.end(), "kv") != rows.end();
+    if (appId == 0 && rows.size() > (hasTable ? 1u : 0u)) {
+        return "it is a SQLite file of another program (unknown tables)";
+    }
+
+    if (hasTable) {
+        if (auto bad = ReadValues()) return bad;
+    }
+
     // WAL: a commit appends to the log and becomes visible atomically through the log's
     // checksummed commit frame; a process killed mid-commit leaves an incomplete tail that the
     // next open ignores, so the file always holds the state after some whole committed frame.
-    std::vector<std::string> rows;
+    rows.clear();
     if (auto bad = check(Query(db, "PRAGMA journal_mode=WAL", rows, error), "journal mode")) {
         return bad;
     }
@@ -206,20 +250,6 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
     sqlite3_wal_autocheckpoint(db, 0);
     sqlite3_wal_hook(db, &SqliteBackend::OnWalCommit, this);
 
-    rows.clear();
-    if (auto bad = check(Query(db, "PRAGMA quick_check", rows, error), "quick check")) return bad;
-    if (rows.size() != 1 || rows[0] != "ok") {
-        return "quick check: " + (rows.empty() ? std::string("no answer") : rows[0]);
-    }
-    rows.clear();
-    if (auto bad = check(Query(db, "PRAGMA application_id", rows, error), "application id")) {
-        return bad;
-    }
-    int appId = rows.empty() ? 0 : std::atoi(rows[0].c_str());
-    if (appId != 0 && appId != kApplicationId) {
-        return fmt::format("it is a SQLite file of another program (application id {})", appId);
-    }
-
     std::string create = fmt::format(
         "BEGIN IMMEDIATE;"
         "CREATE TABLE IF NOT EXISTS kv(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL,"
@@ -228,19 +258,43 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
         "PRAGMA user_version={};"
         "COMMIT;",
         kApplicationId, kSchemaVersion);
-    rc = Exec(db, create.c_str(), error);
+    rc = Exec(db, hasTable ? "BEGIN IMMEDIATE; COMMIT;" : create.c_str(), error);
     if (rc != SQLITE_OK) {
         if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
         if (auto bad = check(rc, "creating the table")) return bad;
     }
 
+    statements = std::make_unique<Statements>();
+    auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
+        int prc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+        if (prc != SQLITE_OK) {
+            std::string text = Describe(db, prc);
+            CloseDatabase();
+            throw StoreOpenError(file, "cannot prepare the save statements: " + text);
+        }
+    };
+    prepare("BEGIN IMMEDIATE", &statements->begin);
+    prepare("COMMIT", &statements->commit);
+    prepare("ROLLBACK", &statements->rollback);
+    prepare("INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO UPDATE SET "
+            "type = excluded.type, value = excluded.value",
+            &statements->upsert);
+    prepare("DELETE FROM kv WHERE key = ?1", &statements->remove);
+    prepare("DELETE FROM kv", &statements->removeAll);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return std::nullopt;
+}
+
+std::optional<std::string> SqliteBackend::ReadValues() {
     sqlite3_stmt* select = nullptr;
-    rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &select, nullptr);
+    int rc = sqlite3_prepare_v2(db, "SELECT key, type, value FROM kv", -1, &select, nullptr);
     if (rc != SQLITE_OK) {
-        // The table is there but not ours (another program's file with a table named kv).
         std::string text = Describe(db, rc);
+        // The table is there but not ours (another program's file with a table named kv).
         if ((rc & 0xff) == SQLITE_ERROR) return "unexpected table layout: " + text;
-        if (auto bad = check(rc, "reading the values")) return bad;
+        if (IsDamage(rc)) return "reading the values: " + text;
+        CloseDatabase();
+        throw StoreOpenError(file, "reading the values: " + text);
     }
     size_t skipped = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
@@ -276,32 +330,15 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
     std::string readError = rc == SQLITE_DONE ? std::string() : Describe(db, rc);
     sqlite3_finalize(select);
     if (rc != SQLITE_DONE) {
-        error = readError;
-        if (auto bad = check(rc, "reading the values")) return bad;
+        if (IsDamage(rc)) return "reading the values: " + readError;
+        CloseDatabase();
+        throw StoreOpenError(file, "reading the values: " + readError);
     }
     if (skipped > 0) {
         Log::Warning(fmt::format("The save file {} held {} value(s) of an unknown form; they were "
                                  "ignored.",
                                  file.string(), skipped));
     }
-
-    statements = std::make_unique<Statements>();
-    auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
-        int prc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-        if (prc != SQLITE_OK) {
-            std::string text = Describe(db, prc);
-            CloseDatabase();
-            throw StoreOpenError(file, "cannot prepare the save statements: " + text);
-        }
-    };
-    prepare("BEGIN IMMEDIATE", &statements->begin);
-    prepare("COMMIT", &statements->commit);
-    prepare("ROLLBACK", &statements->rollback);
-    prepare("INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO UPDATE SET "
-            "type = excluded.type, value = excluded.value",
-            &statements->upsert);
-    prepare("DELETE FROM kv WHERE key = ?1", &statements->remove);
-    prepare("DELETE FROM kv", &statements->removeAll);
     return std::nullopt;
 }
 

@@ -83,6 +83,8 @@ private:
     void OpenDatabase();
     // Opens and checks the file; returns why it is damaged, or nothing when it is fine.
     std::optional<std::string> TryOpenDatabase();
+    // Reads the table into `loaded`; returns why the file is damaged, if it is.
+    std::optional<std::string> ReadValues();
     void MoveAside(const std::string& why);
     void WriterLoop();
     bool Commit(const PendingChanges& changes, std::string& error);

@@ -1,0 +1,202 @@
+// THE KILL TEST: a child process writes frames into the real SQLite file and is killed with
+// SIGKILL at a random moment, again and again. Each time the file must open, pass
+// PRAGMA integrity_check and hold the state of one whole committed frame, never part of one, and
+// the frame number never goes backwards.
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <bit>
+#include <chrono>
+#include <cstdlib>
+#include <map>
+#include <random>
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/store/SqliteBackend.h"
+#include "tests/engine/store/TempDir.h"
+
+extern char** environ;
+
+namespace klonky {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Row {
+    int type = -1;
+    int64_t integer = 0;
+    std::string text;
+};
+
+struct Snapshot {
+    std::string integrity;
+    bool hasTable = false;
+    std::map<std::string, Row> rows;
+};
+
+// Opens a copy of the files, so that the next child finds them exactly as the killed one left
+// them (with its log still to recover).
+Snapshot Inspect(const fs::path& dir, const fs::path& scratch) {
+    fs::remove_all(scratch);
+    fs::create_directories(scratch);
+    Snapshot snapshot;
+    if (!fs::exists(dir / "save.db")) {
+        snapshot.integrity = "ok";
+        return snapshot;
+    }
+    fs::copy_file(dir / "save.db", scratch / "save.db");
+    if (fs::exists(dir / "save.db-wal")) fs::copy_file(dir / "save.db-wal", scratch / "save.db-wal");
+
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((scratch / "save.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
+        SQLITE_OK) {
+        snapshot.integrity = std::string("cannot open: ") + sqlite3_errmsg(db);
+        sqlite3_close(db);
+        return snapshot;
+    }
+    auto query = [&](const char* sql, auto&& onRow) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
+            snapshot.integrity = std::string("cannot prepare: ") + sqlite3_errmsg(db);
+            return;
+        }
+        int rc;
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) onRow(stmt);
+        if (rc != SQLITE_DONE) snapshot.integrity = std::string("step: ") + sqlite3_errmsg(db);
+        sqlite3_finalize(stmt);
+    };
+    query("PRAGMA integrity_check", [&](sqlite3_stmt* stmt) {
+        snapshot.integrity += reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    });
+    query("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'kv'",
+          [&](sqlite3_stmt*) { snapshot.hasTable = true; });
+    if (snapshot.hasTable) {
+        query("SELECT key, type, value FROM kv", [&](sqlite3_stmt* stmt) {
+            Row row;
+            row.type = sqlite3_column_int(stmt, 1);
+            row.integer = sqlite3_column_int64(stmt, 2);
+            const unsigned char* text = sqlite3_column_text(stmt, 2);
+            row.text = text ? reinterpret_cast<const char*>(text) : "";
+            snapshot.rows[reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))] = row;
+        });
+    }
+    sqlite3_close(db);
+    return snapshot;
+}
+
+// The frame the snapshot holds, or a description of how it is not one whole frame.
+std::string CheckWholeFrame(const Snapshot& snapshot, int32_t& frame) {
+    frame = 0;
+    if (snapshot.rows.empty()) return {};
+    auto it = snapshot.rows.find("frame");
+    if (it == snapshot.rows.end() || it->second.type != 0) return "no frame counter";
+    frame = static_cast<int32_t>(it->second.integer);
+    size_t expectedRows = 50 + 3 + (frame % 2 != 0 ? 1 : 0);
+    if (snapshot.rows.size() != expectedRows) {
+        return fmt::format("frame {} has {} keys, expected {}", frame, snapshot.rows.size(),
+                           expectedRows);
+    }
+    for (int i = 0; i < 50; ++i) {
+        std::string key = fmt::format("key.{}", i);
+        auto row = snapshot.rows.find(key);
+        if (row == snapshot.rows.end()) return fmt::format("{} is missing in frame {}", key, frame);
+        if (row->second.type != 0 || row->second.integer != frame) {
+            return fmt::format("{} = {} in frame {}", key, row->second.integer, frame);
+        }
+    }
+    auto f = snapshot.rows.find("frame.float");
+    if (f == snapshot.rows.end() || f->second.type != 1 ||
+        f->second.integer != std::bit_cast<uint32_t>(static_cast<float>(frame))) {
+        return fmt::format("frame.float does not match frame {}", frame);
+    }
+    auto t = snapshot.rows.find("frame.text");
+    if (t == snapshot.rows.end() || t->second.type != 2 ||
+        t->second.text != fmt::format("frame {}", frame)) {
+        return fmt::format("frame.text does not match frame {}", frame);
+    }
+    if (frame % 2 != 0) {
+        auto odd = snapshot.rows.find("odd");
+        if (odd == snapshot.rows.end() || odd->second.integer != frame) {
+            return fmt::format("odd does not match frame {}", frame);
+        }
+    }
+    return {};
+}
+
+pid_t StartChild(const fs::path& dir) {
+    std::string program = KLONKY_STORE_KILL_CHILD;
+    std::string dirArg = dir.string();
+    char* argv[] = {program.data(), dirArg.data(), nullptr};
+    pid_t pid = -1;
+    if (posix_spawn(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return -1;
+    return pid;
+}
+
+TEST(StoreKill, AKilledWriterAlwaysLeavesOneWholeCommittedFrame) {
+    test::TempDir tmp;
+    fs::path dir = tmp / "data";
+    fs::path scratch = tmp / "scratch";
+    unsigned seed = std::random_device{}();
+    if (const char* fixed = std::getenv("KLONKY_KILL_SEED")) {
+        seed = static_cast<unsigned>(std::strtoul(fixed, nullptr, 10));
+    }
+    SCOPED_TRACE(fmt::format("KLONKY_KILL_SEED={}", seed));
+    std::mt19937 rng(seed);
+    std::uniform_int_distribution<int> delayMs(2, 100);
+
+    constexpr int kIterations = 60;
+    int32_t lastFrame = 0;
+    int advanced = 0;
+    for (int iteration = 0; iteration < kIterations; ++iteration) {
+        pid_t pid = StartChild(dir);
+        ASSERT_GT(pid, 0) << "cannot start " << KLONKY_STORE_KILL_CHILD;
+        int delay = delayMs(rng);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delay));
+        ASSERT_EQ(kill(pid, SIGKILL), 0);
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child ended by itself with status "
+                                         << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+
+        Snapshot snapshot = Inspect(dir, scratch);
+        ASSERT_EQ(snapshot.integrity, "ok") << "iteration " << iteration << ", killed after "
+                                            << delay << " ms";
+        int32_t frame = 0;
+        std::string problem = CheckWholeFrame(snapshot, frame);
+        ASSERT_EQ(problem, "") << "iteration " << iteration << ", killed after " << delay << " ms";
+        ASSERT_GE(frame, lastFrame) << "the saved frame went backwards at iteration " << iteration;
+        if (frame > lastFrame) ++advanced;
+        lastFrame = frame;
+
+        // The backend opens the same files without moving them aside and loads that frame.
+        LogCapture log;
+        auto backend = SqliteBackend::Open(scratch);
+        auto values = backend->Load();
+        backend.reset();
+        for (const LogLine& line : log.Lines()) {
+            ASSERT_NE(line.level, LogLevel::Error) << line.text;
+        }
+        if (frame > 0) {
+            ASSERT_TRUE(values.count("frame"));
+            EXPECT_EQ(std::get<int32_t>(values["frame"]), frame);
+            EXPECT_EQ(std::get<int32_t>(values["key.49"]), frame);
+        }
+        for (const auto& entry : fs::directory_iterator(dir)) {
+            ASSERT_EQ(entry.path().filename().string().find(".corrupt-"), std::string::npos)
+                << "the child moved a save aside at iteration " << iteration;
+        }
+    }
+    EXPECT_GT(lastFrame, kIterations) << "the children made progress";
+    EXPECT_GT(advanced, kIterations / 2) << "most runs committed frames before the kill";
+    std::printf("kill test: %d runs, %d advanced the save, last frame %d (seed %u)\n",
+                kIterations, advanced, lastFrame, seed);
+}
+
+}  // namespace
+}  // namespace klonky
