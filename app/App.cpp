@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/scenario/ScenarioDriver.h"
+#include "engine/store/SqliteBackend.h"
 
 namespace klonky {
 namespace {
@@ -60,7 +61,14 @@ int RunApp(const std::vector<std::string>& args) {
         std::cerr << "klonky: this build has no window front-end yet; run with --headless\n";
         return 2;
     }
-    Game game;
+    std::unique_ptr<StoreBackend> save;
+    try {
+        save = SqliteBackend::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+    } catch (const StoreOpenError& e) {
+        std::cerr << "klonky: " << e.what() << "\n";
+        return 1;
+    }
+    Game game(std::move(save));
     return RunHeadless(game, options);
 }
 
