@@ -13,7 +13,7 @@
 namespace klonky {
 
 class PendingChanges {
-public:
+  public:
     void Add(StoreBatch batch) {
         if (batch.deleteAllFirst) {
             deleteAll = true;
@@ -50,7 +50,7 @@ public:
     // How many batches were folded in.
     size_t Batches() const { return batches; }
 
-private:
+  private:
     bool deleteAll = false;
     std::unordered_map<std::string, std::optional<StoreValue>> changes;
     size_t batches = 0;

@@ -1,5 +1,6 @@
 #include "engine/store/SqliteBackend.h"
 
+#include <fmt/format.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -8,7 +9,6 @@
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-#include <fmt/format.h>
 #include <system_error>
 #include <vector>
 
@@ -51,8 +51,7 @@ std::string Timestamp() {
 }  // namespace
 
 StoreOpenError::StoreOpenError(std::filesystem::path pathIn, std::string reasonIn)
-    : std::runtime_error(
-          fmt::format("Cannot open the save at {}: {}", pathIn.string(), reasonIn)),
+    : std::runtime_error(fmt::format("Cannot open the save at {}: {}", pathIn.string(), reasonIn)),
       path(std::move(pathIn)),
       reason(std::move(reasonIn)) {}
 
@@ -135,12 +134,12 @@ std::unique_ptr<SqliteBackend> SqliteBackend::Open(const std::filesystem::path& 
     }
     // SQLite needs to create its log and shared-memory files beside the save.
     if (access(dataDir.c_str(), W_OK) != 0) {
-        throw StoreOpenError(dataDir, fmt::format("the data directory is not writable: {}",
-                                                  std::strerror(errno)));
+        throw StoreOpenError(
+            dataDir, fmt::format("the data directory is not writable: {}", std::strerror(errno)));
     }
     if (std::filesystem::exists(file, ec) && access(file.c_str(), W_OK) != 0) {
-        throw StoreOpenError(file, fmt::format("the save file is not writable: {}",
-                                               std::strerror(errno)));
+        throw StoreOpenError(
+            file, fmt::format("the save file is not writable: {}", std::strerror(errno)));
     }
     std::unique_ptr<SqliteBackend> backend(new SqliteBackend(file, std::move(options)));
     backend->OpenDatabase();
@@ -172,9 +171,9 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
         throw StoreOpenError(file, text);
     };
 
-    int rc = sqlite3_open_v2(file.c_str(), &db,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc =
+        sqlite3_open_v2(file.c_str(), &db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         std::string text = Describe(db, rc);
         CloseDatabase();
@@ -208,9 +207,9 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
     }
 
     rows.clear();
-    if (auto bad = check(Query(db, "SELECT name FROM sqlite_master WHERE type = 'table'", rows,
-                               error),
-                         "reading the schema")) {
+    if (auto bad =
+            check(Query(db, "SELECT name FROM sqlite_master WHERE type = 'table'", rows, error),
+                  "reading the schema")) {
         return bad;
     }
     bool hasTable = std::find(rows.begin(), rows.end(), "kv") != rows.end();
@@ -241,9 +240,9 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
     // for "a crash loses at most the last few frames". FULL would put an fsync into every
     // frame's commit for no gain in consistency. Flush (Save, pause, quit) checkpoints, which
     // syncs, so what was saved explicitly survives a power cut as well.
-    if (auto bad = check(Exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=4194304;",
-                              error),
-                         "settings")) {
+    if (auto bad =
+            check(Exec(db, "PRAGMA synchronous=NORMAL; PRAGMA journal_size_limit=4194304;", error),
+                  "settings")) {
         return bad;
     }
     // The writer checkpoints on its own schedule; our hook replaces the automatic one.
@@ -276,9 +275,10 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
     prepare("BEGIN IMMEDIATE", &statements->begin);
     prepare("COMMIT", &statements->commit);
     prepare("ROLLBACK", &statements->rollback);
-    prepare("INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO UPDATE SET "
-            "type = excluded.type, value = excluded.value",
-            &statements->upsert);
+    prepare(
+        "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO UPDATE SET "
+        "type = excluded.type, value = excluded.value",
+        &statements->upsert);
     prepare("DELETE FROM kv WHERE key = ?1", &statements->remove);
     prepare("DELETE FROM kv", &statements->removeAll);
     sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
@@ -299,9 +299,10 @@ std::optional<std::string> SqliteBackend::ReadValues() {
     size_t skipped = 0;
     while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
         const unsigned char* keyText = sqlite3_column_text(select, 0);
-        std::string key = keyText ? std::string(reinterpret_cast<const char*>(keyText),
-                                                static_cast<size_t>(sqlite3_column_bytes(select, 0)))
-                                  : std::string();
+        std::string key = keyText
+                              ? std::string(reinterpret_cast<const char*>(keyText),
+                                            static_cast<size_t>(sqlite3_column_bytes(select, 0)))
+                              : std::string();
         int type = sqlite3_column_int(select, 1);
         int storage = sqlite3_column_type(select, 2);
         if (type == kInt && storage == SQLITE_INTEGER) {
@@ -335,9 +336,10 @@ std::optional<std::string> SqliteBackend::ReadValues() {
         throw StoreOpenError(file, "reading the values: " + readError);
     }
     if (skipped > 0) {
-        Log::Warning(fmt::format("The save file {} held {} value(s) of an unknown form; they were "
-                                 "ignored.",
-                                 file.string(), skipped));
+        Log::Warning(
+            fmt::format("The save file {} held {} value(s) of an unknown form; they were "
+                        "ignored.",
+                        file.string(), skipped));
     }
     return std::nullopt;
 }
@@ -346,9 +348,8 @@ void SqliteBackend::MoveAside(const std::string& why) {
     std::string base = file.string() + ".corrupt-" + Timestamp();
     std::string target = base;
     std::error_code ec;
-    for (int n = 2; std::filesystem::exists(target, ec) ||
-                    std::filesystem::exists(target + "-wal", ec);
-         ++n) {
+    for (int n = 2;
+         std::filesystem::exists(target, ec) || std::filesystem::exists(target + "-wal", ec); ++n) {
         target = fmt::format("{}-{}", base, n);
     }
     std::filesystem::rename(file, target, ec);
@@ -366,9 +367,10 @@ void SqliteBackend::MoveAside(const std::string& why) {
                                                    suffix, ec.message()));
         }
     }
-    Log::Error(fmt::format("The save file {} is damaged ({}); it was moved to {} and a fresh save "
-                           "was started.",
-                           file.string(), why, target));
+    Log::Error(
+        fmt::format("The save file {} is damaged ({}); it was moved to {} and a fresh save "
+                    "was started.",
+                    file.string(), why, target));
 }
 
 void SqliteBackend::CloseDatabase() {
@@ -395,7 +397,9 @@ SqliteBackend::~SqliteBackend() {
     }
 }
 
-std::unordered_map<std::string, StoreValue> SqliteBackend::Load() { return std::move(loaded); }
+std::unordered_map<std::string, StoreValue> SqliteBackend::Load() {
+    return std::move(loaded);
+}
 
 void SqliteBackend::Submit(StoreBatch batch) {
     if (batch.Empty()) return;
@@ -413,9 +417,8 @@ void SqliteBackend::Flush() {
     uint64_t ticket = ++flushRequests;
     uint64_t target = submitted;
     wake.notify_one();
-    attempted.wait(lock, [&] {
-        return writerDone || (resolved >= target && flushesServed >= ticket);
-    });
+    attempted.wait(lock,
+                   [&] { return writerDone || (resolved >= target && flushesServed >= ticket); });
 }
 
 void SqliteBackend::SetPageLimitForTesting(int64_t pages) {
@@ -427,8 +430,7 @@ void SqliteBackend::SetPageLimitForTesting(int64_t pages) {
 }
 
 SqliteBackend::Stats SqliteBackend::GetStats() const {
-    return {batchesCommitted.load(), transactions.load(), failedCommits.load(),
-            checkpoints.load()};
+    return {batchesCommitted.load(), transactions.load(), failedCommits.load(), checkpoints.load()};
 }
 
 bool SqliteBackend::Commit(const PendingChanges& changes, std::string& error) {

@@ -27,12 +27,12 @@ namespace klonky {
 // The save cannot be opened for writing: the data directory or the file cannot be created, or
 // is read-only. what() is one message for the player naming the path and the reason.
 class StoreOpenError : public std::runtime_error {
-public:
+  public:
     StoreOpenError(std::filesystem::path path, std::string reason);
     const std::filesystem::path& Path() const { return path; }
     const std::string& Reason() const { return reason; }
 
-private:
+  private:
     std::filesystem::path path;
     std::string reason;
 };
@@ -48,7 +48,7 @@ struct SqliteBackendOptions {
 };
 
 class SqliteBackend final : public StoreBackend {
-public:
+  public:
     // Opens (creating) <dataDir>/<fileName>. A damaged or non-SQLite file is moved aside and a
     // fresh save begins; an unwritable directory or file throws StoreOpenError.
     static std::unique_ptr<SqliteBackend> Open(const std::filesystem::path& dataDir,
@@ -65,8 +65,8 @@ public:
 
     struct Stats {
         uint64_t batchesCommitted = 0;
-        uint64_t transactions = 0;    // successful commits
-        uint64_t failedCommits = 0;   // attempts rolled back
+        uint64_t transactions = 0;   // successful commits
+        uint64_t failedCommits = 0;  // attempts rolled back
         uint64_t checkpoints = 0;
     };
     Stats GetStats() const;
@@ -77,7 +77,7 @@ public:
     // needs more fails with a real SQLITE_FULL. Takes effect before the writer's next attempt.
     void SetPageLimitForTesting(int64_t pages);
 
-private:
+  private:
     struct Statements;
     SqliteBackend(std::filesystem::path file, SqliteBackendOptions options);
     void OpenDatabase();
@@ -102,10 +102,10 @@ private:
     std::condition_variable wake;       // the writer waits on it
     std::condition_variable attempted;  // Flush waits on it
     std::deque<StoreBatch> queue;
-    uint64_t submitted = 0;         // batches handed over so far
-    uint64_t resolved = 0;          // of those, committed or failed in an attempt
-    uint64_t flushRequests = 0;     // Flush calls so far
-    uint64_t flushesServed = 0;     // Flush calls the writer has answered with an attempt
+    uint64_t submitted = 0;      // batches handed over so far
+    uint64_t resolved = 0;       // of those, committed or failed in an attempt
+    uint64_t flushRequests = 0;  // Flush calls so far
+    uint64_t flushesServed = 0;  // Flush calls the writer has answered with an attempt
     std::optional<int64_t> pageLimitRequest;
     bool stopping = false;
     bool writerDone = false;

@@ -83,10 +83,17 @@ TEST(PendingChanges, RandomBatchesFoldToTheSameStateAsAppliedOneByOne) {
                 std::string key = fmt::format("k{}", rng() % 8);
                 std::optional<StoreValue> value;
                 switch (rng() % 4) {
-                    case 0: break;
-                    case 1: value = static_cast<int32_t>(rng()); break;
-                    case 2: value = static_cast<float>(rng() % 100) / 4.0f; break;
-                    default: value = std::to_string(rng()); break;
+                    case 0:
+                        break;
+                    case 1:
+                        value = static_cast<int32_t>(rng());
+                        break;
+                    case 2:
+                        value = static_cast<float>(rng() % 100) / 4.0f;
+                        break;
+                    default:
+                        value = std::to_string(rng());
+                        break;
                 }
                 batch.changes.push_back({key, value});
             }

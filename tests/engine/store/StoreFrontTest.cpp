@@ -160,7 +160,7 @@ TEST_F(FrontFixture, DeleteAllAloneIsABatch) {
 }
 
 class RecordingBackend final : public StoreBackend {
-public:
+  public:
     std::unordered_map<std::string, StoreValue> Load() override {
         return {{"saved", int32_t{42}}, {"name", std::string("klonky")}};
     }

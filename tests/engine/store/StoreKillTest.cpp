@@ -51,7 +51,8 @@ Snapshot Inspect(const fs::path& dir, const fs::path& scratch) {
         return snapshot;
     }
     fs::copy_file(dir / "save.db", scratch / "save.db");
-    if (fs::exists(dir / "save.db-wal")) fs::copy_file(dir / "save.db-wal", scratch / "save.db-wal");
+    if (fs::exists(dir / "save.db-wal"))
+        fs::copy_file(dir / "save.db-wal", scratch / "save.db-wal");
 
     sqlite3* db = nullptr;
     if (sqlite3_open_v2((scratch / "save.db").c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) !=
@@ -165,8 +166,8 @@ TEST(StoreKill, AKilledWriterAlwaysLeavesOneWholeCommittedFrame) {
                                          << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
 
         Snapshot snapshot = Inspect(dir, scratch);
-        ASSERT_EQ(snapshot.integrity, "ok") << "iteration " << iteration << ", killed after "
-                                            << delay << " ms";
+        ASSERT_EQ(snapshot.integrity, "ok")
+            << "iteration " << iteration << ", killed after " << delay << " ms";
         int32_t frame = 0;
         std::string problem = CheckWholeFrame(snapshot, frame);
         ASSERT_EQ(problem, "") << "iteration " << iteration << ", killed after " << delay << " ms";
@@ -194,8 +195,8 @@ TEST(StoreKill, AKilledWriterAlwaysLeavesOneWholeCommittedFrame) {
     }
     EXPECT_GT(lastFrame, kIterations) << "the children made progress";
     EXPECT_GT(advanced, kIterations / 2) << "most runs committed frames before the kill";
-    std::printf("kill test: %d runs, %d advanced the save, last frame %d (seed %u)\n",
-                kIterations, advanced, lastFrame, seed);
+    std::printf("kill test: %d runs, %d advanced the save, last frame %d (seed %u)\n", kIterations,
+                advanced, lastFrame, seed);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace klonky::test {
 
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "klonky-store-XXXXXX").string();
@@ -27,7 +27,7 @@ public:
     const std::filesystem::path& Path() const { return path; }
     std::filesystem::path operator/(const std::string& name) const { return path / name; }
 
-private:
+  private:
     std::filesystem::path path;
 };
 
