@@ -405,6 +405,7 @@ void SqliteBackend::Submit(StoreBatch batch) {
     if (batch.Empty()) return;
     {
         std::lock_guard lock(mutex);
+        if (writerDone) return;  // the writer stopped on an error it has logged
         queue.push_back(std::move(batch));
         ++submitted;
     }
