@@ -1,7 +1,9 @@
 #include "app/App.h"
 
 #include <iostream>
+#include <stdexcept>
 
+#include "app/FrontEndChoice.h"
 #include "app/LaunchOptions.h"
 #include "engine/content/Content.h"
 #include "engine/core/Clock.h"
@@ -14,18 +16,21 @@
 namespace klonky {
 namespace {
 
-int RunHeadless(Game& game, const LaunchOptions& options) {
-    const float dt = options.deltaTime;
-    auto step = [&] { game.Step(dt); };
+int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options) {
     int exitCode = 0;
     if (!options.scriptFile.empty()) {
-        ScenarioDriver driver(game, dt, step);
+        ScenarioDriver driver(game, options.deltaTime, [&] { frontEnd.StepFrame(); });
+        RegisterFrontEndCommands(driver, frontEnd);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {
-        for (long i = 0; i < options.frames && !game.QuitRequested(); ++i) step();
+        frontEnd.Run(options.frames);
     } else if (exitCode == 0 && options.scriptFile.empty()) {
-        while (!game.QuitRequested()) step();
+        frontEnd.Run(-1);
+    }
+    if (!options.screenshotFile.empty() && !frontEnd.SaveScreenshot(options.screenshotFile)) {
+        std::cerr << "klonky: cannot write the screenshot " << options.screenshotFile.string() << "\n";
+        if (exitCode == 0) exitCode = 1;
     }
     game.Quit();
     return exitCode;
@@ -57,10 +62,6 @@ int RunApp(const std::vector<std::string>& args) {
     if (options.seed) Random::SeedAll(*options.seed);
     if (options.clockStart) Clock::UseFakeTime(*DateTime::Parse(*options.clockStart));
 
-    if (!options.headless && options.scriptFile.empty()) {
-        std::cerr << "klonky: this build has no window front-end yet; run with --headless\n";
-        return 2;
-    }
     std::unique_ptr<StoreBackend> save;
     try {
         save = SqliteBackend::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
@@ -69,7 +70,14 @@ int RunApp(const std::vector<std::string>& args) {
         return 1;
     }
     Game game(std::move(save));
-    return RunHeadless(game, options);
+    std::unique_ptr<FrontEnd> frontEnd;
+    try {
+        frontEnd = ChooseFrontEnd(game, options);
+    } catch (const std::runtime_error& e) {
+        std::cerr << "klonky: " << e.what() << " (run with --headless to play without a window)\n";
+        return 1;
+    }
+    return RunFrames(game, *frontEnd, options);
 }
 
 }  // namespace klonky

@@ -71,6 +71,11 @@ const std::map<std::string, OptionSpec>& Specs() {
                           o.scriptFile = v;
                           return std::string();
                       }}},
+        {"--screenshot", {true, "FILE  after the run, write the last frame as PNG (headless needs no display)",
+                          [](LaunchOptions& o, const std::string& v) {
+                              o.screenshotFile = v;
+                              return std::string();
+                          }}},
         {"--log", {true, "FILE  write the log there too",
                    [](LaunchOptions& o, const std::string& v) {
                        o.logFile = v;

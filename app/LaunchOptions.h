@@ -13,6 +13,7 @@ struct LaunchOptions {
     std::filesystem::path contentDir;
     std::filesystem::path scriptFile;
     std::filesystem::path logFile;
+    std::filesystem::path screenshotFile;  // after the run, the last frame as PNG
     std::optional<uint64_t> seed;
     std::optional<std::string> clockStart;  // "MM/dd/yyyy HH:mm:ss": a fake clock from there
     bool headless = false;

@@ -10,3 +10,8 @@ find_package(GTest REQUIRED)
 if(KLONKY_BENCH)
     find_package(benchmark REQUIRED)
 endif()
+# SDL2 and its companions for the window, drawing backends, text, pictures and sound.
+pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
+pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
+pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
+pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)

@@ -30,6 +30,10 @@ struct Color {
         };
         return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
     }
+    // 0xRRGGBBAA: the pixel layout of Renderer::CreateTexture.
+    constexpr uint32_t Packed() const {
+        return (uint32_t{r} << 24) | (uint32_t{g} << 16) | (uint32_t{b} << 8) | uint32_t{a};
+    }
     constexpr bool operator==(const Color&) const = default;
 };
 

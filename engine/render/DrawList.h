@@ -49,12 +49,27 @@ public:
     void AddRoundedRectOutline(RectF rect, float radius, float thickness, Color color);
     void AddCircle(glm::vec2 center, float radius, Color color, int segments = 0);
     void AddEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color color, int segments = 0);
+    // The ring's thickness is centred on the radius, like any stroke.
     void AddRing(glm::vec2 center, float radius, float thickness, Color color, int segments = 0);
-    // A convex polygon, filled.
+    void AddEllipseRing(glm::vec2 center, glm::vec2 radii, float rotation, float thickness, Color color,
+                        int segments = 0);
+    // Soft shading: `inner` at the focus (in units of the radii from the centre, e.g. {-0.3,
+    // -0.4} for a light from the upper left), blending to `outer` at the rim.
+    void AddShadedEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color inner, Color outer,
+                          glm::vec2 focus = {0, 0}, int segments = 0);
+    // A convex polygon, filled, with an anti-aliased edge (either winding).
     void AddConvexPolygon(std::span<const glm::vec2> points, Color color);
+    // Joins are mitred (limited, so sharp corners stay short); both sides anti-aliased.
     void AddPolyline(std::span<const glm::vec2> points, float thickness, Color color, bool closed = false);
     void AddLine(glm::vec2 a, glm::vec2 b, float thickness, Color color);
     void AddImage(TextureId texture, RectF rect, RectF uv = {0, 0, 1, 1}, Color tint = {});
+
+    // Segments for a circle of this radius so the edge is never more than a third of a
+    // pixel off the true curve.
+    static int SegmentsFor(float radius);
+    // The clip in force (none: every pixel).
+    bool Clipping() const { return !clipStack.empty(); }
+    RectF CurrentClip() const { return clipStack.empty() ? RectF{} : clipStack.back(); }
 
     const std::vector<Vertex>& Vertices() const { return vertices; }
     const std::vector<uint32_t>& Indices() const { return indices; }
@@ -62,10 +77,16 @@ public:
 
 private:
     DrawCommand& CommandFor(TextureId texture);
+    bool ClippedAway() const;
+    void FillConvex(std::span<const glm::vec2> points, Color color);
+    void Stroke(std::span<const glm::vec2> points, float thickness, Color color, bool closed);
+    void EllipsePath(glm::vec2 center, glm::vec2 radii, float rotation, int segments);
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawCommand> commands;
     std::vector<RectF> clipStack;
+    std::vector<glm::vec2> path;     // scratch outline of the shape being built
+    std::vector<glm::vec2> normals;  // scratch per-point miter normals
 };
 
 }  // namespace klonky

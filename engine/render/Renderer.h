@@ -12,7 +12,8 @@ namespace klonky {
 class Renderer {
 public:
     virtual ~Renderer() = default;
-    // RGBA8 pixels, row-major, width*height of them.
+    // RGBA8 pixels, row-major, width*height of them, each 0xRRGGBBAA (Color::Packed()) with
+    // straight (not premultiplied) alpha: the backends blend source-over with it.
     virtual TextureId CreateTexture(int width, int height, const uint32_t* rgbaPixels) = 0;
     virtual void UpdateTexture(TextureId texture, const uint32_t* rgbaPixels) = 0;
     virtual void DestroyTexture(TextureId texture) = 0;

@@ -1,0 +1,54 @@
+#include "app/FrontEndChoice.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/platform/HeadlessFrontEnd.h"
+#include "engine/platform/SdlWindowFrontEnd.h"
+#include "engine/scenario/ScenarioDriver.h"
+
+namespace klonky {
+namespace {
+
+// Drawing real pixels costs a few milliseconds a frame, so a headless run draws them only
+// when something will look at them.
+bool ScriptTakesScreenshots(const std::filesystem::path& script) {
+    std::ifstream in(script);
+    std::string line;
+    while (std::getline(in, line)) {
+        std::istringstream words(line);
+        std::string command;
+        if (words >> command && command == "screenshot") return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::unique_ptr<FrontEnd> ChooseFrontEnd(Game& game, const LaunchOptions& options) {
+    // A script is a test: it runs headless unless a window was really wanted... which the
+    // command line has no way to say yet, so scripts always run headless.
+    if (options.headless || !options.scriptFile.empty()) {
+        HeadlessFrontEnd::Settings settings;
+        settings.deltaTime = options.deltaTime;
+        settings.software = !options.screenshotFile.empty() ||
+                            (!options.scriptFile.empty() && ScriptTakesScreenshots(options.scriptFile));
+        return std::make_unique<HeadlessFrontEnd>(game, settings);
+    }
+    SdlWindowFrontEnd::Settings settings;
+    if (options.deltaTimeGiven) settings.fixedDeltaTime = options.deltaTime;
+    return std::make_unique<SdlWindowFrontEnd>(game, settings);
+}
+
+void RegisterFrontEndCommands(ScenarioDriver& driver, FrontEnd& frontEnd) {
+    driver.Register(
+        "screenshot", 1, 1,
+        [&frontEnd](const ScenarioLine& line) {
+            std::string file = ScenarioDriver::Unquote(line.args[0]);
+            if (frontEnd.SaveScreenshot(file)) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected a screenshot in " + file + ", but it could not be written");
+        },
+        "screenshot FILE");
+}
+
+}  // namespace klonky

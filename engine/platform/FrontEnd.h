@@ -1,0 +1,31 @@
+#pragma once
+// Platform front-ends: what drives frames around the game. A window (SDL, real time, vsync)
+// or headless (fixed step; a software surface for screenshots, or no drawing at all). Each
+// frame: input to the Presentation, Game::Step, the draw passes, present.
+#include <filesystem>
+
+#include "engine/render/Presentation.h"
+
+namespace klonky {
+
+class AudioDevice;
+class Game;
+
+class FrontEnd {
+public:
+    virtual ~FrontEnd() = default;
+
+    virtual Presentation& GetPresentation() = 0;
+    virtual AudioDevice& Audio() = 0;
+    // One whole frame: input, one game step, drawing.
+    virtual void StepFrame() = 0;
+    // Frames until the game asks to quit, or `frames` of them when frames >= 0.
+    virtual void Run(long frames) = 0;
+    // The last frame as PNG; false when this front-end draws nothing or the file fails.
+    virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
+
+    // Behind the world and the UI, seen only where nothing draws (letter-box bars).
+    static constexpr Color CLEAR_COLOR = Color::Rgb(0x1d2440);
+};
+
+}  // namespace klonky

@@ -1,0 +1,42 @@
+#include "engine/platform/HeadlessFrontEnd.h"
+
+#include "engine/audio/NullAudio.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/render/NullRenderer.h"
+#include "engine/render/sdl/SdlRenderer.h"
+
+namespace klonky {
+
+HeadlessFrontEnd::HeadlessFrontEnd(Game& g, Settings s) : game(g), settings(s) {
+    if (settings.software) renderer = SdlRenderer::Offscreen(settings.size);
+    if (settings.software && !renderer)
+        Log::Warning("headless: no software surface could be made, drawing nothing");
+    if (!renderer) renderer = std::make_unique<NullRenderer>(settings.size);
+    presentation = std::make_unique<Presentation>(*renderer);
+    audio = std::make_unique<NullAudio>();
+}
+
+HeadlessFrontEnd::~HeadlessFrontEnd() = default;
+
+AudioDevice& HeadlessFrontEnd::Audio() { return *audio; }
+
+void HeadlessFrontEnd::StepFrame() {
+    presentation->DispatchInput();
+    game.Step(settings.deltaTime);
+    audio->Update(settings.deltaTime);
+    presentation->RenderFrame(CLEAR_COLOR);
+    ++framesDrawn;
+}
+
+void HeadlessFrontEnd::Run(long frames) {
+    for (long i = 0; (frames < 0 || i < frames) && !game.QuitRequested() && !game.HasQuit(); ++i) StepFrame();
+}
+
+bool HeadlessFrontEnd::SaveScreenshot(const std::filesystem::path& file) {
+    // A screenshot before any frame shows the scene as it stands, without stepping it.
+    if (framesDrawn == 0) presentation->RenderFrame(CLEAR_COLOR);
+    return renderer->SaveScreenshot(file);
+}
+
+}  // namespace klonky
