@@ -1,0 +1,81 @@
+#include "game/persistence/ProgressionTables.h"
+
+#include <cmath>
+
+#include "engine/content/Content.h"
+
+namespace klonky {
+namespace {
+
+std::vector<int32_t> ReadXPPerLevel(const nlohmann::json& root) {
+    ContentPlace place{ProgressionTables::FILE, "XPPerLevel"};
+    const nlohmann::json& list = Content::RequireArray(root, "XPPerLevel", place);
+    if (list.size() < ProgressionTables::MIN_XP_LEVELS)
+        Content::Fail(place, "XPPerLevel",
+                      "has " + std::to_string(list.size()) + " levels; at least " +
+                          std::to_string(ProgressionTables::MIN_XP_LEVELS) + " are needed");
+    std::vector<int32_t> xp;
+    xp.reserve(list.size());
+    for (size_t i = 0; i < list.size(); ++i) {
+        ContentPlace at{ProgressionTables::FILE, "XPPerLevel[" + std::to_string(i) + "]"};
+        const nlohmann::json& value = list[i];
+        if (!value.is_number_integer() || value.get<int64_t>() < 1 ||
+            value.get<int64_t>() > INT32_MAX)
+            Content::Fail(at, "XPPerLevel", "must be a whole number from 1 to 2147483647");
+        xp.push_back(value.get<int32_t>());
+    }
+    return xp;
+}
+
+AnimationCurve ReadPlayerLevelXP(const nlohmann::json& root) {
+    ContentPlace place{ProgressionTables::FILE, "PlayerLevelXP"};
+    const nlohmann::json& list = Content::RequireArray(root, "PlayerLevelXP", place);
+    if (list.empty()) Content::Fail(place, "PlayerLevelXP", "has no keys");
+    std::vector<Keyframe> keys;
+    for (size_t i = 0; i < list.size(); ++i) {
+        ContentPlace at{ProgressionTables::FILE, "PlayerLevelXP[" + std::to_string(i) + "]"};
+        Keyframe key;
+        key.Time = Content::RequireFloat(list[i], "time", at);
+        key.Value = Content::RequireFloat(list[i], "value", at);
+        if (list[i].contains("inTangent")) key.InTangent = Content::RequireFloat(list[i], "inTangent", at);
+        if (list[i].contains("outTangent")) key.OutTangent = Content::RequireFloat(list[i], "outTangent", at);
+        if (!(key.Time >= 0.0f && key.Time <= ProgressionTables::MAX_KEY_TIME))
+            Content::Fail(at, "time", "must be from 0 to 100000");
+        if (!keys.empty() && !(key.Time > keys.back().Time))
+            Content::Fail(at, "time", "must be later than the previous key's time");
+        if (!(key.Value > 0.0f)) Content::Fail(at, "value", "must be above 0");
+        keys.push_back(key);
+    }
+    AnimationCurve curve(std::move(keys));
+    // The need for the next level is read at PlayerLevel + 1, from 1 up; past the last key the
+    // curve holds its last value, so checking one level past it covers every level there is.
+    auto last = static_cast<int64_t>(std::ceil(curve.Keys().back().Time)) + 1;
+    for (int64_t level = 1; level <= last; ++level) {
+        float need = curve.Evaluate(static_cast<float>(level));
+        if (!(need >= 1.0f))
+            Content::Fail(place, "PlayerLevelXP",
+                          "gives less than 1 XP (" + std::to_string(need) + ") for player level " +
+                              std::to_string(level));
+    }
+    return curve;
+}
+
+}  // namespace
+
+ProgressionTables LoadProgressionTables(const std::filesystem::path& contentDir) {
+    nlohmann::json root = Content::LoadJson(contentDir, ProgressionTables::FILE);
+    if (!root.is_object())
+        Content::Fail({ProgressionTables::FILE, ""}, "", "must hold an object");
+    ProgressionTables tables;
+    tables.XPPerLevel = ReadXPPerLevel(root);
+    tables.PlayerLevelXP = ReadPlayerLevelXP(root);
+    return tables;
+}
+
+std::string ValidateProgressionTables(const std::filesystem::path& contentDir) {
+    ProgressionTables tables = LoadProgressionTables(contentDir);
+    return std::to_string(tables.XPPerLevel.size()) + " monster XP levels, player XP curve with " +
+           std::to_string(tables.PlayerLevelXP.Length()) + " keys";
+}
+
+}  // namespace klonky
