@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -279,6 +282,19 @@ TEST_F(GameSaveDataTest, ClearDataLeavesOnlyThePreferencesDefaults) {
     std::sort(keys.begin(), keys.end());
     prefKeys = static_cast<size_t>(std::unique(keys.begin(), keys.end()) - keys.begin());
     EXPECT_EQ(store().Size(), prefKeys);
+}
+
+// The fuzzer's seeds must stay valid blobs, or it starts from nothing useful.
+TEST_F(GameSaveDataTest, FuzzSeedsAreBlobsThatReadAndWriteBackUnchanged) {
+    size_t seeds = 0;
+    for (const auto& file : std::filesystem::directory_iterator(KLONKY_FUZZ_CORPUS_DIR)) {
+        std::ifstream in(file.path(), std::ios::binary);
+        Bytes blob{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        ASSERT_TRUE(data.DeserializeData(blob).IsOk()) << file.path();
+        EXPECT_EQ(data.SerializeData(), blob) << file.path();
+        ++seeds;
+    }
+    EXPECT_GE(seeds, 3u);
 }
 
 }  // namespace
