@@ -12,6 +12,8 @@
 #include "engine/core/Random.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/store/SqliteBackend.h"
+#include "game/shell/GameContent.h"
+#include "game/shell/GameScene.h"
 
 namespace klonky {
 namespace {
@@ -56,8 +58,20 @@ int RunApp(const std::vector<std::string>& args) {
     const auto contentDir =
         options.contentDir.empty() ? Content::DefaultDirectory() : options.contentDir;
     if (options.validateContent) {
-        std::cout << "content in " << contentDir.string() << " is valid\n";
-        return 0;
+        try {
+            std::cout << ValidateGameContent(contentDir) << "\n";
+            return 0;
+        } catch (const ContentError& e) {
+            std::cerr << "klonky: content error: " << e.what() << "\n";
+            return 1;
+        }
+    }
+    GameContent content;
+    try {
+        content = LoadGameContent(contentDir);
+    } catch (const ContentError& e) {
+        std::cerr << "klonky: content error: " << e.what() << "\n";
+        return 1;
     }
     if (options.seed) Random::SeedAll(*options.seed);
     if (options.clockStart) Clock::UseFakeTime(*DateTime::Parse(*options.clockStart));
@@ -70,6 +84,7 @@ int RunApp(const std::vector<std::string>& args) {
         return 1;
     }
     Game game(std::move(save));
+    BuildGameScene(game, content);
     std::unique_ptr<FrontEnd> frontEnd;
     try {
         frontEnd = ChooseFrontEnd(game, options);

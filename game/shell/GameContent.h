@@ -1,0 +1,21 @@
+#pragma once
+// The shell: start-up of the game scene and, later, the screens. GameContent is every content
+// table the scene is built from, loaded and checked as a whole before the first frame, so a
+// broken file stops the game with one message instead of failing half-way through play.
+#include <filesystem>
+#include <string>
+
+#include "game/persistence/ProgressionTables.h"
+
+namespace klonky {
+
+struct GameContent {
+    ProgressionTables progression;
+};
+
+// Throws ContentError (file, entry, field, problem) at the first problem.
+GameContent LoadGameContent(const std::filesystem::path& contentDir);
+// Loads and checks everything; the one-line summary of what was found.
+std::string ValidateGameContent(const std::filesystem::path& contentDir);
+
+}  // namespace klonky
