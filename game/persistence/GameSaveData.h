@@ -26,7 +26,11 @@ public:
     static BlobStatus Ok() { return BlobStatus(std::nullopt); }
     static BlobStatus Failed(std::string why) { return BlobStatus(std::move(why)); }
     bool IsOk() const { return !error; }
-    const std::string& Error() const { return *error; }
+    // Empty when the read was fine.
+    const std::string& Error() const {
+        static const std::string NONE;
+        return error ? *error : NONE;
+    }
 
 private:
     explicit BlobStatus(std::optional<std::string> e) : error(std::move(e)) {}

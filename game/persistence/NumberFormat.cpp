@@ -52,8 +52,6 @@ int Precision(std::string_view format) {
 
 }  // namespace
 
-std::string FormatN0(int64_t value) { return Signed(value, Grouped(Digits(value))); }
-
 std::string FormatNumber(int64_t value, std::string_view format) {
     if (format.empty()) return Signed(value, Digits(value));
     if (format.find_first_not_of('0') == std::string_view::npos)

@@ -7,9 +7,6 @@
 
 namespace klonky {
 
-// 1234567 -> "1,234,567".
-std::string FormatN0(int64_t value);
-
 // Numeric format texts, letters in either case:
 //   "" or "G"      plain decimal                     1234 -> "1234"
 //   "D" / "Dn"     at least n digits, zero-padded    "D5": -42 -> "-00042"

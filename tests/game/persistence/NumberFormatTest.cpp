@@ -33,7 +33,6 @@ TEST(NumberFormatTest, FormatsTheSupportedTexts) {
         {-7, "00", "-07"},
     };
     for (const Case& c : cases) EXPECT_EQ(FormatNumber(c.value, c.format), c.expected) << c.format;
-    EXPECT_EQ(FormatN0(1234567), "1,234,567");
 }
 
 TEST(NumberFormatTest, RejectsFormatsItDoesNotKnow) {
