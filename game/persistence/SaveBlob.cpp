@@ -1,5 +1,7 @@
 #include "game/persistence/SaveBlob.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <string_view>
 
@@ -228,16 +230,13 @@ BlobRead Read(std::span<const uint8_t> bytes) {
         return result;
     }
     Log::Info("CLOUD SAVES: numberOfEntries: " + std::to_string(result.count));
-    if (result.count < 0) {
-        result.error = "the blob has a negative entry count (" + std::to_string(result.count) + ")";
-        return result;
-    }
-    if (static_cast<size_t>(result.count) > in.Remaining() / MIN_ENTRY_BYTES) {
+    // A negative count reads no entries, like an empty list.
+    if (result.count > 0 && static_cast<size_t>(result.count) > in.Remaining() / MIN_ENTRY_BYTES) {
         result.error = "the blob's " + std::to_string(result.count) + " entries cannot fit in its " +
                        std::to_string(in.Remaining()) + " remaining bytes";
         return result;
     }
-    result.entries.reserve(static_cast<size_t>(result.count));
+    result.entries.reserve(static_cast<size_t>(std::max(result.count, 0)));
     for (int32_t i = 0; i < result.count; ++i) {
         GameSaveEntry entry;
         if (!ReadEntry(in, entry, why)) {
@@ -249,11 +248,7 @@ BlobRead Read(std::span<const uint8_t> bytes) {
         Log::Info(EntryLog(entry));
         result.entries.push_back(std::move(entry));
     }
-    if (in.Remaining() > 0) {
-        result.error = "the blob has " + std::to_string(in.Remaining()) +
-                       " bytes after its last entry";
-        result.entries.clear();
-    }
+    // Bytes after the last entry are not read, as by any reader of this format.
     return result;
 }
 

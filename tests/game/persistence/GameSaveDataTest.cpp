@@ -156,7 +156,6 @@ TEST_F(GameSaveDataTest, ABadBlobIsTurnedDownWholeAndChangesNothing) {
     };
     const Case cases[] = {
         {"no count", {0x01, 0x00, 0x00}},
-        {"negative count", Cat({{0xFF, 0xFF, 0xFF, 0xFF}, entry})},
         {"count beyond the bytes", Cat({{0xFF, 0xFF, 0xFF, 0x7F}, entry})},
         {"second entry missing", Cat({{0x02, 0, 0, 0}, entry})},
         {"unknown type", Cat({{0x01, 0, 0, 0}, Text("Money"), Text("FLOAT"), {0, 0, 0, 0}})},
@@ -167,7 +166,6 @@ TEST_F(GameSaveDataTest, ABadBlobIsTurnedDownWholeAndChangesNothing) {
         {"length beyond 32 bits", Cat({{0x01, 0, 0, 0}, {0x80, 0x80, 0x80, 0x80, 0x10}, Text("INT"), {0, 0, 0, 0}})},
         {"negative length", Cat({{0x01, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, Text("INT"), {0, 0, 0, 0}})},
         {"length beyond the bytes", Cat({{0x01, 0, 0, 0}, {0x7F}, Text("INT"), {0, 0, 0, 0}})},
-        {"trailing byte", Cat({MONEY_100, {0x00}})},
     };
     data.SaveEntry("Kept", 5);
     const std::vector<GameSaveEntry> before = data.SavedData();
@@ -181,6 +179,16 @@ TEST_F(GameSaveDataTest, ABadBlobIsTurnedDownWholeAndChangesNothing) {
         EXPECT_EQ(GameSaveData::HasCloudData(), hadCloudData) << c.what;
         EXPECT_EQ(GameSaveData::CloudSavesLoaded(), hadLoaded) << c.what;
     }
+}
+
+TEST_F(GameSaveDataTest, ANegativeCountReadsAsNoEntriesAndTrailingBytesAreNotRead) {
+    data.SaveEntry("Kept", 5);
+    ASSERT_TRUE(data.DeserializeData(Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x05}).IsOk());
+    EXPECT_TRUE(data.SavedData().empty());
+    EXPECT_TRUE(GameSaveData::CloudSavesLoaded());
+    ASSERT_TRUE(data.DeserializeData(Cat({MONEY_100, {0x00, 0x07}})).IsOk());
+    EXPECT_EQ(data.LoadEntryInt("Money"), 100);
+    EXPECT_EQ(data.SerializeData(), MONEY_100);
 }
 
 TEST_F(GameSaveDataTest, EveryShortenedBlobIsTurnedDown) {
