@@ -1,0 +1,166 @@
+#include "engine/world/BuildingModel.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/world/Prism.h"
+#include "engine/world/Shading.h"
+
+namespace klonky {
+namespace {
+
+struct StyleColors {
+    Color wall, roof, trim, lit, dark;
+    int columns;
+    float inset;
+};
+
+StyleColors ColorsFor(BuildingModel::Style style, uint32_t seed) {
+    static constexpr Color WALLS[5][3] = {
+        {Color::Rgb(0x8fd3e8), Color::Rgb(0xa7c7ff), Color::Rgb(0x9be3d0)},
+        {Color::Rgb(0xffd08a), Color::Rgb(0xffb4a2), Color::Rgb(0xf7e59a)},
+        {Color::Rgb(0xff8fab), Color::Rgb(0xffa86b), Color::Rgb(0xc6a0ff)},
+        {Color::Rgb(0xdde6f2), Color::Rgb(0xc3d3e6), Color::Rgb(0xe6ddf2)},
+        {Color::Rgb(0xe0765a), Color::Rgb(0xcf6b55), Color::Rgb(0xd9845e)},
+    };
+    int s = static_cast<int>(style);
+    Color wall = WALLS[s][seed % 3];
+    switch (style) {
+        case BuildingModel::Style::Office: return {wall, Shading::Lighten(wall, 0.35f), Color::Rgb(0xffffff), Color::Rgb(0xfff3a6), Color::Rgb(0x3d6fb8), 4, 0.12f};
+        case BuildingModel::Style::Apartment: return {wall, Color::Rgb(0xe86f5a), Color::Rgb(0xfff6e6), Color::Rgb(0xffe27a), Color::Rgb(0x4a5f9e), 3, 0.2f};
+        case BuildingModel::Style::Shop: return {wall, Color::Rgb(0xfff6e6), Color::Rgb(0xffffff), Color::Rgb(0xfff3a6), Color::Rgb(0x5b4a9e), 2, 0.18f};
+        case BuildingModel::Style::Tower: return {wall, Color::Rgb(0xb6c8e0), Color::Rgb(0x7f93b5), Color::Rgb(0xdff6ff), Color::Rgb(0x3a5d9c), 5, 0.08f};
+        case BuildingModel::Style::Brick: return {wall, Color::Rgb(0x8a8fa8), Color::Rgb(0xf3e3d3), Color::Rgb(0xffd86b), Color::Rgb(0x3b3f6b), 3, 0.2f};
+    }
+    return {wall, wall, wall, wall, wall, 3, 0.2f};
+}
+
+uint32_t Hash(uint32_t x) {
+    x ^= x >> 16;
+    x *= 0x7feb352dU;
+    x ^= x >> 15;
+    x *= 0x846ca68bU;
+    x ^= x >> 16;
+    return x;
+}
+
+}  // namespace
+
+float BuildingModel::SortDepth(const WorldView& view) const {
+    // Sort on the middle of the block, not its foot: tall blocks sort with their bulk.
+    return view.Depth(glm::vec3(transform().LocalToWorld() * glm::vec4(0, Height() * 0.5f, 0, 1)));
+}
+
+void BuildingModel::KnockDown(float delay) {
+    if (falling || fallen) return;
+    falling = true;
+    StartRoutine(Fall(delay));
+}
+
+Routine BuildingModel::Fall(float delay) {
+    if (delay > 0.0f) co_await Seconds(delay);
+    Random& random = Random::Cosmetic();
+    float lean = random.Range(-0.25f, 0.25f);
+    Transform& t = transform();
+    glm::quat start = t.LocalRotation();
+    float sunk = 0.0f;
+    float height = Height() * t.LocalScale().y;
+    while (sunk < height) {
+        float dt = Time::DeltaTime();
+        sunk += 3.5f * dt;
+        glm::vec3 jitter{random.Range(-1.0f, 1.0f) * 2.0f * dt, -3.5f * dt, random.Range(-1.0f, 1.0f) * 0.1f * dt};
+        t.SetLocalPosition(t.LocalPosition() + jitter);
+        float k = std::min(1.0f, sunk / height);
+        t.SetLocalRotation(start * glm::angleAxis(lean * k, glm::vec3(0, 0, 1)));
+        co_await NextFrame();
+    }
+    falling = false;
+    fallen = true;
+    gameObject().SetActive(false);
+}
+
+void BuildingModel::DrawWorld(const WorldView& view, DrawList& list) {
+    glm::mat4 toWorld = transform().LocalToWorld();
+    glm::vec3 base = glm::vec3(toWorld[3]);
+    float scaleY = glm::length(glm::vec3(toWorld[1]));
+    float height = Height();
+    // What is below the ground is cut away.
+    float y0 = std::max(0.0f, (GroundLevel - base.y) / std::max(scaleY, 1e-4f));
+    if (y0 >= height) return;
+    const Material& m = GetMaterial();
+    StyleColors colors = ColorsFor(BuildingStyle, Seed);
+    Color wall = m.Apply(colors.wall);
+    float ppu = view.PixelsPerUnit(SortDepth(view));
+    PrismLook look{wall, m.Apply(colors.roof), Shading::OUTLINE, Shading::OutlineWidth(ppu, 0.06f)};
+    std::vector<glm::vec2> footprint;
+    std::vector<int> flat;
+    glm::vec2 half = Footprint * 0.5f;
+    RoundedFootprint(half, std::min(half.x, half.y) * 0.12f, 2, footprint, &flat);
+    std::vector<PrismFace> faces;
+    DrawPrism(view, list, toWorld, footprint, y0, height, look, &faces);
+
+    // Windows, a floor at a time, on the flat sides we can see.
+    float floorsTop = FloorHeight * static_cast<float>(Floors);
+    std::vector<glm::vec2> screen;
+    for (const PrismFace& face : faces) {
+        if (std::find(flat.begin(), flat.end(), face.edge) == flat.end()) continue;
+        float faceLight = Shading::Light(face.normal);
+        float width = glm::length(face.corners[1] - face.corners[0]);
+        int columns = std::max(1, static_cast<int>(std::round(static_cast<float>(colors.columns) * width / 2.4f)));
+        float cellU = 1.0f / static_cast<float>(columns);
+        for (int floor = 0; floor < Floors; ++floor) {
+            float fy0 = FloorHeight * static_cast<float>(floor), fy1 = fy0 + FloorHeight;
+            if (fy1 <= y0) continue;
+            bool shopFront = BuildingStyle == Style::Shop && floor == 0;
+            for (int c = 0; c < columns; ++c) {
+                uint32_t h = Hash(Seed * 7919u + static_cast<uint32_t>(floor * 131 + c * 17 + face.edge * 1009));
+                float u0 = cellU * (static_cast<float>(c) + colors.inset), u1 = cellU * (static_cast<float>(c + 1) - colors.inset);
+                float v0 = (fy0 + FloorHeight * (shopFront ? 0.05f : 0.25f)) / height;
+                float v1 = (fy0 + FloorHeight * 0.8f) / height;
+                if (v0 * height < y0) v0 = y0 / height;
+                if (v1 <= v0) continue;
+                bool lit = (h & 3u) == 0u;
+                Color glass = lit ? colors.lit : Shading::Scale(colors.dark, faceLight);
+                const glm::vec3 q[4] = {face.At(u0, v0), face.At(u1, v0), face.At(u1, v1), face.At(u0, v1)};
+                view.ProjectPolygon(q, screen);
+                if (screen.size() != 4) continue;
+                std::array<glm::vec2, 4> quad = {screen[0], screen[1], screen[2], screen[3]};
+                FillQuad(list, quad, m.Apply(glass));
+                // A glint across the pane, and a sill under it.
+                if (!lit) {
+                    std::array<glm::vec2, 4> glint = {quad[3], glm::mix(quad[3], quad[2], 0.35f), glm::mix(quad[0], quad[1], 0.1f), quad[0]};
+                    FillQuad(list, glint, m.Apply(Color{255, 255, 255, 60}));
+                }
+                const glm::vec3 sill[4] = {face.At(u0 - cellU * 0.04f, v0 - 0.012f), face.At(u1 + cellU * 0.04f, v0 - 0.012f),
+                                           face.At(u1 + cellU * 0.04f, v0), face.At(u0 - cellU * 0.04f, v0)};
+                view.ProjectPolygon(sill, screen);
+                if (screen.size() == 4)
+                    FillQuad(list, {screen[0], screen[1], screen[2], screen[3]}, m.Apply(Shading::Scale(colors.trim, faceLight)));
+            }
+        }
+        // A band under the roof.
+        float b0 = floorsTop / height, b1 = 1.0f;
+        if (b0 * height >= y0) {
+            const glm::vec3 band[4] = {face.At(0, b0), face.At(1, b0), face.At(1, b1), face.At(0, b1)};
+            view.ProjectPolygon(band, screen);
+            if (screen.size() == 4)
+                FillQuad(list, {screen[0], screen[1], screen[2], screen[3]}, m.Apply(Shading::Scale(colors.trim, faceLight * 0.95f)));
+        }
+    }
+    // Rooftop: a water tank or a box, when the roof is in view.
+    if (y0 < height && view.CameraPosition().y > base.y + height * scaleY) {
+        uint32_t h = Hash(Seed * 31u + 7u);
+        glm::vec2 at{(static_cast<float>(h % 100) / 100.0f - 0.5f) * half.x, (static_cast<float>((h / 100) % 100) / 100.0f - 0.5f) * half.y};
+        std::vector<glm::vec2> box;
+        RoundedFootprint(glm::vec2(0.3f, 0.3f) * std::min(half.x, half.y) / 1.2f, 0.1f, 2, box);
+        for (auto& p : box) p += at;
+        PrismLook top{m.Apply(colors.trim), m.Apply(Shading::Lighten(colors.trim, 0.2f)), Shading::OUTLINE, look.outlineWidth * 0.6f};
+        DrawPrism(view, list, toWorld, box, height, height + 0.35f, top);
+    }
+}
+
+}  // namespace klonky

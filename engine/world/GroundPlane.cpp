@@ -1,0 +1,49 @@
+#include "engine/world/GroundPlane.h"
+
+#include <cmath>
+
+#include "engine/core/Transform.h"
+#include "engine/world/Shading.h"
+
+namespace klonky {
+
+void GroundPlane::DrawWorld(const WorldView& view, DrawList& list) {
+    glm::mat4 toWorld = transform().LocalToWorld();
+    const Material& m = GetMaterial();
+    Color a = m.Final(), b = m.Apply(AlternateColor);
+    float tile = std::max(TileSize, 0.05f);
+    int nx = std::clamp(static_cast<int>(std::ceil(Size.x / tile)), 1, 64);
+    int nz = std::clamp(static_cast<int>(std::ceil(Size.y / tile)), 1, 64);
+    float cellX = Size.x / static_cast<float>(nx), cellZ = Size.y / static_cast<float>(nz);
+    glm::vec2 scroll = m.TextureOffset * tile;
+    // The pattern scrolls; the plane's edges stay put.
+    int shiftX = static_cast<int>(std::floor(scroll.x / cellX)), shiftZ = static_cast<int>(std::floor(scroll.y / cellZ));
+    std::vector<glm::vec2> screen;
+    for (int iz = 0; iz < nz; ++iz) {
+        for (int ix = 0; ix < nx; ++ix) {
+            float x0 = -Size.x * 0.5f + cellX * static_cast<float>(ix), z0 = -Size.y * 0.5f + cellZ * static_cast<float>(iz);
+            const glm::vec3 corners[4] = {glm::vec3(toWorld * glm::vec4(x0, 0, z0, 1)),
+                                          glm::vec3(toWorld * glm::vec4(x0 + cellX, 0, z0, 1)),
+                                          glm::vec3(toWorld * glm::vec4(x0 + cellX, 0, z0 + cellZ, 1)),
+                                          glm::vec3(toWorld * glm::vec4(x0, 0, z0 + cellZ, 1))};
+            view.ProjectPolygon(corners, screen);
+            if (screen.size() < 3) continue;
+            int tx = ix + shiftX, tz = iz + shiftZ;
+            bool alternate = TilePattern == Pattern::Checker   ? ((tx + tz) & 1) != 0
+                             : TilePattern == Pattern::Stripes ? (tz & 1) != 0
+                                                               : false;
+            Color c = alternate ? b : a;
+            float depth = view.Depth((corners[0] + corners[2]) * 0.5f);
+            float haze = std::clamp((depth - HazeStart) / std::max(HazeEnd - HazeStart, 0.01f), 0.0f, 1.0f);
+            c = Color::Lerp(c, HazeColor.WithAlpha(c.a), haze * 0.85f);
+            // Neighbouring cells share edges: without fringes they meet with no seams.
+            for (size_t i = 1; i + 1 < screen.size(); ++i) {
+                const Vertex vs[] = {{screen[0], c, {}}, {screen[i], c, {}}, {screen[i + 1], c, {}}};
+                const uint32_t is[] = {0, 1, 2};
+                list.AddTriangles(vs, is);
+            }
+        }
+    }
+}
+
+}  // namespace klonky

@@ -1,0 +1,24 @@
+#pragma once
+// The ground: a flat rectangle on its object's x-z plane in tiles of two colours (a checker
+// or stripes), scrolled by the material's texture offset, fading into a haze far away.
+#include "engine/world/WorldShape.h"
+
+namespace klonky {
+
+class GroundPlane : public Shape<GroundPlane> {
+public:
+    enum class Pattern { Plain, Checker, Stripes };
+    glm::vec2 Size{60.0f, 60.0f};
+    float TileSize = 4.0f;
+    Pattern TilePattern = Pattern::Checker;
+    Color AlternateColor = Color::Rgb(0x7fcf6a);
+    Color HazeColor = Color::Rgb(0xcfeaff);
+    float HazeStart = 25.0f;  // view depth where the haze begins
+    float HazeEnd = 90.0f;    // and where it is complete
+    bool Overlay = false;     // a road or a square drawn over the main ground
+
+    int SortLayer() const override { return Overlay ? LAYER_GROUND + 1 : LAYER_GROUND; }
+    void DrawWorld(const WorldView& view, DrawList& list) override;
+};
+
+}  // namespace klonky
