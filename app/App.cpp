@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/store/SqliteBackend.h"
+#include "engine/world/WorldPass.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 
@@ -92,6 +93,7 @@ int RunApp(const std::vector<std::string>& args) {
         std::cerr << "klonky: " << e.what() << " (run with --headless to play without a window)\n";
         return 1;
     }
+    WorldPass world(frontEnd->GetPresentation(), game.GetScene());
     return RunFrames(game, *frontEnd, options);
 }
 

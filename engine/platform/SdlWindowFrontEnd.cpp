@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/audio/NullAudio.h"
+#include "engine/audio/sdl/SdlAudio.h"
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlInput.h"
@@ -42,7 +43,8 @@ SdlWindowFrontEnd::SdlWindowFrontEnd(Game& g, Settings s) : game(g), settings(s)
         throw std::runtime_error("cannot draw in the window: " + why);
     }
     presentation = std::make_unique<Presentation>(*renderer);
-    audio = std::make_unique<NullAudio>();
+    audio = SdlAudio::Open();
+    if (!audio) audio = std::make_unique<NullAudio>();
     input = std::make_unique<SdlInput>();
     pacing = renderer->PromisesVSync() ? Pacing::Probing : Pacing::Own;
     lastFrame = nextDeadline = probeStart = Clock::now();
