@@ -1,0 +1,41 @@
+#include "game/monsters/MonsterKinds.h"
+
+#include <array>
+
+namespace klonky {
+namespace {
+constexpr std::array<std::string_view, 5> RARITY_NAMES = {"COMMON", "UNCOMMON", "RARE", "EXOTIC",
+                                                          "EPIC"};
+
+constexpr TypeAdvantage A = TypeAdvantage::Advantage;
+constexpr TypeAdvantage N = TypeAdvantage::Neutral;
+constexpr TypeAdvantage D = TypeAdvantage::Disadvantage;
+// Rows attack, columns defend: RED, BLUE, GREEN, YELLOW, PURPLE.
+constexpr std::array<std::array<TypeAdvantage, 5>, 5> CHART = {{
+    {N, A, N, D, D},
+    {D, N, A, N, D},
+    {N, D, N, A, D},
+    {A, N, D, N, D},
+    {A, A, A, A, N},
+}};
+}  // namespace
+
+std::string_view RarityName(MonsterRarity rarity) {
+    auto index = static_cast<size_t>(rarity);
+    return index < RARITY_NAMES.size() ? RARITY_NAMES[index] : std::string_view{};
+}
+
+std::optional<MonsterRarity> ParseRarity(std::string_view name) {
+    for (size_t i = 0; i < RARITY_NAMES.size(); ++i)
+        if (RARITY_NAMES[i] == name) return static_cast<MonsterRarity>(i);
+    return std::nullopt;
+}
+
+TypeAdvantage TypeAdvantageOf(MonsterType attacker, MonsterType defender) {
+    auto a = static_cast<unsigned>(attacker);
+    auto d = static_cast<unsigned>(defender);
+    if (a >= CHART.size() || d >= CHART.size()) return N;
+    return CHART[a][d];
+}
+
+}  // namespace klonky
