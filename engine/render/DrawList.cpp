@@ -109,7 +109,7 @@ void DrawList::FillConvex(std::span<const glm::vec2> points, Color color) {
     }
     if (std::abs(area) < 1e-6f) return;
     // Outward normals whichever way the points wind.
-    float side = area > 0.0f ? -1.0f : 1.0f;
+    float side = area > 0.0f ? 1.0f : -1.0f;
     normals.resize(n);
     for (size_t i = 0; i < n; ++i) {
         glm::vec2 d = points[(i + 1) % n] - points[i];
@@ -283,7 +283,7 @@ void DrawList::AddShadedEllipse(glm::vec2 center, glm::vec2 radii, float rotatio
     normals.resize(n);
     for (size_t i = 0; i < n; ++i) {
         glm::vec2 d = path[(i + 1) % n] - path[i];
-        normals[i] = -Perp(d) / std::max(glm::length(d), 1e-6f);
+        normals[i] = Perp(d) / std::max(glm::length(d), 1e-6f);  // outward: the path winds positively
     }
     for (size_t i = 0; i < n; ++i) {
         glm::vec2 m = Miter(normals[(i + n - 1) % n], normals[i]) * FRINGE;

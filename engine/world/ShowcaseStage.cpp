@@ -76,8 +76,10 @@ GameObject& BuildShowcaseStage(Scene& scene, const ShowcaseOptions& options) {
     }
     if (options.flag) {
         GameObject& f = scene.CreateObject("Flag", &root);
-        f.GetTransform().SetLocalPosition({1.05f, 0, -4.8f});
-        f.AddComponent<FlagModel>().ClothColor = Color::Rgb(0x3f9bff);
+        f.GetTransform().SetLocalPosition({1.3f, 0, -5.6f});
+        auto& flag = f.AddComponent<FlagModel>();
+        flag.ClothColor = Color::Rgb(0x3f9bff);
+        flag.Height = 1.3f;
     }
     if (options.particles > 0) {
         GameObject& p = scene.CreateObject("Sparkles", &root);
