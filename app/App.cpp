@@ -5,6 +5,7 @@
 
 #include "app/FrontEndChoice.h"
 #include "app/LaunchOptions.h"
+#include "app/gallery/Gallery.h"
 #include "engine/content/Content.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Game.h"
@@ -13,6 +14,8 @@
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/store/SqliteBackend.h"
 #include "engine/world/WorldPass.h"
+#include "engine/ui/UiScenarioCommands.h"
+#include "engine/ui/UiSystem.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 
@@ -24,6 +27,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options) {
     if (!options.scriptFile.empty()) {
         ScenarioDriver driver(game, options.deltaTime, [&] { frontEnd.StepFrame(); });
         RegisterFrontEndCommands(driver, frontEnd);
+        RegisterUiCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {
@@ -85,13 +89,25 @@ int RunApp(const std::vector<std::string>& args) {
         return 1;
     }
     Game game(std::move(save));
-    BuildGameScene(game, content);
     std::unique_ptr<FrontEnd> frontEnd;
     try {
         frontEnd = ChooseFrontEnd(game, options);
     } catch (const std::runtime_error& e) {
         std::cerr << "klonky: " << e.what() << " (run with --headless to play without a window)\n";
         return 1;
+    }
+    // The UI comes before the scene: screens subscribe to its back key when they are made.
+    std::unique_ptr<UiSystem> ui;
+    try {
+        ui = std::make_unique<UiSystem>(&frontEnd->GetPresentation());
+    } catch (const std::runtime_error& e) {
+        std::cerr << "klonky: " << e.what() << "\n";
+        return 1;
+    }
+    if (options.gallery) {
+        BuildGallery(game);
+    } else {
+        BuildGameScene(game, content);
     }
     WorldPass world(frontEnd->GetPresentation(), game.GetScene());
     return RunFrames(game, *frontEnd, options);

@@ -76,6 +76,11 @@ const std::map<std::string, OptionSpec>& Specs() {
                               o.screenshotFile = v;
                               return std::string();
                           }}},
+        {"--gallery", {false, "     show the UI and drawing gallery instead of the game",
+                       [](LaunchOptions& o, const std::string&) {
+                           o.gallery = true;
+                           return std::string();
+                       }}},
         {"--log", {true, "FILE  write the log there too",
                    [](LaunchOptions& o, const std::string& v) {
                        o.logFile = v;

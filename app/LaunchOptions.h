@@ -18,6 +18,7 @@ struct LaunchOptions {
     std::optional<std::string> clockStart;  // "MM/dd/yyyy HH:mm:ss": a fake clock from there
     bool headless = false;
     bool validateContent = false;
+    bool gallery = false;  // the UI and drawing gallery instead of the game
     bool help = false;
     float deltaTime = 1.0f / 60.0f;
     bool deltaTimeGiven = false;

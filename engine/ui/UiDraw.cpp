@@ -17,8 +17,9 @@ Shape RoundedBox(RectF rect, float radius, RectF uv, Color top, Color bottom) {
     radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
     Shape shape;
     auto add = [&](glm::vec2 p) {
-        float u = rect.w > 0 ? (p.x - rect.x) / rect.w : 0.0f;
-        float v = rect.h > 0 ? (p.y - rect.y) / rect.h : 0.0f;
+        // Clamped: a coordinate a rounding error past 1 makes SDL refuse a textured draw.
+        float u = rect.w > 0 ? std::clamp((p.x - rect.x) / rect.w, 0.0f, 1.0f) : 0.0f;
+        float v = rect.h > 0 ? std::clamp((p.y - rect.y) / rect.h, 0.0f, 1.0f) : 0.0f;
         shape.push_back({p, {uv.x + u * uv.w, uv.y + v * uv.h}, Color::Lerp(top, bottom, v)});
     };
     if (radius < 0.5f) {

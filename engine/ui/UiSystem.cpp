@@ -123,8 +123,10 @@ void UiSystem::Walk(GameObject& object, const WalkState& parent, bool isCanvas) 
     // The box in the parent's frame.
     RectF local = isCanvas || !rt ? parent.parentRect : rt->RectIn(parent.parentRect);
     if (rt && !isCanvas && layoutGroup && layoutGroup->FitContentHeight()) {
-        float wanted = layoutGroup->ContentHeight(local.w, text.get());
-        rt->SetSizeDelta(rt->SizeDelta() + glm::vec2(0, wanted - local.h));
+        // Grow downwards: the top edge stays where it is whatever the pivot.
+        float grow = layoutGroup->ContentHeight(local.w, text.get()) - local.h;
+        rt->SetSizeDelta(rt->SizeDelta() + glm::vec2(0, grow));
+        rt->SetAnchoredPosition(rt->AnchoredPosition() + glm::vec2(0, grow * rt->Pivot().y));
         local = rt->RectIn(parent.parentRect);
     }
     if (parent.scroll && &object == parent.scrollContent)
