@@ -64,10 +64,11 @@ struct Resolved {
     std::string error;
 };
 
-Resolved Resolve(const std::string& path) {
+Resolved Resolve(const std::string& written) {
+    const std::string path = ScenarioDriver::Unquote(written);  // "quoted" when it has spaces
     Scene* scene = Scene::Current();
     GameObject* object = scene ? scene->Find(path) : nullptr;
-    if (!object) return {nullptr, "no object at \"" + path + "\"; " + Nearest(path)};
+    if (!object) return {nullptr, "no object at " + Quoted(path) + "; " + Nearest(path)};
     return {object, {}};
 }
 
@@ -211,7 +212,7 @@ void RegisterUiCommands(ScenarioDriver& driver) {
             visible = !node || node->alpha > 0.0f;
         }
         if (visible == wanted) return ScenarioOutcome::Pass();
-        return ScenarioOutcome::Fail(std::string("expected \"") + line.args[0] + "\" to be " +
+        return ScenarioOutcome::Fail("expected " + Quoted(ScenarioDriver::Unquote(line.args[0])) + " to be " +
                                      (wanted ? "visible" : "hidden") + ", found it " + (visible ? "visible" : "hidden"));
     };
     driver.Register("expect-visible", 1, 1, [visibility](const ScenarioLine& l) { return visibility(l, true); }, "PATH");
@@ -222,7 +223,7 @@ void RegisterUiCommands(ScenarioDriver& driver) {
         if (!r.object) return ScenarioOutcome::Fail(r.error);
         Label* label = r.object->GetComponent<Label>();
         if (!label) label = r.object->GetComponentInChildren<Label>(true);
-        if (!label) return ScenarioOutcome::Fail(Quoted(line.args[0]) + " has no label");
+        if (!label) return ScenarioOutcome::Fail(Quoted(ScenarioDriver::Unquote(line.args[0])) + " has no label");
         std::string expected = line.args.size() > 1 ? TextAfterPath(line) : std::string();
         const std::string& found = label->PlainText();
         if (found == expected) return ScenarioOutcome::Pass();

@@ -1,0 +1,13 @@
+# Checks that FILE is a PNG of WIDTH x HEIGHT pixels (read from its header).
+file(READ "${FILE}" header LIMIT 24 HEX)
+string(SUBSTRING "${header}" 0 16 signature)
+if(NOT signature STREQUAL "89504e470d0a1a0a")
+    message(FATAL_ERROR "${FILE} is not a PNG")
+endif()
+string(SUBSTRING "${header}" 32 8 w)
+string(SUBSTRING "${header}" 40 8 h)
+math(EXPR w "0x${w}")
+math(EXPR h "0x${h}")
+if(NOT w EQUAL WIDTH OR NOT h EQUAL HEIGHT)
+    message(FATAL_ERROR "${FILE} is ${w} x ${h}, expected ${WIDTH} x ${HEIGHT}")
+endif()
