@@ -1,0 +1,108 @@
+// Particle lifetimes and emission; monster looks; buildings that fall; material copies.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Game.h"
+#include "engine/world/BuildingModel.h"
+#include "engine/world/MonsterLook.h"
+#include "engine/world/MonsterModel.h"
+#include "engine/world/ParticleEmitter.h"
+
+namespace klonky {
+namespace {
+
+TEST(Particles, BurstsLiveTheirLifetimeAndFallWithGravity) {
+    Game game;
+    GameObject& o = game.GetScene().CreateObject("Burst");
+    auto& e = o.AddComponent<ParticleEmitter>();
+    e.Burst = 40;
+    e.LifetimeMin = 0.5f;
+    e.LifetimeMax = 1.0f;
+    e.Gravity = -10.0f;
+    e.Direction = {0, 1, 0};
+    e.Spread = 0.0f;
+    e.SpeedMin = e.SpeedMax = 0.0f;
+    e.Play();
+    EXPECT_EQ(e.AliveCount(), 40u);
+    EXPECT_TRUE(e.IsPlaying());
+    EXPECT_FALSE(e.IsEmitting()) << "a burst alone emits nothing more";
+    for (int i = 0; i < 24; ++i) game.Step(1.0f / 60.0f);
+    EXPECT_EQ(e.AliveCount(), 40u) << "none dies before its shortest lifetime";
+    for (const auto& p : e.Particles()) EXPECT_LT(p.position.y, -0.5f) << "gravity pulls them down";
+    for (int i = 0; i < 37; ++i) game.Step(1.0f / 60.0f);
+    EXPECT_EQ(e.AliveCount(), 0u) << "all gone after the longest";
+    EXPECT_FALSE(e.IsPlaying());
+}
+
+TEST(Particles, RatesEmitForTheirDurationAndHidingClears) {
+    Game game;
+    GameObject& o = game.GetScene().CreateObject("Stream");
+    auto& e = o.AddComponent<ParticleEmitter>();
+    e.Rate = 100.0f;
+    e.Duration = 0.5f;
+    e.LifetimeMin = e.LifetimeMax = 10.0f;
+    e.Play();
+    for (int i = 0; i < 60; ++i) game.Step(1.0f / 60.0f);
+    EXPECT_NEAR(static_cast<float>(e.AliveCount()), 50.0f, 1.0f);
+    EXPECT_FALSE(e.IsEmitting());
+    e.Looping = true;
+    e.MaxParticles = 70;
+    e.Play();
+    for (int i = 0; i < 60; ++i) game.Step(1.0f / 60.0f);
+    EXPECT_EQ(e.AliveCount(), 70u) << "capped";
+    EXPECT_TRUE(e.IsEmitting());
+    e.Stop();
+    EXPECT_TRUE(e.IsPlaying()) << "stopped emitting, particles still out";
+    o.SetActive(false);
+    EXPECT_EQ(e.AliveCount(), 0u);
+    EXPECT_FALSE(e.IsPlaying());
+}
+
+TEST(MonsterLooks, EverySpeciesHasItsOwnShapeAndColoursFollowTheType) {
+    for (int a = 0; a < 31; ++a)
+        for (int b = a + 1; b < 31; ++b)
+            EXPECT_FALSE(MonsterLook::ForSpecies(a, 0).SameShape(MonsterLook::ForSpecies(b, 0))) << a << " vs " << b;
+    std::set<uint32_t> bodies;
+    for (int type = 0; type < COLOUR_TYPE_COUNT; ++type) bodies.insert(MonsterLook::ForSpecies(3, type).Colors.Body.Packed());
+    EXPECT_EQ(bodies.size(), 5u);
+    EXPECT_EQ(PaletteFor(7).Body, PaletteFor(2).Body) << "indices wrap";
+    EXPECT_EQ(PaletteFor(-1).Body, PaletteFor(4).Body);
+}
+
+TEST(MonsterMaterials, AnInstantiatedMaterialRecoloursOnlyItsOwner) {
+    Game game;
+    GameObject& a = game.GetScene().CreateObject("A");
+    auto& ma = a.AddComponent<MonsterModel>();
+    GameObject& b = game.GetScene().Instantiate(a);
+    auto* mb = b.GetComponent<MonsterModel>();
+    EXPECT_EQ(&ma.GetMaterial(), &mb->GetMaterial()) << "copies share until asked";
+    mb->InstantiateMaterial();
+    mb->GetMaterial().Glow = Color{255, 0, 0, 255};
+    mb->GetMaterial().SetFloat("_Cutoff", 0.25f);
+    EXPECT_EQ(ma.GetMaterial().Glow.a, 0);
+    EXPECT_EQ(mb->GetMaterial().Apply(Color::Rgb(0x3f9bff)), Color::Rgb(0xff0000)) << "a full glow recolours";
+    EXPECT_FLOAT_EQ(mb->GetMaterial().GetFloat("_Cutoff"), 0.25f);
+    EXPECT_FLOAT_EQ(ma.GetMaterial().GetFloat("_Cutoff", -1.0f), -1.0f);
+}
+
+TEST(Buildings, AKnockedDownBlockSinksIntoTheGroundAndHides) {
+    Game game;
+    GameObject& o = game.GetScene().CreateObject("Block");
+    auto& b = o.AddComponent<BuildingModel>();
+    b.Floors = 4;
+    b.KnockDown(0.4f);
+    b.KnockDown(0.0f);  // once is enough
+    for (int i = 0; i < 20; ++i) game.Step(1.0f / 60.0f);
+    EXPECT_FLOAT_EQ(o.GetTransform().LocalPosition().y, 0.0f) << "still waiting out its delay";
+    for (int i = 0; i < 30; ++i) game.Step(1.0f / 60.0f);
+    EXPECT_LT(o.GetTransform().LocalPosition().y, -0.3f);
+    EXPECT_TRUE(b.Falling());
+    // 3.45 units at 3.5 a second: about a second more.
+    for (int i = 0; i < 70 && o.ActiveSelf(); ++i) game.Step(1.0f / 60.0f);
+    EXPECT_FALSE(o.ActiveSelf());
+    EXPECT_TRUE(b.Fallen());
+}
+
+}  // namespace
+}  // namespace klonky
