@@ -72,7 +72,6 @@ TEST(AnimationStates, HeldStatesLoopWhileTheirFlagIsSetAndFallingStaysDown) {
 
     c.Play("No Such State");
     EXPECT_EQ(c.CurrentState(), MonsterModel::FALL_DOWN) << "an unknown state changes nothing";
-    c.SetEnabled(false);  // a switched-off controller holds still in Update
 }
 
 TEST(AnimationStates, PosesMoveTheWayTheirNamesSay) {
