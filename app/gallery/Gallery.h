@@ -1,6 +1,7 @@
 #pragma once
 // The UI and drawing gallery (`klonky --gallery`): every widget kind, the five icons and all
-// rich-text tags on one screen, live, so the team can see and test the look in one place.
+// rich-text tags on one screen, live, over a row of monsters in the five colour types. It is
+// the team's visual reference, and the UI flow tests drive its widgets.
 
 namespace klonky {
 
