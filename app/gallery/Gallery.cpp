@@ -141,24 +141,32 @@ void RichTextPanel(Builder& b, GameObject& canvas) {
 void ButtonsPanel(Builder& b, GameObject& canvas) {
     GameObject& panel = b.Panel(canvas, "Buttons", {30, 660, 1020, 230});
     b.Heading(panel, "Buttons", 1020);
-    Label& taps = b.Text(panel, "tapCount", {30, 180, 300, 44}, "Taps: 0", 32, Color::Rgb(0x4A4E69), HorizontalAlign::Center);
-    Label& holds = b.Text(panel, "holdStatus", {270, 180, 300, 44}, "Hold me", 32, Color::Rgb(0x4A4E69),
+    // The buttons sit in a grid row: four equal cells, centred.
+    GameObject& row = b.Object(panel, "Row", {0, 76, 1020, 100});
+    auto& grid = row.AddComponent<GridLayoutGroup>();
+    grid.SetCellSize({225, 100});
+    grid.SetCellSpacing({18, 0});
+    grid.SetColumns(4);
+    constexpr float LEFT = (1020 - (4 * 225 + 3 * 18)) / 2.0f;
+    Label& taps = b.Text(panel, "tapCount", {LEFT, 180, 225, 44}, "Taps: 0", 32, Color::Rgb(0x4A4E69),
+                         HorizontalAlign::Center);
+    Label& holds = b.Text(panel, "holdStatus", {LEFT + 243, 180, 225, 44}, "Hold me", 32, Color::Rgb(0x4A4E69),
                           HorizontalAlign::Center);
 
-    Button& tap = b.MakeButton(panel, "tapButton", {40, 76, 230, 100}, "TAP", GREEN);
+    Button& tap = b.MakeButton(row, "tapButton", {0, 0, 225, 100}, "TAP", GREEN);
     auto count = std::make_shared<int>(0);
     b.controller.Keep(tap.Clicked.Subscribe([&taps, count] { taps.SetText("Taps: " + FormatN0(++*count)); }));
 
-    Button& hold = b.MakeButton(panel, "holdButton", {290, 76, 230, 100}, "HOLD", ORANGE);
+    Button& hold = b.MakeButton(row, "holdButton", {0, 0, 225, 100}, "HOLD", ORANGE);
     b.controller.Keep(hold.Held.Subscribe([&holds] { holds.SetText("<color=\"orange\">Held!</color>"); }));
     b.controller.Keep(hold.Clicked.Subscribe([&holds] { holds.SetText("Tapped, not held"); }));
 
-    Button& locked = b.MakeButton(panel, "lockedButton", {540, 76, 210, 100}, "LOCKED", GREY);
+    Button& locked = b.MakeButton(row, "lockedButton", {0, 0, 225, 100}, "LOCKED", GREY);
     locked.SetInteractable(false);
 
-    Button& play = b.MakeButton(panel, "playButton", {770, 76, 210, 100}, "PLAY <sprite=4>", BLUE);
+    Button& play = b.MakeButton(row, "playButton", {0, 0, 225, 100}, "PLAY <sprite=4>", BLUE);
     play.gameObject().AddComponent<Pulse>(0.06f, 1.1f);
-    b.Text(panel, "lockedNote", {540, 180, 440, 44}, "disabled  ·  pulsing", 30, Color::Rgb(0x8D99AE),
+    b.Text(panel, "lockedNote", {LEFT + 486, 180, 468, 44}, "disabled  \u00B7  pulsing", 30, Color::Rgb(0x8D99AE),
            HorizontalAlign::Center);
 }
 
