@@ -110,6 +110,8 @@ void DrawTentacles(CartoonPen& pen, const Frame& f, float time, float curl, Colo
         }
         pen.Line(pts, 0.115f, pen.Ink());
         pen.Line(pts, 0.08f, pen.Paint(color));
+        // A rounded tip instead of a square cut.
+        pen.Blob(pts.back(), {0.045f, 0.045f}, 0, color);
     }
 }
 
@@ -288,10 +290,17 @@ void DrawEye(CartoonPen& pen, glm::vec2 at, float r, float squeeze, float open, 
     pen.FlatEllipse(iris + glm::vec2(-r * 0.2f, r * 0.25f), glm::vec2(r * 0.22f), 0, EYE_WHITE);
     pen.FlatEllipse(iris + glm::vec2(r * 0.2f, -r * 0.25f), glm::vec2(r * 0.09f), 0, EYE_WHITE);
     if (sleepy) {
-        std::array<glm::vec2, 4> cover = {at + glm::vec2(-r * 1.15f * squeeze, r * 0.1f), at + glm::vec2(r * 1.15f * squeeze, r * 0.1f),
-                                          at + glm::vec2(r * 0.9f * squeeze, r * 1.2f), at + glm::vec2(-r * 0.9f * squeeze, r * 1.2f)};
+        // A heavy upper lid: the top of the eye, cut off a little above its middle.
+        constexpr int STEPS = 10;
+        const float cut = 0.15f;
+        float a0 = std::asin(cut);
+        std::array<glm::vec2, STEPS + 1> cover;
+        for (int k = 0; k <= STEPS; ++k) {
+            float a = a0 + (PI - 2.0f * a0) * static_cast<float>(k) / STEPS;
+            cover[static_cast<size_t>(k)] = at + glm::vec2(std::cos(a) * radii.x, std::sin(a) * radii.y) * 1.04f;
+        }
         pen.Polygon(cover, lid, false);
-        std::array<glm::vec2, 2> edge = {cover[0], cover[1]};
+        std::array<glm::vec2, 2> edge = {cover.front(), cover.back()};
         pen.Line(edge, 0.022f, pen.Ink());
     }
     if (angry) {
@@ -319,7 +328,7 @@ void DrawFace(CartoonPen& pen, const Frame& f, const Look& look, const MonsterMo
     };
     switch (look.Eyes) {
         case Look::EyeStyle::One:
-            DrawEye(pen, {f.faceC.x + f.turn * 0.03f, eyeY + 0.01f}, r * 1.55f, 1.0f - 0.3f * f.turn, open, pose.dizzy,
+            DrawEye(pen, {f.faceC.x + f.turn * 0.03f, eyeY + 0.035f}, r * 1.4f, 1.0f - 0.3f * f.turn, open, pose.dizzy,
                     lookDir, false, false, lid);
             break;
         case Look::EyeStyle::Three:
@@ -336,7 +345,9 @@ void DrawFace(CartoonPen& pen, const Frame& f, const Look& look, const MonsterMo
     if (f.turn < 0.6f)
         pen.FlatEllipse({f.faceC.x - spread * 1.35f * (1.0f - 0.5f * f.turn), cheekY}, glm::vec2(0.05f, 0.03f) * faceScale, 0, cheek);
 
-    glm::vec2 mouth{f.faceC.x + f.turn * 0.03f, f.faceC.y - f.faceR.y * 0.45f};
+    // A big single eye pushes the mouth down a little.
+    float mouthDrop = look.Eyes == Look::EyeStyle::One ? 0.6f : 0.45f;
+    glm::vec2 mouth{f.faceC.x + f.turn * 0.03f, f.faceC.y - f.faceR.y * mouthDrop};
     float w = 0.09f * faceScale;
     float gape = std::max(pose.mouth, look.Mouth == Look::MouthStyle::Open ? 0.45f : 0.0f);
     if (look.Mouth == Look::MouthStyle::Beak) {
