@@ -11,7 +11,7 @@
 namespace klonky {
 namespace {
 
-struct OptionSpec {
+struct OptionRule {
     bool takesValue;
     std::string help;
     // Returns an error text, or empty when the value is fine.
@@ -24,8 +24,8 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-const std::map<std::string, OptionSpec>& Specs() {
-    static const std::map<std::string, OptionSpec> specs = {
+const std::map<std::string, OptionRule>& Options() {
+    static const std::map<std::string, OptionRule> options = {
         {"--data-dir", {true, "DIR  where the save and caches live",
                         [](LaunchOptions& o, const std::string& v) {
                             o.dataDir = v;
@@ -104,7 +104,7 @@ const std::map<std::string, OptionSpec>& Specs() {
                         return std::string();
                     }}},
     };
-    return specs;
+    return options;
 }
 
 }  // namespace
@@ -120,8 +120,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             name = name.substr(0, eq);
             inlineValue = true;
         }
-        auto it = Specs().find(name);
-        if (it == Specs().end()) {
+        auto it = Options().find(name);
+        if (it == Options().end()) {
             result.error = "unknown option \"" + args[i] + "\" (see --help)";
             return result;
         }
@@ -143,7 +143,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
 
 std::string UsageText() {
     std::string text = "usage: klonky [options]\n";
-    for (const auto& [name, spec] : Specs()) text += "  " + name + " " + spec.help + "\n";
+    for (const auto& [name, rule] : Options()) text += "  " + name + " " + rule.help + "\n";
     return text;
 }
 
