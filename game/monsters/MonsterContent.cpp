@@ -87,11 +87,12 @@ const std::set<std::string> STATUS_FIELDS = {
     "DamageBlock", "CriticalHitModifier", "Stun", "Sleep", "HealBlock", "Stackable", "EffectsToPlay",
     "OpposingEffect", "IsNegative"};
 
-StatusEffect ReadStatusEffect(const json& o, const ContentPlace& place) {
-    CheckFields(o, STATUS_FIELDS, place);
+StatusEffect ReadStatusEffect(const json& o, ContentPlace& place) {
     StatusEffect e;
     e.Name = Content::RequireString(o, "Name", place);
     if (e.Name.empty()) Content::Fail(place, "Name", "must not be empty");
+    place.entry += " (" + e.Name + ")";
+    CheckFields(o, STATUS_FIELDS, place);
     e.Duration = Content::OptionalInt(o, "Duration", -1, place);
     if (e.Duration == 0 || e.Duration < -1)
         Content::Fail(place, "Duration", "must be -1 (never runs out) or at least 1");
@@ -123,7 +124,6 @@ std::map<std::string, StatusEffect> ReadStatusEffects(const std::filesystem::pat
     for (size_t i = 0; i < list.size(); ++i) {
         ContentPlace place{file, "StatusEffects[" + std::to_string(i) + "]"};
         StatusEffect e = ReadStatusEffect(list[i], place);
-        place.entry += " (" + e.Name + ")";
         if (effects.contains(e.Name)) Content::Fail(place, "Name", "is used by an earlier effect");
         places.push_back(place);
         effects.emplace(e.Name, std::move(e));
@@ -174,10 +174,10 @@ std::vector<StatusEffect> EffectList(const json& o, std::string_view field,
 }
 
 MoveInfo ReadMove(const json& o, const std::map<std::string, StatusEffect>& effects, ContentPlace& place) {
-    CheckFields(o, MOVE_FIELDS, place);
     MoveInfo m;
     m.Id = Content::RequireString(o, "Id", place);
     place.entry += " (" + m.Id + ")";
+    CheckFields(o, MOVE_FIELDS, place);
     m.moveName = Content::RequireString(o, "moveName", place);
     if (m.moveName.empty()) Content::Fail(place, "moveName", "must not be empty");
     m.moveDesctiption = Content::RequireString(o, "moveDesctiption", place);
@@ -339,13 +339,13 @@ const MoveInfo& MoveRef(const json& value, const std::string& field, const std::
 }
 
 MonsterSpecies ReadSpecies(const json& o, const std::map<std::string, MoveInfo>& moves, ContentPlace& place) {
-    CheckFields(o, SPECIES_FIELDS, place);
     MonsterSpecies s;
     std::string idText = Content::RequireString(o, "Id", place);
     auto id = ParseCharacterId(idText);
     if (!id || *id == CharacterId::NOTACHARACTER) Content::Fail(place, "Id", "\"" + idText + "\" is not a species");
     s.Id = *id;
     place.entry += " (" + idText + ")";
+    CheckFields(o, SPECIES_FIELDS, place);
     s.Description = Content::RequireString(o, "Description", place);
     std::string type = Content::RequireString(o, "Type", place);
     auto parsedType = ParseMonsterType(type);
