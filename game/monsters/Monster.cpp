@@ -18,8 +18,6 @@ int ClampToInt(int64_t value) {
 }
 }  // namespace
 
-Monster::Monster() : Monster(std::make_shared<MonsterSpecies>()) {}
-
 Monster::Monster(std::shared_ptr<const MonsterSpecies> speciesIn)
     : species(std::move(speciesIn)),
       characterName(CharacterIdName(species->Id)),

@@ -38,8 +38,6 @@ public:
     static constexpr float CRITICAL_FACTOR = 1.5f;
     static constexpr float RAMPAGE_GLOW_RATE = 1.2f;
 
-    // A monster of the default species (every value at its default); for tests and tools.
-    Monster();
     explicit Monster(std::shared_ptr<const MonsterSpecies> species);
     // A copy is a new instance of the same species: moves, meter and effects start afresh.
     Monster(const Monster& other);
