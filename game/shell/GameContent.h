@@ -5,12 +5,14 @@
 #include <filesystem>
 #include <string>
 
+#include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
 
 namespace klonky {
 
 struct GameContent {
     ProgressionTables progression;
+    MonsterContent monsters;
 };
 
 // Throws ContentError (file, entry, field, problem) at the first problem.
