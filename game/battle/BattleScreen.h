@@ -1,0 +1,205 @@
+#pragma once
+// The battle: BattleScreen is the screen and the controller of a battle's turn state machine;
+// with it live move resolution (PerformMove), the battle log, the enemy AI, the revive panel,
+// the interfaces the presentation fills in (camera, stage, results, video) and the harness.
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Event.h"
+#include "game/battle/EnemyAI.h"
+#include "game/battle/PerformMove.h"
+#include "game/battle/TurnPhase.h"
+#include "game/shell/Menu.h"
+
+namespace klonky {
+
+class AttackEffectPlayer;
+class BattleResults;
+class BattleStage;
+class BattleTournament;
+class GameObject;
+class Item;
+class Monster;
+class MoveInfo;
+class RevivePanel;
+
+// The gauntlet's part of a battle: the next enemy and the perk choice.
+class GauntlettFlow {
+public:
+    virtual ~GauntlettFlow() = default;
+    virtual void SpawnNextGauntlettMonster() = 0;
+    virtual void ShowGauntlettPerkPick() = 0;
+};
+
+class BattleScreen : public Menu {
+public:
+    enum class Overlay { FirstMove, FirstDamage, SecondMove, Potion, Rampage, Training, COUNT };
+    enum class Pulse { MoveButton1, ItemButton };
+
+    static constexpr double INTRO_TIME = 2.0;
+    static constexpr double AFTER_MOVE_TIME = 1.0;
+    static constexpr double FIRST_DAMAGE_TIME = 3.0;
+    static constexpr double END_BATTLE_DELAY = 1.0;
+    static constexpr double REVIVE_DELAY = 1.0;
+    static constexpr float CRITICAL_TEXT_HOLD = 0.5f;
+    // Below this many hit points the potion tutorial starts.
+    static constexpr int POTION_TUTORIAL_HEALTH = 6;
+    static constexpr std::string_view FREE_POTION_KEY = "FreePot";
+    static constexpr std::string_view PAGE_NAME = "Battle Screen";
+
+    BattleScreen();
+    BattleScreen(const BattleScreen& other);
+    ~BattleScreen() override;
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<BattleScreen>(*this); }
+
+    void SetUpMenu() override;
+    void MyEnable() override;
+    void MyUpdate() override;
+    void BackPressed() override;
+
+    // ---- a battle ----
+    void SetUpBattle(const BattleTournament& tournament, int roundNumber, Monster& monster);
+    // Destroys the stage (unless it is the screen's own), both monsters and every battle routine.
+    void ClearBattle();
+    Monster* MyMonster() const { return myMonster; }
+    Monster* EnemyMonster() const { return enemyMonster; }
+    Monster* MonsterPrefab() const { return monsterPrefab; }
+    const BattleTournament* Tournament() const { return tournament; }
+    int RoundNumber() const { return roundNumber; }
+    BattleStage* Stage() const { return battleStage; }
+    EnemyAI& EnemyController() { return enemyAI; }
+    MoveContext MoveContextOf(Monster& monster);
+    bool Gauntlett() const { return gauntlett; }
+    bool Training() const { return training; }
+
+    TurnPhase CurrentTurnPhase() const { return currentTurnPhase; }
+    // Also refreshes which buttons take taps.
+    void SetCurrentTurnPhase(TurnPhase phase);
+
+    // ---- the player's taps ----
+    void TriggerUserMove(MoveInfo& moveInfo);
+    void TriggerRampage();
+    void UseItem(Item& item);
+    Routine EnemyItemUse(Item& item);
+    void ToggleItemPanel();
+    void PauseClicked();
+    void AbandonBattle();
+    // No item: the video revive.
+    void ReviveMe(Item* reviveItem);
+    void DontReviveMe();
+
+    // ---- what the presentation shows ----
+    bool BattleButtonsInteractable() const { return battleButtonsInteractable; }
+    bool ItemButtonInteractable() const { return itemButtonInteractable; }
+    bool BasicAttackInteractable() const { return basicAttackInteractable; }
+    bool OverlayShown(Overlay overlay) const { return overlays[static_cast<size_t>(overlay)]; }
+    bool ItemPanelShown() const { return itemPanelShown; }
+    bool PauseScreenShown() const { return pauseShown; }
+    bool HudRootShown() const { return hudRootShown; }
+    bool BattleHudShown() const { return battleHudShown; }
+    float CriticalTextOpacity() const { return criticalTextOpacity; }
+    float MissTextOpacity() const { return missTextOpacity; }
+    RevivePanel& GetRevivePanel() { return *revivePanel; }
+    // The stat texts are built every frame only while something shows them.
+    void SetStatTextsShown(bool shown) { statTextsShown = shown; }
+    const std::string& MyStatsText() const { return myStatsText; }
+    const std::string& EnemyStatsText() const { return enemyStatsText; }
+
+    Event<TurnPhase> PhaseChanged;
+    Event<> ButtonsRefreshed;
+    Event<Overlay, bool> OverlayChanged;
+    Event<Pulse> PulseStarted;
+    Event<> CriticalHitShown;
+    Event<> MissShown;
+    Event<bool> HudRootChanged;
+    Event<bool> ItemPanelChanged;
+    Event<bool> PauseScreenChanged;
+    Event<bool> TopBarRequested;
+    // The monsters are linked: health bars, move buttons and the rampage bar bind to them.
+    Event<> HudLinked;
+    // The versus banner starts with both monsters.
+    Event<> IntroStarted;
+    Event<std::string_view> PageViewed;
+    // A finished battle goes to the results (after END_BATTLE_DELAY).
+    BattleResults* results = nullptr;
+    // The potion the tutorial hands out and whose use completes it.
+    Item* potionPrefab = nullptr;
+    // Copied onto each monster of a battle: its status visuals.
+    const GameObject* statusVisualsPrefab = nullptr;
+    GauntlettFlow* gauntlettFlow = nullptr;
+
+private:
+    struct Side {
+        std::unique_ptr<AttackEffectPlayer> attackEffects;
+        Subscription criticalHit;
+        Subscription missed;
+    };
+
+    void LinkHudToMonsters();
+    void GiveStatusVisuals(Monster& monster);
+    void RefreshButtons();
+    void SetOverlay(Overlay overlay, bool shown);
+    void SetHudRoot(bool shown);
+    void SetItemPanelShown(bool shown);
+    void SetPauseShown(bool shown);
+    void LogFainted(Monster& monster);
+    void StartTurn(Routine playerMove, bool forcedFirst);
+    void BringInNextGauntlettEnemy();
+    void StartEndBattle();
+    RoutineHandle StartBattleRoutine(Routine routine);
+    Routine TurnRoutine(Routine playerMove, bool forcedFirst);
+    Routine PlayerTurn(Routine playerMove);
+    Routine EnemyTurn();
+    Routine DamageTutorial();
+    Routine IntroRoutine();
+    Routine EndBattle();
+    Routine ItemRoutine(Item& item);
+    Routine StartRevive(Item* reviveItem);
+    Routine PlayItemVisuals(Item& item, Monster& user, Monster& other);
+    Routine FadeText(float& opacity);
+
+    Monster* myMonster = nullptr;
+    Monster* enemyMonster = nullptr;
+    Monster* monsterPrefab = nullptr;
+    const BattleTournament* tournament = nullptr;
+    int roundNumber = 0;
+    BattleStage* battleStage = nullptr;
+    BattleStage* plainStage = nullptr;
+    EnemyAI enemyAI;
+    Side mySide;
+    Side enemySide;
+    Subscription cameraMoved;
+    TurnPhase currentTurnPhase = TurnPhase::Intro;
+    bool ended = false;
+    bool endingBattle = false;
+    bool gauntlett = false;
+    bool training = false;
+    int gauntlettLevel = 1;
+    std::vector<const Monster*> enemies;
+    // The training game's counts, handed to its results.
+    int trainingScore = 0;
+    int trainingXpCandies = 0;
+
+    RevivePanel* revivePanel = nullptr;
+    std::vector<RoutineHandle> battleRoutines;
+    bool battleButtonsInteractable = false;
+    bool itemButtonInteractable = false;
+    bool basicAttackInteractable = false;
+    std::array<bool, static_cast<size_t>(Overlay::COUNT)> overlays{};
+    bool itemPanelShown = false;
+    bool pauseShown = false;
+    bool hudRootShown = true;
+    bool battleHudShown = true;
+    float criticalTextOpacity = 0.0f;
+    float missTextOpacity = 0.0f;
+    RoutineHandle criticalFade;
+    RoutineHandle missFade;
+    bool statTextsShown = false;
+    std::string myStatsText;
+    std::string enemyStatsText;
+};
+
+}  // namespace klonky

@@ -1,0 +1,16 @@
+#include "game/battle/BattleStage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace klonky {
+
+void PlainBattleStage::Awake() {
+    GameObject& self = gameObject();
+    playerHolder = self.Child("PlayerHolder");
+    if (!playerHolder) playerHolder = &scene().CreateObject("PlayerHolder", &self);
+    enemyHolder = self.Child("EnemyHolder");
+    if (!enemyHolder) enemyHolder = &scene().CreateObject("EnemyHolder", &self);
+}
+
+}  // namespace klonky

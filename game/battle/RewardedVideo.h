@@ -1,0 +1,29 @@
+#pragma once
+// The rewarded video the revive panel offers. The advert service provides the real one; until
+// then NoRewardedVideo answers that none is available, which the panel already handles: the
+// reward never comes and the panel waits for another choice.
+#include <functional>
+
+namespace klonky {
+
+class RewardedVideo {
+public:
+    virtual ~RewardedVideo() = default;
+    virtual bool IsReady() = 0;
+    // `onWatched` replaces any earlier reward and runs only once the video has been watched.
+    virtual void ShowVideo(std::function<void()> onWatched) = 0;
+};
+
+class NoRewardedVideo : public RewardedVideo {
+public:
+    bool IsReady() override { return false; }
+    // Tells the player there is no video; the reward is dropped.
+    void ShowVideo(std::function<void()> onWatched) override;
+    // How often the player has been told so.
+    int Refusals() const { return refusals; }
+
+private:
+    int refusals = 0;
+};
+
+}  // namespace klonky
