@@ -16,18 +16,21 @@
 #include "engine/world/WorldPass.h"
 #include "engine/ui/UiScenarioCommands.h"
 #include "engine/ui/UiSystem.h"
+#include "game/battle/BattleScenarioCommands.h"
+#include "game/battle/SimulateBattles.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 
 namespace klonky {
 namespace {
 
-int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options) {
+int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options, const GameContent& content) {
     int exitCode = 0;
     if (!options.scriptFile.empty()) {
         ScenarioDriver driver(game, options.deltaTime, [&] { frontEnd.StepFrame(); });
         RegisterFrontEndCommands(driver, frontEnd);
         RegisterUiCommands(driver);
+        RegisterBattleCommands(driver, content.monsters, content.items);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {
@@ -78,6 +81,15 @@ int RunApp(const std::vector<std::string>& args) {
         std::cerr << "klonky: content error: " << e.what() << "\n";
         return 1;
     }
+    if (options.simulateBattles >= 0) {
+        // No window and no save file: the simulation has a store of its own.
+        Log::SetConsoleLevel(LogLevel::Warning);
+        SimulationResult result = SimulateBattles(content.monsters, content.items, options.simulateBattles,
+                                                  options.seed.value_or(0),
+                                                  options.deltaTimeGiven ? options.deltaTime : SIMULATION_STEP);
+        std::cout << ResultsLine(result) << "\n" << SpeedLine(result) << "\n";
+        return 0;
+    }
     if (options.seed) Random::SeedAll(*options.seed);
     if (options.clockStart) Clock::UseFakeTime(*DateTime::Parse(*options.clockStart));
 
@@ -110,7 +122,7 @@ int RunApp(const std::vector<std::string>& args) {
         BuildGameScene(game, content);
     }
     WorldPass world(frontEnd->GetPresentation(), game.GetScene());
-    return RunFrames(game, *frontEnd, options);
+    return RunFrames(game, *frontEnd, options, content);
 }
 
 }  // namespace klonky

@@ -98,6 +98,14 @@ const std::map<std::string, OptionRule>& Options() {
                                     o.validateContent = true;
                                     return std::string();
                                 }}},
+        {"--simulate-battles", {true, "N  headless: N battles with a bot playing the player's side; print won/lost/turns and the speed",
+                                [](LaunchOptions& o, const std::string& v) {
+                                    int count = 0;
+                                    if (!ParseNumber(v, count) || count < 0)
+                                        return "--simulate-battles needs a count, not \"" + v + "\"";
+                                    o.simulateBattles = count;
+                                    return std::string();
+                                }}},
         {"--help", {false, "     this text",
                     [](LaunchOptions& o, const std::string&) {
                         o.help = true;

@@ -23,6 +23,7 @@ struct LaunchOptions {
     float deltaTime = 1.0f / 60.0f;
     bool deltaTimeGiven = false;
     long frames = -1;  // -1: until the game quits (or the script ends)
+    int simulateBattles = -1;  // -1: play; else this many bot battles in a store of their own
 };
 
 struct ParseResult {

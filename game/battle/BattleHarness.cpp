@@ -1,0 +1,241 @@
+#include "game/battle/BattleHarness.h"
+
+#include "engine/core/Game.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "game/battle/BattleLog.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/RevivePanel.h"
+#include "game/items/ItemContent.h"
+#include "game/items/ItemKinds.h"
+#include "game/monsters/Monster.h"
+#include "game/monsters/MonsterContent.h"
+#include "game/persistence/SaveData.h"
+#include "game/persistence/TutorialInfo.h"
+
+namespace klonky {
+
+BattleHarness::BattleHarness(Game& gameIn, const MonsterContent& monsterContent, const ItemContent& itemContent,
+                             bool keepLog)
+    : game(gameIn), monsters(monsterContent), items(itemContent) {
+    Scene& scene = game.GetScene();
+    if (keepLog && !BattleLog::Instance()) scene.CreateObject("BattleLog").AddComponent<BattleLog>();
+    screen = scene.FindObjectOfType<BattleScreen>(true);
+    if (!screen) {
+        GameObject& object = scene.CreateObject("BattleScreen");
+        object.SetActive(false);
+        screen = &object.AddComponent<BattleScreen>();
+    }
+    templates = &scene.CreateObject("BattleHarnessTemplates");
+    templates->SetActive(false);
+    screen->results = this;
+    screen->potionPrefab = items.PotionPrefab;
+    // Awake makes the revive panel; the screen must have been live once.
+    GameObject& screenObject = screen->gameObject();
+    bool wasActive = screenObject.ActiveSelf();
+    screenObject.SetActive(true);
+    screenObject.SetActive(wasActive);
+    RevivePanel& panel = screen->GetRevivePanel();
+    panel.reviveItem = items.FirstOfKind<ReviveItem>();
+    panel.fullReviveItem = items.FirstOfKind<FullReviveItem>();
+    if (!panel.rewardedVideo) panel.rewardedVideo = &noVideo;
+    phaseWatch = screen->PhaseChanged.Subscribe([this](TurnPhase phase) {
+        if (phase == TurnPhase::MyAttack) ++turns;
+    });
+    // The screen manager would call this every frame while the battle is on show.
+    frameWatch = game.FrameEnded.Subscribe([this] {
+        if (running) screen->MyUpdate();
+    });
+}
+
+BattleHarness::~BattleHarness() {
+    if (screen && screen->results == this) screen->results = nullptr;
+}
+
+void BattleHarness::SetRewardedVideo(RewardedVideo* video) {
+    screen->GetRevivePanel().rewardedVideo = video ? video : &noVideo;
+}
+
+Monster& BattleHarness::Template(CharacterId id) {
+    auto it = templateOf.find(id);
+    if (it != templateOf.end()) return *it->second;
+    const MonsterSpecies* species = monsters.Find(id);
+    for (const auto& shared : monsters.Species)
+        if (shared.get() == species) {
+            Monster& made = CreateMonsterTemplate(game.GetScene(), shared, templates);
+            templateOf.emplace(id, &made);
+            return made;
+        }
+    throw std::logic_error("no species for this id");
+}
+
+bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId enemy, int enemyLevel,
+                                const EnemyAI* controller) {
+    if (!monsters.Find(player) || !monsters.Find(enemy)) {
+        Log::Error("The battle harness has no species for that battle");
+        return false;
+    }
+    if (running) screen->ClearBattle();
+    Monster& mine = Template(player);
+    mine.SetLevel(playerLevel);
+    round.EnemyPrefab = &Template(enemy);
+    round.EnemyLevel = enemyLevel;
+    round.EnemyController = controller;
+    outcome.reset();
+    turns = 0;
+    startFrame = static_cast<long>(Time::FrameCount());
+    screen->SetUpBattle(*this, 0, mine);
+    screen->gameObject().SetActive(true);
+    screen->MyEnable();
+    running = true;
+    return true;
+}
+
+void BattleHarness::ShowEndBattleScreen(Monster& /*monsterPrefab*/, Monster& myMonster, Monster& /*enemyMonster*/,
+                                        const BattleTournament& /*tournament*/, int /*roundNumber*/) {
+    Finish(myMonster.CurrentHealth() > 0);
+}
+
+void BattleHarness::ShowEndBattleScreenGauntlett(Monster& /*monsterPrefab*/, Monster& /*myMonster*/,
+                                                 const std::vector<const Monster*>& /*enemies*/) {
+    Finish(false);
+}
+
+void BattleHarness::ShowEndTrainingScreen(Monster& /*monsterPrefab*/, Monster& /*myMonster*/, int /*score*/,
+                                          int /*xpCandies*/) {
+    Finish(false);
+}
+
+void BattleHarness::Finish(bool won) {
+    outcome = Outcome{won, turns, static_cast<long>(Time::FrameCount()) - startFrame};
+    running = false;
+    // As the screen manager does when it shows the results.
+    screen->ClearBattle();
+    BattleFinished.Invoke(*outcome);
+}
+
+// ---- taps --------------------------------------------------------------------------------
+
+bool BattleHarness::AcceptsInput() const {
+    if (!running) return false;
+    TurnPhase phase = screen->CurrentTurnPhase();
+    return phase == TurnPhase::AwaitingInput || phase == TurnPhase::AwaitingFirstMoveTutorial ||
+           phase == TurnPhase::RampageTutorial || phase == TurnPhase::PotionTutorial;
+}
+
+bool BattleHarness::CanChooseMove(int slot) const {
+    if (!AcceptsInput() || slot < 1 || slot > 4) return false;
+    // The basic attack is the first move button.
+    bool live = slot == 1 ? screen->BasicAttackInteractable() || screen->BattleButtonsInteractable()
+                          : screen->BattleButtonsInteractable();
+    return live && screen->MyMonster()->Moves()[static_cast<size_t>(slot - 1)].CoolDownLeft() == 0;
+}
+
+bool BattleHarness::ChooseMove(int slot) {
+    if (!CanChooseMove(slot)) return false;
+    screen->TriggerUserMove(screen->MyMonster()->Moves()[static_cast<size_t>(slot - 1)]);
+    return true;
+}
+
+bool BattleHarness::CanChooseRampage() const {
+    if (!AcceptsInput()) return false;
+    // The rampage bar blocks taps until the potion tutorial is done.
+    return screen->MyMonster()->RampagePerc() >= 1.0f &&
+           TutorialInfo::CompletedTutorial(TutorialInfo::Tutorial::POTION);
+}
+
+bool BattleHarness::ChooseRampage() {
+    if (!CanChooseRampage()) return false;
+    screen->TriggerRampage();
+    return true;
+}
+
+bool BattleHarness::CanChooseItem(Item& item) const {
+    if (!AcceptsInput() || !screen->ItemButtonInteractable()) return false;
+    return item.InBattleList && item.UsableInBattle() && item.AmountOwned() > 0 &&
+           item.PlayerLevelNeeded <= SaveData::PlayerLevel() &&
+           item.CanUse(*screen->MyMonster(), *screen->EnemyMonster());
+}
+
+bool BattleHarness::ChooseItem(Item& item) {
+    if (!CanChooseItem(item)) return false;
+    screen->UseItem(item);
+    return true;
+}
+
+bool BattleHarness::RevivePanelUp() const {
+    return running && screen->GetRevivePanel().gameObject().ActiveInHierarchy();
+}
+
+bool BattleHarness::CanChooseRevive(ReviveChoice choice) const {
+    if (!RevivePanelUp()) return false;
+    RevivePanel& panel = screen->GetRevivePanel();
+    auto ownedOrAffordable = [](const Item* item) {
+        return item && (item->AmountOwned() > 0 || item->CanAfford());
+    };
+    switch (choice) {
+        case ReviveChoice::Basic: return panel.ReviveButtonVisible() && ownedOrAffordable(panel.reviveItem);
+        case ReviveChoice::Full: return ownedOrAffordable(panel.fullReviveItem);
+        case ReviveChoice::Video:
+            return panel.VideoButtonVisible() && panel.rewardedVideo && panel.rewardedVideo->IsReady();
+        case ReviveChoice::Decline: return true;
+    }
+    return false;
+}
+
+bool BattleHarness::ChooseRevive(ReviveChoice choice) {
+    if (!RevivePanelUp()) return false;
+    RevivePanel& panel = screen->GetRevivePanel();
+    switch (choice) {
+        case ReviveChoice::Basic:
+            if (!panel.ReviveButtonVisible()) return false;
+            panel.ReviveClicked();
+            break;
+        case ReviveChoice::Full: panel.FullReviveClicked(); break;
+        case ReviveChoice::Video:
+            if (!panel.VideoButtonVisible()) return false;
+            panel.VideoClicked();
+            break;
+        case ReviveChoice::Decline: panel.NoThanksClicked(); break;
+    }
+    return true;
+}
+
+// ---- the bot -----------------------------------------------------------------------------
+
+void BattleBot::Act(BattleHarness& harness) {
+    if (harness.RevivePanelUp()) {
+        revives.clear();
+        for (auto choice : {BattleHarness::ReviveChoice::Basic, BattleHarness::ReviveChoice::Full,
+                            BattleHarness::ReviveChoice::Video, BattleHarness::ReviveChoice::Decline})
+            if (harness.CanChooseRevive(choice)) revives.push_back(choice);
+        harness.ChooseRevive(revives[random.Pick(revives.size())]);
+        return;
+    }
+    if (!harness.AcceptsInput()) return;
+    usable.clear();
+    for (const auto& item : harness.Items().ItemPrefabs)
+        if (harness.CanChooseItem(*item)) usable.push_back(item.get());
+    if (!usable.empty() && random.Value() < ITEM_CHANCE) {
+        harness.ChooseItem(*usable[random.Pick(usable.size())]);
+        return;
+    }
+    moves.clear();
+    for (int slot = 1; slot <= 4; ++slot)
+        if (harness.CanChooseMove(slot)) moves.push_back(slot);
+    if (harness.CanChooseRampage()) moves.push_back(0);
+    if (moves.empty()) {
+        // Every move cools down: only an item could help, else the tap waits for nothing.
+        if (!usable.empty()) harness.ChooseItem(*usable[random.Pick(usable.size())]);
+        return;
+    }
+    int slot = moves[random.Pick(moves.size())];
+    if (slot == 0)
+        harness.ChooseRampage();
+    else
+        harness.ChooseMove(slot);
+}
+
+}  // namespace klonky

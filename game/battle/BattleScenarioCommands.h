@@ -1,0 +1,16 @@
+#pragma once
+// Scenario commands that host a battle headless and make the player's taps:
+//   start-battle SPECIES:LEVEL SPECIES:LEVEL     battle-move N     battle-rampage
+//   battle-item NAME     battle-revive basic|full|video|decline     battle-hold-revive on|off
+//   battle-abandon     expect-phase PHASE     expect-battle-log TEXT
+//   expect-battle-result won|lost     expect-health player|enemy N
+namespace klonky {
+
+class ScenarioDriver;
+struct ItemContent;
+struct MonsterContent;
+
+// The content must outlive the driver.
+void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters, const ItemContent& items);
+
+}  // namespace klonky
