@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/items/ItemContent.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
 
@@ -13,6 +14,7 @@ namespace klonky {
 struct GameContent {
     ProgressionTables progression;
     MonsterContent monsters;
+    ItemContent items;
 };
 
 // Throws ContentError (file, entry, field, problem) at the first problem.
