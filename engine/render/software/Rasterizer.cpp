@@ -1,0 +1,254 @@
+#include "engine/render/software/Rasterizer.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+#include "engine/render/software/Shading.h"
+
+namespace klonky {
+namespace {
+
+using shading::Plane;
+using shading::Setup;
+
+constexpr int SUBPIXEL_BITS = 8;
+constexpr int64_t ONE = int64_t{1} << SUBPIXEL_BITS;
+constexpr int64_t HALF = ONE / 2;
+// Coordinates beyond a million pixels would overflow the edge arithmetic; nothing the game
+// draws comes near, so such a triangle is dropped.
+constexpr float COORD_LIMIT = 1 << 20;
+
+struct FixedPoint {
+    int64_t x, y;
+};
+
+int64_t Snap(float v) { return static_cast<int64_t>(std::floor(static_cast<double>(v) * ONE + 0.5)); }
+
+// The first pixel row (or column) whose centre is at or past this fixed-point coordinate.
+int64_t FirstCentre(int64_t f) { return (f - HALF + ONE - 1) >> SUBPIXEL_BITS; }
+
+int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
+    int64_t q = n / d;
+    return (n % d != 0 && n < 0) ? q - 1 : q;
+}
+
+// Where an edge crosses successive row centres: the first pixel whose centre is at or right
+// of it, stepped exactly in integers (quotient and remainder), so both triangles sharing an
+// edge find the same pixel on every row.
+class EdgeWalk {
+public:
+    EdgeWalk(FixedPoint a, FixedPoint b, int64_t row) {  // a above b
+        const int64_t dx = b.x - a.x, dy = b.y - a.y;
+        d = dy * ONE;
+        // Pixel x is right of the edge at this row when x * ONE * dy >= n.
+        const int64_t n = (row * ONE + HALF - a.y) * dx + (a.x - HALF) * dy;
+        x = FloorDiv(n + d - 1, d);
+        error = x * d - n;
+        const int64_t stepN = ONE * dx;
+        stepX = FloorDiv(stepN, d);
+        stepError = stepN - stepX * d;
+    }
+    int64_t X() const { return x; }
+    void Step() {
+        x += stepX;
+        error -= stepError;
+        if (error < 0) {
+            ++x;
+            error += d;
+        }
+    }
+
+private:
+    int64_t x, error, stepX, stepError, d;
+};
+
+uint32_t Packed(Color c) { return c.Packed(); }
+
+// Plane through three points' values, relative to the first point.
+Plane PlaneThrough(const glm::vec2 (&q)[3], float f0, float f1, float f2) {
+    const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y, e2x = q[2].x - q[0].x, e2y = q[2].y - q[0].y;
+    const float det = e1x * e2y - e2x * e1y;
+    Plane p;
+    p.C = f0;
+    p.Dx = ((f1 - f0) * e2y - (f2 - f0) * e1y) / det;
+    p.Dy = ((f2 - f0) * e1x - (f1 - f0) * e2x) / det;
+    return p;
+}
+
+float Channel(Color c, int k) {
+    const uint8_t channels[4] = {c.r, c.g, c.b, c.a};
+    return static_cast<float>(channels[k]);
+}
+
+void FinishColor(Setup& s) {
+    s.FlatRows = true;
+    for (const Plane& p : s.Channels) s.FlatRows = s.FlatRows && p.Dx == 0.0f;
+}
+
+}  // namespace
+
+void Rasterizer::SetTarget(uint32_t* p, int w, int h) {
+    pixels = p;
+    width = w;
+    height = h;
+    clip = {0, 0, w, h};
+}
+
+void Rasterizer::SetClip(PixelBox c) {
+    clip = {std::max(c.X0, 0), std::max(c.Y0, 0), std::min(c.X1, width), std::min(c.Y1, height)};
+}
+
+void Rasterizer::SetTexture(const SoftwareTexture* t) { texture = t; }
+
+void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    if (a.color.a == 0 && b.color.a == 0 && c.color.a == 0) return;
+    const glm::vec2 pa = a.position, pb = b.position, pc = c.position;
+    const float minX = std::min({pa.x, pb.x, pc.x}), maxX = std::max({pa.x, pb.x, pc.x});
+    const float minY = std::min({pa.y, pb.y, pc.y}), maxY = std::max({pa.y, pb.y, pc.y});
+    // Off the clip (or NaN) before any setup; the margin covers rounding to pixel centres.
+    if (!(maxX > static_cast<float>(clip.X0) - 1 && minX < static_cast<float>(clip.X1) + 1 &&
+          maxY > static_cast<float>(clip.Y0) - 1 && minY < static_cast<float>(clip.Y1) + 1))
+        return;
+    if (!(minX > -COORD_LIMIT && maxX < COORD_LIMIT && minY > -COORD_LIMIT && maxY < COORD_LIMIT)) return;
+
+    const Vertex* v[3] = {&a, &b, &c};
+    FixedPoint p[3] = {{Snap(pa.x), Snap(pa.y)}, {Snap(pb.x), Snap(pb.y)}, {Snap(pc.x), Snap(pc.y)}};
+    auto order = [&](int i, int j) {
+        if (p[j].y < p[i].y) {
+            std::swap(p[i], p[j]);
+            std::swap(v[i], v[j]);
+        }
+    };
+    order(0, 1);
+    order(1, 2);
+    order(0, 1);
+    const int64_t cross = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    if (cross == 0) return;
+    const int64_t yStart = std::max<int64_t>(FirstCentre(p[0].y), clip.Y0);
+    const int64_t yMid = FirstCentre(p[1].y);
+    const int64_t yEnd = std::min<int64_t>(FirstCentre(p[2].y), clip.Y1);
+    if (yStart >= yEnd) return;
+
+    Setup s;
+    s.Texture = texture;
+    const bool sameColor = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
+    s.Color = Packed(v[0]->color);
+    const glm::vec2 q[3] = {{static_cast<float>(p[0].x) / ONE, static_cast<float>(p[0].y) / ONE},
+                            {static_cast<float>(p[1].x) / ONE, static_cast<float>(p[1].y) / ONE},
+                            {static_cast<float>(p[2].x) / ONE, static_cast<float>(p[2].y) / ONE}};
+    s.OriginX = q[0].x;
+    s.OriginY = q[0].y;
+    if (!sameColor) {
+        s.VaryingColor = true;
+        for (int k = 0; k < 4; ++k)
+            s.Channels[k] = PlaneThrough(q, Channel(v[0]->color, k), Channel(v[1]->color, k), Channel(v[2]->color, k));
+        FinishColor(s);
+    }
+    if (texture) {
+        const auto w = static_cast<float>(texture->Width), h = static_cast<float>(texture->Height);
+        s.U = PlaneThrough(q, v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
+        s.V = PlaneThrough(q, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
+        shading::ChooseSampling(s);
+    } else {
+        s.Type = sameColor ? Setup::Kind::Solid : Setup::Kind::Gouraud;
+    }
+
+    // The middle vertex right of the long edge (y grows downwards) puts the long edge left.
+    const bool longEdgeLeft = cross > 0;
+    shading::WithShader(s, [&](const auto& shade) {
+        EdgeWalk longEdge(p[0], p[2], yStart);
+        auto rows = [&](EdgeWalk& shortEdge, int64_t from, int64_t to) {
+            EdgeWalk& left = longEdgeLeft ? longEdge : shortEdge;
+            EdgeWalk& right = longEdgeLeft ? shortEdge : longEdge;
+            for (int64_t y = from; y < to; ++y) {
+                const int64_t x0 = std::max<int64_t>(left.X(), clip.X0), x1 = std::min<int64_t>(right.X(), clip.X1);
+                if (x0 < x1)
+                    shade(pixels + y * width, static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+                left.Step();
+                right.Step();
+            }
+        };
+        if (const int64_t topEnd = std::min(yMid, yEnd); yStart < topEnd) {
+            EdgeWalk upper(p[0], p[1], yStart);
+            rows(upper, yStart, topEnd);
+        }
+        if (const int64_t bottomStart = std::max(yMid, yStart); bottomStart < yEnd) {
+            EdgeWalk lower(p[1], p[2], bottomStart);
+            rows(lower, bottomStart, yEnd);
+        }
+    });
+}
+
+bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
+    float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+    for (const Vertex* q : v) {
+        x0 = std::min(x0, q->position.x), x1 = std::max(x1, q->position.x);
+        y0 = std::min(y0, q->position.y), y1 = std::max(y1, q->position.y);
+    }
+    if (!(x0 < x1 && y0 < y1) || !(x0 > -COORD_LIMIT && x1 < COORD_LIMIT && y0 > -COORD_LIMIT && y1 < COORD_LIMIT))
+        return false;
+    // Corners: bit 0 right, bit 1 bottom. A corner met twice must carry the same values.
+    const Vertex* corner[4] = {};
+    unsigned covered[2] = {0, 0};
+    for (int i = 0; i < 6; ++i) {
+        const Vertex& q = *v[i];
+        const bool right = q.position.x == x1, bottom = q.position.y == y1;
+        if ((!right && q.position.x != x0) || (!bottom && q.position.y != y0)) return false;
+        const int k = (right ? 1 : 0) | (bottom ? 2 : 0);
+        if (corner[k] && (corner[k]->color != q.color || (texture && corner[k]->uv != q.uv))) return false;
+        corner[k] = &q;
+        covered[i / 3] |= 1u << k;
+    }
+    // Each triangle has three corners and they miss opposite ones: they meet on a diagonal
+    // and tile the rectangle.
+    const unsigned missed = (~covered[0] & 0xfu) | (~covered[1] & 0xfu);
+    if (std::popcount(covered[0]) != 3 || std::popcount(covered[1]) != 3 || (missed != 0b1001u && missed != 0b0110u))
+        return false;
+    const Color tl = corner[0]->color, tr = corner[1]->color, bl = corner[2]->color, br = corner[3]->color;
+    const bool constant = tl == tr && tl == bl && tl == br;
+    const bool vertical = tl == tr && bl == br, horizontal = tl == bl && tr == br;
+    if (!constant && !vertical && !horizontal) return false;
+    if (texture && (corner[0]->uv.x != corner[2]->uv.x || corner[1]->uv.x != corner[3]->uv.x ||
+                    corner[0]->uv.y != corner[1]->uv.y || corner[2]->uv.y != corner[3]->uv.y))
+        return false;
+    if (tl.a == 0 && tr.a == 0 && bl.a == 0 && br.a == 0) return true;
+
+    const int64_t sx0 = Snap(x0), sx1 = Snap(x1), sy0 = Snap(y0), sy1 = Snap(y1);
+    const int64_t px0 = std::max<int64_t>(FirstCentre(sx0), clip.X0), px1 = std::min<int64_t>(FirstCentre(sx1), clip.X1);
+    const int64_t py0 = std::max<int64_t>(FirstCentre(sy0), clip.Y0), py1 = std::min<int64_t>(FirstCentre(sy1), clip.Y1);
+    if (px0 >= px1 || py0 >= py1) return true;
+
+    Setup s;
+    s.Texture = texture;
+    s.Color = Packed(tl);
+    s.OriginX = static_cast<float>(sx0) / ONE;
+    s.OriginY = static_cast<float>(sy0) / ONE;
+    const float w = static_cast<float>(sx1 - sx0) / ONE, h = static_cast<float>(sy1 - sy0) / ONE;
+    if (!constant) {
+        s.VaryingColor = true;
+        const Color end = vertical ? bl : tr;
+        for (int k = 0; k < 4; ++k) {
+            const float delta = Channel(end, k) - Channel(tl, k);
+            s.Channels[k] = {Channel(tl, k), vertical ? 0.0f : delta / w, vertical ? delta / h : 0.0f};
+        }
+        FinishColor(s);
+    }
+    if (texture) {
+        const auto tw = static_cast<float>(texture->Width), th = static_cast<float>(texture->Height);
+        const float u0 = corner[0]->uv.x * tw, u1 = corner[1]->uv.x * tw;
+        const float v0 = corner[0]->uv.y * th, v1 = corner[2]->uv.y * th;
+        s.U = {u0, (u1 - u0) / w, 0.0f};
+        s.V = {v0, 0.0f, (v1 - v0) / h};
+        shading::ChooseSampling(s);
+    } else {
+        s.Type = constant ? Setup::Kind::Solid : Setup::Kind::Gouraud;
+    }
+    shading::WithShader(s, [&](const auto& shade) {
+        for (int64_t y = py0; y < py1; ++y)
+            shade(pixels + y * width, static_cast<int>(y), static_cast<int>(px0), static_cast<int>(px1));
+    });
+    return true;
+}
+
+}  // namespace klonky

@@ -1,0 +1,40 @@
+#pragma once
+// Triangles into an RGBA8 pixel buffer, GPU style: vertices snap to 1/256 pixel, a pixel is
+// drawn when its centre is inside (top-left rule on edges, so triangles sharing an edge
+// never draw a pixel twice or leave a gap), colour and uv are interpolated to pixel centres.
+// Pairs of triangles that make an axis-aligned rectangle go through a span fill instead.
+#include <cstdint>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/software/SoftwareTexture.h"
+
+namespace klonky {
+
+// The pixels [X0, X1) x [Y0, Y1).
+struct PixelBox {
+    int X0 = 0, Y0 = 0, X1 = 0, Y1 = 0;
+};
+
+class Rasterizer {
+public:
+    // Pixels are 0xRRGGBBAA, row-major, width * height of them; the clip resets to all of it.
+    void SetTarget(uint32_t* pixels, int width, int height);
+    // Intersected with the target.
+    void SetClip(PixelBox clip);
+    void SetTexture(const SoftwareTexture* texture);  // null: plain colour
+
+    void Triangle(const Vertex& a, const Vertex& b, const Vertex& c);
+    // The triangles (v0 v1 v2) and (v3 v4 v5), drawn as spans when they tile an axis-aligned
+    // rectangle with colour and uv that each change along one axis at most. False, having
+    // drawn nothing, for any other pair.
+    bool Quad(const Vertex* const (&v)[6]);
+
+private:
+    uint32_t* pixels = nullptr;
+    int width = 0;
+    int height = 0;
+    PixelBox clip;
+    const SoftwareTexture* texture = nullptr;
+};
+
+}  // namespace klonky

@@ -1,0 +1,124 @@
+#pragma once
+// How a span's pixels get their colour: one colour, colour interpolated across the shape, or a
+// texture times the colour (texel for texel where it maps 1:1, filtered where it is scaled).
+// Triangles and rectangles share these, so both paths colour a pixel alike. Every attribute is
+// sampled at pixel centres.
+#include <cmath>
+#include <cstdint>
+
+#include "engine/render/software/PixelOps.h"
+#include "engine/render/software/SoftwareTexture.h"
+
+namespace klonky::shading {
+
+// An attribute over the screen: C at the setup's origin, changing by Dx and Dy per pixel.
+struct Plane {
+    float C = 0, Dx = 0, Dy = 0;
+};
+
+// 0..255, rounded; NaN fails the first test and comes out 0.
+inline uint32_t ToByte(float v) {
+    v = v > 0.0f ? v : 0.0f;
+    v = v < 255.0f ? v : 255.0f;
+    return static_cast<uint32_t>(v + 0.5f);
+}
+
+struct Setup {
+    enum class Kind { Solid, Gouraud, TexelCopy, Filtered };
+    Kind Type = Kind::Solid;
+    uint32_t Color = 0;          // the colour, or the texture's tint, when it does not vary
+    bool VaryingColor = false;   // else Channels are unused
+    bool FlatRows = false;       // colour varies only from row to row
+    float OriginX = 0, OriginY = 0;
+    Plane Channels[4];           // r, g, b, a in 0..255
+    Plane U, V;                  // in texels (Filtered: texel centres at whole numbers)
+    int OffsetX = 0, OffsetY = 0;  // TexelCopy: texel = pixel + offset
+    const SoftwareTexture* Texture = nullptr;
+};
+
+// Colour along a span, one pixel at a time.
+class ColorWalk {
+public:
+    ColorWalk(const Setup& s, float x, float y) : setup(s) {
+        for (int k = 0; k < 4; ++k) {
+            const Plane& p = s.Channels[k];
+            value[k] = p.C + p.Dx * (x - s.OriginX) + p.Dy * (y - s.OriginY);
+        }
+    }
+    uint32_t Current() const { return pixel::Pack(ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3])); }
+    void Next() {
+        for (int k = 0; k < 4; ++k) value[k] += setup.Channels[k].Dx;
+    }
+
+private:
+    const Setup& setup;
+    float value[4];
+};
+
+struct SolidShader {
+    uint32_t Color;
+    void operator()(uint32_t* row, int, int x0, int x1) const { pixel::FillSpan(row + x0, x1 - x0, Color); }
+};
+
+struct GouraudShader {
+    const Setup& S;
+    void operator()(uint32_t* row, int y, int x0, int x1) const {
+        ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
+        if (S.FlatRows) {
+            pixel::FillSpan(row + x0, x1 - x0, color.Current());
+            return;
+        }
+        for (int x = x0; x < x1; ++x, color.Next()) pixel::BlendPixel(row[x], color.Current());
+    }
+};
+
+struct TexelCopyShader {
+    const Setup& S;
+    void operator()(uint32_t* row, int y, int x0, int x1) const {
+        const SoftwareTexture& t = *S.Texture;
+        const int ty = y + S.OffsetY;
+        if (S.VaryingColor) {
+            ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
+            for (int x = x0; x < x1; ++x, color.Next())
+                pixel::BlendPixel(row[x], pixel::Modulate(t.Texel(x + S.OffsetX, ty), color.Current()));
+            return;
+        }
+        for (int x = x0; x < x1; ++x) pixel::BlendPixel(row[x], pixel::Modulate(t.Texel(x + S.OffsetX, ty), S.Color));
+    }
+};
+
+struct FilteredShader {
+    const Setup& S;
+    void operator()(uint32_t* row, int y, int x0, int x1) const {
+        const SoftwareTexture& t = *S.Texture;
+        const float dx = static_cast<float>(x0) + 0.5f - S.OriginX, dy = static_cast<float>(y) + 0.5f - S.OriginY;
+        float u = S.U.C + S.U.Dx * dx + S.U.Dy * dy, v = S.V.C + S.V.Dx * dx + S.V.Dy * dy;
+        if (S.VaryingColor) {
+            ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
+            for (int x = x0; x < x1; ++x, u += S.U.Dx, v += S.V.Dx, color.Next())
+                pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(u, v), color.Current()));
+            return;
+        }
+        for (int x = x0; x < x1; ++x, u += S.U.Dx, v += S.V.Dx)
+            pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(u, v), S.Color));
+    }
+};
+
+// Calls fn with the shader the setup asks for (each a distinct type, so the span loop around
+// it is compiled once per kind).
+template <class Fn>
+void WithShader(const Setup& s, Fn&& fn) {
+    switch (s.Type) {
+        case Setup::Kind::Solid: fn(SolidShader{s.Color}); break;
+        case Setup::Kind::Gouraud: fn(GouraudShader{s}); break;
+        case Setup::Kind::TexelCopy: fn(TexelCopyShader{s}); break;
+        case Setup::Kind::Filtered: fn(FilteredShader{s}); break;
+    }
+}
+
+// Chooses between copying and filtering once U and V (in texels, texel centres at .5) are
+// set: a texture drawn at its own size (glyphs, icons at 1:1) is copied texel for texel;
+// scaled, it is filtered.
+void ChooseSampling(Setup& s);
+
+}  // namespace klonky::shading

@@ -1,0 +1,100 @@
+#include "engine/render/software/SoftwareRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/software/PngFile.h"
+
+namespace klonky {
+namespace {
+
+// Clip rects cover every pixel they touch, as the window's scissor rect does.
+PixelBox ClipPixels(RectF r) {
+    const float x0 = std::floor(r.x), y0 = std::floor(r.y), x1 = std::ceil(r.x + r.w), y1 = std::ceil(r.y + r.h);
+    if (!(x0 <= x1 && y0 <= y1)) return {};  // also NaN
+    auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
+    return {pixel(x0), pixel(y0), pixel(x1), pixel(y1)};
+}
+
+}  // namespace
+
+SoftwareRenderer::SoftwareRenderer(glm::ivec2 s) : size(glm::max(s, glm::ivec2(0))) {
+    const size_t count = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+    drawing.resize(count);
+    finished.reserve(count);
+}
+
+TextureId SoftwareRenderer::CreateTexture(int width, int height, const uint32_t* rgbaPixels) {
+    if (width <= 0 || height <= 0) return 0;
+    SoftwareTexture t;
+    t.Width = width;
+    t.Height = height;
+    const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
+    if (rgbaPixels) t.Texels.assign(rgbaPixels, rgbaPixels + count);
+    else t.Texels.assign(count, 0);
+    TextureId id = nextTexture++;
+    textures.emplace(id, std::move(t));
+    return id;
+}
+
+void SoftwareRenderer::UpdateTexture(TextureId texture, const uint32_t* rgbaPixels) {
+    auto it = textures.find(texture);
+    if (it == textures.end() || !rgbaPixels) return;
+    std::copy_n(rgbaPixels, it->second.Texels.size(), it->second.Texels.begin());
+}
+
+void SoftwareRenderer::DestroyTexture(TextureId texture) { textures.erase(texture); }
+
+void SoftwareRenderer::BeginFrame(Color clear) {
+    // The frame is opaque, as the window's is: the clear colour's alpha is not used.
+    std::fill(drawing.begin(), drawing.end(), clear.WithAlpha(255).Packed());
+    raster.SetTarget(drawing.data(), size.x, size.y);
+}
+
+void SoftwareRenderer::Draw(const DrawList& list) {
+    const std::vector<Vertex>& vs = list.Vertices();
+    const std::vector<uint32_t>& is = list.Indices();
+    const PixelBox everything{0, 0, size.x, size.y};
+    for (const DrawCommand& c : list.Commands()) {
+        const SoftwareTexture* texture = nullptr;
+        if (c.texture != 0) {
+            auto it = textures.find(c.texture);
+            if (it == textures.end()) continue;  // destroyed meanwhile: skip, don't draw white
+            texture = &it->second;
+        }
+        raster.SetClip(c.clipped ? ClipPixels(c.clip) : everything);
+        raster.SetTexture(texture);
+        const size_t end = std::min<size_t>(is.size(), size_t{c.firstIndex} + c.indexCount);
+        auto valid = [&](size_t first, size_t count) {
+            for (size_t k = first; k < first + count; ++k)
+                if (is[k] >= vs.size()) return false;
+            return true;
+        };
+        size_t i = c.firstIndex;
+        while (i + 3 <= end) {
+            if (i + 6 <= end && valid(i, 6)) {
+                const Vertex* const quad[6] = {&vs[is[i]],     &vs[is[i + 1]], &vs[is[i + 2]],
+                                               &vs[is[i + 3]], &vs[is[i + 4]], &vs[is[i + 5]]};
+                if (raster.Quad(quad)) {
+                    i += 6;
+                    continue;
+                }
+            }
+            if (valid(i, 3)) raster.Triangle(vs[is[i]], vs[is[i + 1]], vs[is[i + 2]]);
+            i += 3;
+        }
+    }
+}
+
+void SoftwareRenderer::EndFrame() {
+    finished.resize(drawing.size());
+    std::swap(drawing, finished);
+    frameDone = true;
+}
+
+bool SoftwareRenderer::SaveScreenshot(const std::filesystem::path& file) {
+    if (!frameDone || finished.empty()) return false;
+    return SavePng(file, finished.data(), size.x, size.y);
+}
+
+}  // namespace klonky

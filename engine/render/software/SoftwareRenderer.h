@@ -1,0 +1,44 @@
+#pragma once
+// Draws DrawLists into RGBA8 pixels in memory with our own rasterizer: the headless backend
+// for frames that need pixels (screenshots), with no display and no SDL in the drawing.
+// It follows the window's GPU conventions (pixel centres, top-left rule, straight-alpha
+// source-over, linear filtering) so a headless screenshot looks like the window.
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/Renderer.h"
+#include "engine/render/software/Rasterizer.h"
+#include "engine/render/software/SoftwareTexture.h"
+
+namespace klonky {
+
+class SoftwareRenderer : public Renderer {
+public:
+    explicit SoftwareRenderer(glm::ivec2 size);
+
+    TextureId CreateTexture(int width, int height, const uint32_t* rgbaPixels) override;
+    void UpdateTexture(TextureId texture, const uint32_t* rgbaPixels) override;
+    void DestroyTexture(TextureId texture) override;
+    void BeginFrame(Color clear) override;
+    void Draw(const DrawList& list) override;
+    void EndFrame() override;
+    glm::ivec2 OutputSize() const override { return size; }
+    // False before the first finished frame.
+    bool SaveScreenshot(const std::filesystem::path& file) override;
+
+    // The last finished frame, 0xRRGGBBAA, row-major, opaque; empty before the first.
+    const std::vector<uint32_t>& Pixels() const { return finished; }
+
+private:
+    glm::ivec2 size;
+    // Drawing goes into one buffer while the other keeps the last finished frame for
+    // screenshots; EndFrame swaps them, so nothing is copied.
+    std::vector<uint32_t> drawing;
+    std::vector<uint32_t> finished;
+    bool frameDone = false;
+    Rasterizer raster;
+    std::unordered_map<TextureId, SoftwareTexture> textures;
+    TextureId nextTexture = 1;
+};
+
+}  // namespace klonky
