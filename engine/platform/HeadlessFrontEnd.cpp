@@ -2,17 +2,14 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Game.h"
-#include "engine/core/Log.h"
 #include "engine/render/NullRenderer.h"
-#include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/software/SoftwareRenderer.h"
 
 namespace klonky {
 
 HeadlessFrontEnd::HeadlessFrontEnd(Game& g, Settings s) : game(g), settings(s) {
-    if (settings.software) renderer = SdlRenderer::Offscreen(settings.size);
-    if (settings.software && !renderer)
-        Log::Warning("headless: no software surface could be made, drawing nothing");
-    if (!renderer) renderer = std::make_unique<NullRenderer>(settings.size);
+    if (settings.software) renderer = std::make_unique<SoftwareRenderer>(settings.size);
+    else renderer = std::make_unique<NullRenderer>(settings.size);
     presentation = std::make_unique<Presentation>(*renderer);
     audio = std::make_unique<NullAudio>();
 }

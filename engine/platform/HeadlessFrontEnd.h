@@ -1,6 +1,6 @@
 #pragma once
-// Frames with no window: a fixed time step, drawing into a software surface when pictures are
-// wanted (screenshots) or into the null renderer when not, and silent audio.
+// Frames with no window: a fixed time step, drawing with the software rasterizer when pictures
+// are wanted (screenshots) or into the null renderer when not, and silent audio.
 #include <memory>
 
 #include "engine/platform/FrontEnd.h"
