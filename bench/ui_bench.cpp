@@ -1,6 +1,7 @@
 // UI frame cost: layout and drawing of a screen of 500 widgets (100 cards of a rounded
-// panel, a button, an icon and two rich-text labels) into the software renderer at 540 x 960,
-// with every label changing each frame and with none changing.
+// panel, a button, an icon and two rich-text labels) into our software renderer at 540 x 960,
+// with every label changing each frame and with none changing; SDL's software renderer on the
+// same screen for comparison.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Game.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/software/SoftwareRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -22,12 +24,13 @@ namespace {
 
 struct Screen {
     Game game;
-    std::unique_ptr<SdlRenderer> renderer = SdlRenderer::Offscreen({540, 960});
+    std::unique_ptr<Renderer> renderer;
     Presentation presentation{*renderer};
     UiSystem ui{&presentation};
     std::vector<Label*> amounts;
 
-    Screen() {
+    explicit Screen(std::unique_ptr<Renderer> backend = std::make_unique<SoftwareRenderer>(glm::ivec2{540, 960}))
+        : renderer(std::move(backend)) {
         Scene& scene = game.GetScene();
         GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
@@ -53,8 +56,7 @@ struct Screen {
     }
 };
 
-void BM_Ui500Widgets_LabelsChanging(benchmark::State& state) {
-    Screen screen;
+void LabelsChanging(benchmark::State& state, Screen& screen) {
     int frame = 0;
     for (auto _ : state) {
         ++frame;
@@ -63,6 +65,11 @@ void BM_Ui500Widgets_LabelsChanging(benchmark::State& state) {
         screen.presentation.RenderFrame({});
     }
 }
+
+void BM_Ui500Widgets_LabelsChanging(benchmark::State& state) {
+    Screen screen;
+    LabelsChanging(state, screen);
+}
 BENCHMARK(BM_Ui500Widgets_LabelsChanging)->Unit(benchmark::kMillisecond);
 
 void BM_Ui500Widgets_Unchanged(benchmark::State& state) {
@@ -70,6 +77,18 @@ void BM_Ui500Widgets_Unchanged(benchmark::State& state) {
     for (auto _ : state) screen.presentation.RenderFrame({});
 }
 BENCHMARK(BM_Ui500Widgets_Unchanged)->Unit(benchmark::kMillisecond);
+
+void BM_Ui500Widgets_LabelsChanging_SdlSoftware(benchmark::State& state) {
+    Screen screen(SdlRenderer::Offscreen({540, 960}));
+    LabelsChanging(state, screen);
+}
+BENCHMARK(BM_Ui500Widgets_LabelsChanging_SdlSoftware)->Unit(benchmark::kMillisecond);
+
+void BM_Ui500Widgets_Unchanged_SdlSoftware(benchmark::State& state) {
+    Screen screen(SdlRenderer::Offscreen({540, 960}));
+    for (auto _ : state) screen.presentation.RenderFrame({});
+}
+BENCHMARK(BM_Ui500Widgets_Unchanged_SdlSoftware)->Unit(benchmark::kMillisecond);
 
 // The UI's own share: layout and the draw list, no pixels.
 void BM_Ui500Widgets_LayoutAndDrawListOnly(benchmark::State& state) {
@@ -100,11 +119,18 @@ BENCHMARK(BM_Ui500Widgets_LayoutAndDrawListOnly_LabelsChanging)->Unit(benchmark:
 
 // The floor: clearing and finishing an empty frame in the software renderer.
 void BM_SoftwareRendererEmptyFrame(benchmark::State& state) {
+    SoftwareRenderer renderer({540, 960});
+    Presentation presentation(renderer);
+    for (auto _ : state) presentation.RenderFrame({});
+}
+BENCHMARK(BM_SoftwareRendererEmptyFrame)->Unit(benchmark::kMillisecond);
+
+void BM_SdlSoftwareRendererEmptyFrame(benchmark::State& state) {
     auto renderer = SdlRenderer::Offscreen({540, 960});
     Presentation presentation(*renderer);
     for (auto _ : state) presentation.RenderFrame({});
 }
-BENCHMARK(BM_SoftwareRendererEmptyFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SdlSoftwareRendererEmptyFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace klonky

@@ -1,6 +1,6 @@
-// A typical world frame (a stage of 20 blocks, two monsters, 200 particles) drawn by the
-// software backend and by the null backend, and start-up of the headless front-end to its
-// first software frame.
+// A typical world frame (a stage of 20 blocks, two monsters, 200 particles) drawn by our
+// software rasterizer, by SDL's software renderer (for comparison) and by the null backend,
+// and start-up of the headless front-end to its first software frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "engine/platform/HeadlessFrontEnd.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
+#include "engine/render/software/SoftwareRenderer.h"
 #include "engine/world/ShowcaseStage.h"
 #include "engine/world/WorldPass.h"
 
@@ -32,10 +33,16 @@ void RunFrames(benchmark::State& state, Renderer& renderer) {
 }
 
 void WorldFrameSoftware(benchmark::State& state) {
+    SoftwareRenderer renderer({540, 960});
+    RunFrames(state, renderer);
+}
+BENCHMARK(WorldFrameSoftware)->Unit(benchmark::kMillisecond);
+
+void WorldFrameSdlSoftware(benchmark::State& state) {
     auto renderer = SdlRenderer::Offscreen({540, 960});
     RunFrames(state, *renderer);
 }
-BENCHMARK(WorldFrameSoftware)->Unit(benchmark::kMillisecond);
+BENCHMARK(WorldFrameSdlSoftware)->Unit(benchmark::kMillisecond);
 
 void WorldFrameNull(benchmark::State& state) {
     NullRenderer renderer({540, 960});
