@@ -21,6 +21,8 @@ int ClampToInt(int64_t value) {
 Monster::Monster(std::shared_ptr<const MonsterSpecies> speciesIn)
     : species(std::move(speciesIn)),
       characterName(CharacterIdName(species->Id)),
+      levelKey(Key(" Level")),
+      rampageKey(Key(" RampageValue")),
       moves(species->movePrefabs),
       rampage(species->rampagePrefab),
       rampageLimit(species->rampageLimit),
@@ -30,6 +32,8 @@ Monster::Monster(const Monster& other)
     : Behaviour<Monster>(other),
       species(other.species),
       characterName(other.characterName),
+      levelKey(other.levelKey),
+      rampageKey(other.rampageKey),
       moves(species->movePrefabs),
       rampage(species->rampagePrefab),
       rampageLimit(species->rampageLimit),
@@ -47,7 +51,7 @@ void Monster::Awake() {
         CameraShake.Invoke(big ? CameraEffect::SHAKE_BIG : CameraEffect::SHAKE);
     });
     startColor = View().MaterialColor();
-    rampageValue = isEnemy ? 0 : Store::Instance().GetInt(Key(" RampageValue"), rampageValue);
+    rampageValue = isEnemy ? 0 : Store::Instance().GetInt(rampageKey, rampageValue);
     AddAnchors();
 }
 
@@ -89,14 +93,14 @@ void Monster::AddAnchors() {
 
 int Monster::Level() const {
     if (isAI) return aIlevel;
-    return std::min(Store::Instance().GetInt(Key(" Level"), DEFAULT_LEVEL), MaxLevel());
+    return std::min(Store::Instance().GetInt(levelKey, DEFAULT_LEVEL), MaxLevel());
 }
 
 void Monster::SetLevel(int value) {
     if (isAI)
         aIlevel = value;
     else
-        Store::Instance().SetInt(Key(" Level"), value);
+        Store::Instance().SetInt(levelKey, value);
 }
 
 int Monster::XP() const { return Store::Instance().GetInt(Key(" XP"), 0); }

@@ -193,6 +193,9 @@ private:
 
     std::shared_ptr<const MonsterSpecies> species;
     std::string characterName;
+    // Read on every stat and every hit: built once, not at each read.
+    std::string levelKey;
+    std::string rampageKey;
     std::array<MoveInfo, 4> moves;
     MoveInfo rampage;
 
