@@ -3,13 +3,11 @@
 namespace klonky {
 
 // The null camera is there at once: it hands back no routine, so awaiting it costs nothing.
+// Having no view to report, it raises no CameraMoved.
 Routine NullBattleCamera::MoveCamera(CameraPosition to, bool /*instant*/, GameObject* /*target*/,
                                      glm::vec3 /*moveToTarget*/, float /*moveTime*/) {
     ++moves;
-    if (position != to) {
-        position = to;
-        CameraMoved.Invoke(to);
-    }
+    position = to;
     return {};
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What a move asks of the battle camera: placements (instant, or a glide towards a target),
 // the rampage backdrop, and the report of each position reached. The camera itself is drawn
-// by the presentation; NullBattleCamera is a camera that arrives at once and draws nothing.
+// by the presentation; NullBattleCamera arrives at once, draws nothing and reports nothing.
 #include <glm/glm.hpp>
 
 #include "engine/core/Event.h"

@@ -41,14 +41,20 @@ BattleHarness::BattleHarness(Game& gameIn, const MonsterContent& monsterContent,
     panel.reviveItem = items.FirstOfKind<ReviveItem>();
     panel.fullReviveItem = items.FirstOfKind<FullReviveItem>();
     if (!panel.rewardedVideo) panel.rewardedVideo = &noVideo;
-    phaseWatch = screen->PhaseChanged.Subscribe([this](TurnPhase phase) {
-        if (phase == TurnPhase::MyAttack) ++turns;
-    });
-    // The screen manager would call this every frame while the battle is on show.
+}
+
+void BattleHarness::Step(float deltaTime) {
+    if (running) screen->MyUpdate();
+    game.Step(deltaTime);
+}
+
+void BattleHarness::FollowFrames() {
     frameWatch = game.FrameEnded.Subscribe([this] {
         if (running) screen->MyUpdate();
     });
 }
+
+int BattleHarness::Turns() const { return running ? screen->TurnCount() : (outcome ? outcome->turns : 0); }
 
 BattleHarness::~BattleHarness() {
     if (screen && screen->results == this) screen->results = nullptr;
@@ -84,7 +90,6 @@ bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId
     round.EnemyLevel = enemyLevel;
     round.EnemyController = controller;
     outcome.reset();
-    turns = 0;
     startFrame = static_cast<long>(Time::FrameCount());
     screen->SetUpBattle(*this, 0, mine);
     screen->gameObject().SetActive(true);
@@ -109,7 +114,7 @@ void BattleHarness::ShowEndTrainingScreen(Monster& /*monsterPrefab*/, Monster& /
 }
 
 void BattleHarness::Finish(bool won) {
-    outcome = Outcome{won, turns, static_cast<long>(Time::FrameCount()) - startFrame};
+    outcome = Outcome{won, screen->TurnCount(), static_cast<long>(Time::FrameCount()) - startFrame};
     running = false;
     // As the screen manager does when it shows the results.
     screen->ClearBattle();
@@ -154,8 +159,8 @@ bool BattleHarness::ChooseRampage() {
 
 bool BattleHarness::CanChooseItem(Item& item) const {
     if (!AcceptsInput() || !screen->ItemButtonInteractable()) return false;
-    return item.InBattleList && item.UsableInBattle() && item.AmountOwned() > 0 &&
-           item.PlayerLevelNeeded <= SaveData::PlayerLevel() &&
+    return item.InBattleList && item.UsableInBattle() && item.PlayerLevelNeeded <= SaveData::PlayerLevel() &&
+           item.AmountOwned() > 0 &&
            item.CanUse(*screen->MyMonster(), *screen->EnemyMonster());
 }
 
@@ -215,22 +220,23 @@ void BattleBot::Act(BattleHarness& harness) {
         return;
     }
     if (!harness.AcceptsInput()) return;
+    // The item draw comes first, so the item checks run only when an item is wanted.
     usable.clear();
-    for (const auto& item : harness.Items().ItemPrefabs)
-        if (harness.CanChooseItem(*item)) usable.push_back(item.get());
-    if (!usable.empty() && random.Value() < ITEM_CHANCE) {
-        harness.ChooseItem(*usable[random.Pick(usable.size())]);
-        return;
+    if (random.Value() < ITEM_CHANCE) {
+        for (const auto& item : harness.Items().ItemPrefabs)
+            if (harness.CanChooseItem(*item)) usable.push_back(item.get());
+        if (!usable.empty()) {
+            harness.ChooseItem(*usable[random.Pick(usable.size())]);
+            return;
+        }
     }
     moves.clear();
     for (int slot = 1; slot <= 4; ++slot)
         if (harness.CanChooseMove(slot)) moves.push_back(slot);
     if (harness.CanChooseRampage()) moves.push_back(0);
-    if (moves.empty()) {
-        // Every move cools down: only an item could help, else the tap waits for nothing.
-        if (!usable.empty()) harness.ChooseItem(*usable[random.Pick(usable.size())]);
-        return;
-    }
+    // With every move cooling down the bot waits: the cooldowns only drop when a move is made,
+    // so content must give each species a move without one.
+    if (moves.empty()) return;
     int slot = moves[random.Pick(moves.size())];
     if (slot == 0)
         harness.ChooseRampage();

@@ -46,9 +46,14 @@ public:
     bool StartBattle(CharacterId player, int playerLevel, CharacterId enemy, int enemyLevel,
                      const EnemyAI* controller = nullptr);
     bool BattleRunning() const { return running; }
+    // One frame, as the screen manager and the game loop would run it.
+    void Step(float deltaTime);
+    // For a driver that steps the game itself (a scenario): the screen's per-frame update
+    // then follows the game's frames.
+    void FollowFrames();
     // The last battle's result, once its results have been handed over.
     const std::optional<Outcome>& LastOutcome() const { return outcome; }
-    int Turns() const { return turns; }
+    int Turns() const;
 
     // Taps; each answers whether it was taken, as a live button would.
     bool ChooseMove(int slot);  // 1 to 4
@@ -93,10 +98,8 @@ private:
     BattleRound round;
     NoRewardedVideo noVideo;
     bool running = false;
-    int turns = 0;
     long startFrame = 0;
     std::optional<Outcome> outcome;
-    Subscription phaseWatch;
     Subscription frameWatch;
 };
 

@@ -44,7 +44,10 @@ void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monste
         int playerLevel = 0, enemyLevel = 0;
         if (!ParseFighter(line.args[0], player, playerLevel) || !ParseFighter(line.args[1], enemy, enemyLevel))
             return ScenarioOutcome::Fail("expected SPECIES:LEVEL SPECIES:LEVEL, found \"" + line.rest + "\"");
-        if (!*harness) *harness = std::make_unique<BattleHarness>(driver.GetGame(), monsters, items);
+        if (!*harness) {
+            *harness = std::make_unique<BattleHarness>(driver.GetGame(), monsters, items);
+            (*harness)->FollowFrames();
+        }
         if (!(*harness)->StartBattle(player, playerLevel, enemy, enemyLevel))
             return ScenarioOutcome::Fail("no species content for \"" + line.rest + "\"");
         return ScenarioOutcome::Pass();

@@ -57,6 +57,7 @@ void BattleScreen::SetUpMenu() {
 void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRound, Monster& monster) {
     training = false;
     gauntlett = false;
+    turnCount = 0;
     SetPauseShown(false);
     monsterPrefab = &monster;
 
@@ -323,6 +324,7 @@ void BattleScreen::StartTurn(Routine playerMove, bool forcedFirst) {
         TutorialInfo::SetCompletedTutorial(Tutorial::FIRST_MOVE);
         SetOverlay(Overlay::FirstMove, false);
     }
+    ++turnCount;
     SetCurrentTurnPhase(TurnPhase::MyAttack);
     StartBattleRoutine(TurnRoutine(std::move(playerMove), forcedFirst));
 }

@@ -75,6 +75,8 @@ public:
     bool Gauntlett() const { return gauntlett; }
     bool Training() const { return training; }
 
+    // Turns started in this battle.
+    int TurnCount() const { return turnCount; }
     TurnPhase CurrentTurnPhase() const { return currentTurnPhase; }
     // Also refreshes which buttons take taps.
     void SetCurrentTurnPhase(TurnPhase phase);
@@ -173,6 +175,7 @@ private:
     Side enemySide;
     Subscription cameraMoved;
     TurnPhase currentTurnPhase = TurnPhase::Intro;
+    int turnCount = 0;
     bool ended = false;
     bool endingBattle = false;
     bool gauntlett = false;

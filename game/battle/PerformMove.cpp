@@ -100,8 +100,7 @@ void ShowParticles(const MoveInfo& move, bool shown) {
     if (move.EnemyHitParticleSystem) move.EnemyHitParticleSystem->SetActive(shown);
 }
 
-Routine EndOfTurn(Monster& monster, const MoveInfo& move, bool waitForHealthChange) {
-    if (waitForHealthChange && monster.HaveAnyHealthChangeStatusEffects()) co_await Seconds(1.0);
+void EndOfTurn(Monster& monster, const MoveInfo& move) {
     monster.ProcessStatusEffects();
     ShowParticles(move, false);
 }
@@ -131,7 +130,7 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
             if (myVisuals) co_await myVisuals->PlayStatusEffect(StatusEffects::SLEEP, &monster.View());
             WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR, " is asleep"});
         }
-        co_await EndOfTurn(monster, move, false);
+        EndOfTurn(monster, move);
         co_return;
     }
 
@@ -279,7 +278,8 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
         co_await PlayVisualsIfAny(myVisuals, move.MyEffectsToPlay, &monster.View());
 
     // 12. End of the mover's turn.
-    co_await EndOfTurn(monster, move, true);
+    if (monster.HaveAnyHealthChangeStatusEffects()) co_await Seconds(1.0);
+    EndOfTurn(monster, move);
 }
 
 Routine PerformRampage(Monster& monster, Monster& enemy, MoveContext context) {

@@ -68,7 +68,7 @@ SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemConte
                 frames = 0;
             }
             bot.Act(harness);
-            game.Step(step);
+            harness.Step(step);
         }
         const auto& outcome = *harness.LastOutcome();
         ++result.battles;

@@ -1,0 +1,34 @@
+#include "game/battle/stage/AttackEffectManager.h"
+
+#include "engine/core/Scene.h"
+#include "game/monsters/AudioManager.h"
+
+namespace klonky {
+
+void AttackEffectManager::RemapReferences(const ObjectMap& map) {
+    for (AttackEffectController*& effect : effects) effect = map.MapComponent(effect);
+}
+
+bool AttackEffectManager::UsesAttachment(AttackEffects effect) {
+    return effect == AttackEffects::FIREWORK || effect == AttackEffects::SOUND_WAVES ||
+           effect == AttackEffects::ELEPHANT_WATER;
+}
+
+void AttackEffectManager::PlayAttackEffect(AttackEffects effect, std::optional<EffectAttachment> attachment) {
+    if (effect == AttackEffects::NONE) return;
+    if (effect == AttackEffects::RAMPAGE_CHARGE || effect == AttackEffects::FIREWORK)
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayChargeRampageSound();
+    AttackEffectController* controller = EffectOf(effect);
+    if (!controller) return;
+    if (!UsesAttachment(effect)) attachment.reset();
+    // The manager runs it: an effect object that hides itself must not stop its own routine.
+    StartRoutine(controller->PlayEffect(attachment));
+}
+
+void MonsterAttackEffects::Fire(AttackEffects effect, const std::optional<AttackEffectMount>& mount) {
+    std::optional<EffectAttachment> attachment;
+    if (mount && mount->attachPoint) attachment = EffectAttachment{*mount->attachPoint, mount->localOffset, mount->localRotation};
+    manager->PlayAttackEffect(effect, attachment);
+}
+
+}  // namespace klonky

@@ -1,0 +1,122 @@
+#include "game/battle/stage/CityBattleStage.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
+#include "engine/core/Scene.h"
+#include "game/battle/camera/GameCameraController.h"
+#include "game/battle/stage/AttackEffectManager.h"
+#include "game/battle/stage/BattlePosition.h"
+#include "game/monsters/AudioManager.h"
+
+namespace klonky {
+
+CityBattleStage::CityBattleStage(const CityBattleStage& other)
+    : BattleStage(other),
+      MyMonsterHolder(other.MyMonsterHolder),
+      EnemyMonsterHolder(other.EnemyMonsterHolder),
+      battlePositions(other.battlePositions),
+      rampageShockwave(other.rampageShockwave),
+      gameCameraHolderPrefab(other.gameCameraHolderPrefab),
+      attackEffectsPrefab(other.attackEffectsPrefab),
+      CityHolder(other.CityHolder),
+      sea(other.sea),
+      fellDown(other.fellDown),
+      movesCanMiss(other.movesCanMiss) {}
+
+void CityBattleStage::RemapReferences(const ObjectMap& map) {
+    MyMonsterHolder = map.MapOrKeep(MyMonsterHolder);
+    EnemyMonsterHolder = map.MapOrKeep(EnemyMonsterHolder);
+    for (BattlePosition*& position : battlePositions) position = map.MapComponent(position);
+    rampageShockwave = map.MapOrKeep(rampageShockwave);
+    gameCameraHolderPrefab = map.MapOrKeep(gameCameraHolderPrefab);
+    attackEffectsPrefab = map.MapOrKeep(attackEffectsPrefab);
+    CityHolder = map.MapOrKeep(CityHolder);
+    sea = map.MapOrKeep(sea);
+}
+
+void CityBattleStage::Awake() {
+    if (CityHolder)
+        for (BattlePosition* position : battlePositions) position->SetCityHolder(*CityHolder);
+    if (!battlePositions.empty()) SetBattlePosition(0);
+}
+
+void CityBattleStage::SetBattlePosition(int index) {
+    if (battlePositions.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(battlePositions.size()) - 1);
+    currentBattlePosition = index;
+    BattlePosition& position = *battlePositions[static_cast<size_t>(index)];
+    Transform& player = MyMonsterHolder->GetTransform();
+    Transform& enemy = EnemyMonsterHolder->GetTransform();
+    MyMonsterHolder->SetParent(&position.gameObject());
+    EnemyMonsterHolder->SetParent(&position.gameObject());
+    // Face to face, five units apart.
+    player.SetLocalPosition({0, 0, 0});
+    player.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    enemy.SetLocalPosition({0, 0, 5});
+    enemy.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    MyMonsterHolder->SetActive(true);
+    EnemyMonsterHolder->SetActive(true);
+    if (rampageShockwave) {
+        rampageShockwave->GetTransform().SetPosition((player.Position() + enemy.Position()) * 0.5f);
+        rampageShockwave->SetActive(false);
+    }
+    PlaceRig(position, true);
+}
+
+void CityBattleStage::SetRandomBattlePosition() {
+    if (battlePositions.empty()) return;
+    SetBattlePosition(Random::Battle().Range(0, static_cast<int>(battlePositions.size())));
+}
+
+void CityBattleStage::SetTrainingPosition(int index) {
+    if (battlePositions.empty()) return;
+    index = std::clamp(index, 0, static_cast<int>(battlePositions.size()) - 1);
+    currentBattlePosition = index;
+    BattlePosition& position = *battlePositions[static_cast<size_t>(index)];
+    MyMonsterHolder->SetParent(&position.gameObject());
+    MyMonsterHolder->GetTransform().SetLocalPosition({0, 0, 0});
+    MyMonsterHolder->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    EnemyMonsterHolder->SetActive(false);
+    PlaceRig(position, false);
+}
+
+void CityBattleStage::PlaceRig(BattlePosition& position, bool reset) {
+    if (!gameCameraHolderPrefab) return;
+    if (gameCameraHolder) scene().Destroy(gameCameraHolder->gameObject());
+    GameObject& rig = scene().Instantiate(*gameCameraHolderPrefab, &position.gameObject());
+    rig.SetName("GameCameraHolder");
+    gameCameraHolder = rig.GetComponent<GameCameraController>();
+    gameCameraHolder->CityHolder = CityHolder;
+    gameCameraHolder->DefaultCameraTarget = position.CameraLookPoint;
+    gameCameraHolder->DefaultCameraPosition = position.DefaultCameraPos;
+    rig.SetActive(true);
+    if (reset) gameCameraHolder->ResetCamera();
+    // Start straight at the look point, so the first frame is already framed.
+    if (position.CameraLookPoint) rig.GetTransform().LookAt(position.CameraLookPoint->GetTransform().Position());
+    gameCameraHolder->SetSea(sea);
+}
+
+BattleCamera& CityBattleStage::Camera() { return *gameCameraHolder; }
+
+void CityBattleStage::RampageDestroyBuildings() {
+    if (battlePositions.empty()) return;
+    battlePositions[static_cast<size_t>(currentBattlePosition)]->RampageDestroyBuildings();
+    if (!fellDown)
+        if (AudioManager* audio = AudioManager::Instance()) audio->PlayBuildingFallSound();
+    if (rampageShockwave) {
+        // Shown again from the start, even when it is still rolling from the last one.
+        rampageShockwave->SetActive(false);
+        rampageShockwave->SetActive(true);
+    }
+}
+
+std::unique_ptr<AttackEffectPlayer> CityBattleStage::CreateAttackEffects() {
+    if (!attackEffectsPrefab) return nullptr;
+    GameObject& holder = effectPlayersMade++ == 0 ? *MyMonsterHolder : *EnemyMonsterHolder;
+    GameObject& effects = scene().Instantiate(*attackEffectsPrefab, &holder);
+    effects.SetName("AttackEffects");
+    effects.SetActive(true);
+    return std::make_unique<MonsterAttackEffects>(*effects.GetComponent<AttackEffectManager>());
+}
+
+}  // namespace klonky
