@@ -18,7 +18,7 @@
 namespace klonky {
 
 BattleHarness::BattleHarness(Game& gameIn, const MonsterContent& monsterContent, const ItemContent& itemContent,
-                             bool keepLog)
+                             bool keepLog, Scene* templateScene)
     : game(gameIn), monsters(monsterContent), items(itemContent) {
     Scene& scene = game.GetScene();
     if (keepLog && !BattleLog::Instance()) scene.CreateObject("BattleLog").AddComponent<BattleLog>();
@@ -28,7 +28,7 @@ BattleHarness::BattleHarness(Game& gameIn, const MonsterContent& monsterContent,
         object.SetActive(false);
         screen = &object.AddComponent<BattleScreen>();
     }
-    templates = &scene.CreateObject("BattleHarnessTemplates");
+    templates = &(templateScene ? *templateScene : scene).CreateObject("BattleHarnessTemplates");
     templates->SetActive(false);
     screen->results = this;
     screen->potionPrefab = items.PotionPrefab;
@@ -70,7 +70,7 @@ Monster& BattleHarness::Template(CharacterId id) {
     const MonsterSpecies* species = monsters.Find(id);
     for (const auto& shared : monsters.Species)
         if (shared.get() == species) {
-            Monster& made = CreateMonsterTemplate(game.GetScene(), shared, templates);
+            Monster& made = CreateMonsterTemplate(templates->GetScene(), shared, templates);
             templateOf.emplace(id, &made);
             return made;
         }

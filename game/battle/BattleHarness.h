@@ -23,6 +23,7 @@ class Game;
 class GameObject;
 class Item;
 class Monster;
+class Scene;
 struct ItemContent;
 struct MonsterContent;
 
@@ -37,7 +38,10 @@ public:
 
     // Uses the scene's battle screen, making one if there is none. With `keepLog`, also the
     // scene's battle log (made if missing); without, the battle formats no log lines at all.
-    BattleHarness(Game& game, const MonsterContent& monsters, const ItemContent& items, bool keepLog = true);
+    // The species templates go into `templateScene` when one is given: kept apart from the
+    // live scene, the frame loop never walks them.
+    BattleHarness(Game& game, const MonsterContent& monsters, const ItemContent& items, bool keepLog = true,
+                  Scene* templateScene = nullptr);
     ~BattleHarness() override;
     BattleHarness(const BattleHarness&) = delete;
     BattleHarness& operator=(const BattleHarness&) = delete;

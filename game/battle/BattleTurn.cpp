@@ -51,7 +51,7 @@ Routine BattleScreen::TurnRoutine(Routine playerMove, bool forcedFirst) {
         while (currentTurnPhase == TurnPhase::GauntlettPerkPick) co_await NextFrame();
     }
 
-    if (!TutorialInfo::CompletedTutorial(Tutorial::POTION) && myMonster->CurrentHealth() < POTION_TUTORIAL_HEALTH) {
+    if (myMonster->CurrentHealth() < POTION_TUTORIAL_HEALTH && !TutorialInfo::CompletedTutorial(Tutorial::POTION)) {
         SetCurrentTurnPhase(TurnPhase::PotionTutorial);
         if (Store::Instance().GetInt(FREE_POTION_KEY, 0) != 1) {
             if (potionPrefab) potionPrefab->GiveAFreeOne();

@@ -6,6 +6,7 @@
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/store/StoreBackend.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleScreen.h"
 #include "game/items/ItemContent.h"
@@ -16,6 +17,15 @@
 
 namespace klonky {
 namespace {
+
+// The simulation's store lives in memory only; what each frame hands over is dropped rather
+// than kept, so a long run does not grow without end.
+class DiscardingBackend final : public StoreBackend {
+public:
+    std::unordered_map<std::string, StoreValue> Load() override { return {}; }
+    void Submit(StoreBatch /*batch*/) override {}
+    void Flush() override {}
+};
 
 constexpr uint64_t BOT_SEED_MIX = 0x6a09e667f3bcc909ULL;
 constexpr int MIN_LEVEL = 3;
@@ -44,10 +54,13 @@ SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemConte
     SimulationResult result;
     result.step = step;
     Random::SeedAll(seed);
+    // The species templates sit in a scene of their own, made first so that the game's scene
+    // is the current one.
+    Scene templates;
     // A store of its own: simulations never touch the player's save.
-    Game game(std::make_unique<MemoryBackend>());
+    Game game(std::make_unique<DiscardingBackend>());
     PrepareStore();
-    BattleHarness harness(game, monsters, items, false);
+    BattleHarness harness(game, monsters, items, false, &templates);
     BattleBot bot(seed ^ BOT_SEED_MIX);
     Random picks(seed + 1);
     const size_t speciesCount = monsters.Species.size();

@@ -1,6 +1,7 @@
 #include "game/battle/stage/AttackEffectManager.h"
 
 #include "engine/core/Scene.h"
+#include "engine/core/Transform.h"
 #include "game/monsters/AudioManager.h"
 
 namespace klonky {
@@ -27,7 +28,12 @@ void AttackEffectManager::PlayAttackEffect(AttackEffects effect, std::optional<E
 
 void MonsterAttackEffects::Fire(AttackEffects effect, const std::optional<AttackEffectMount>& mount) {
     std::optional<EffectAttachment> attachment;
-    if (mount && mount->attachPoint) attachment = EffectAttachment{*mount->attachPoint, mount->localOffset, mount->localRotation};
+    if (mount && mount->attachPoint) {
+        // The mount's placement is in the frame of a monster facing its opponent, who stands
+        // along the holder's -z.
+        glm::quat facing = LookRotation(manager->transform().Rotation() * glm::vec3(0, 0, -1));
+        attachment = EffectAttachment{*mount->attachPoint, facing * mount->localOffset, facing * mount->localRotation};
+    }
     manager->PlayAttackEffect(effect, attachment);
 }
 

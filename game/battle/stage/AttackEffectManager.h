@@ -35,7 +35,7 @@ private:
 // The battle's handle on one monster's effects.
 class MonsterAttackEffects : public AttackEffectPlayer {
 public:
-    explicit MonsterAttackEffects(AttackEffectManager& manager) : manager(&manager) {}
+    explicit MonsterAttackEffects(AttackEffectManager& effects) : manager(&effects) {}
     void Fire(AttackEffects effect, const std::optional<AttackEffectMount>& mount) override;
 
 private:
