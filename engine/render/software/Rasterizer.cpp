@@ -19,9 +19,9 @@ constexpr int64_t HALF = ONE / 2;
 // draws comes near, so such a triangle is dropped.
 constexpr float COORD_LIMIT = 1 << 20;
 
-struct FixedPoint {
-    int64_t x, y;
-};
+using FixedPoint = Rasterizer::SubPixel;
+// Longer fans are drawn a polygon of this many points at a time.
+constexpr size_t MAX_FAN_POINTS = 512;
 
 int64_t Snap(float v) { return static_cast<int64_t>(std::floor(static_cast<double>(v) * ONE + 0.5)); }
 
@@ -38,6 +38,7 @@ int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
 // edge find the same pixel on every row.
 class EdgeWalk {
 public:
+    EdgeWalk() = default;
     EdgeWalk(FixedPoint a, FixedPoint b, int64_t row) {  // a above b
         const int64_t dx = b.x - a.x, dy = b.y - a.y;
         d = dy * ONE;
@@ -60,7 +61,39 @@ public:
     }
 
 private:
-    int64_t x, error, stepX, stepError, d;
+    int64_t x = 0, error = 0, stepX = 0, stepError = 0, d = 1;
+};
+
+// One side of a convex polygon, top to bottom: the edge under each row in turn.
+class ChainWalk {
+public:
+    ChainWalk(const std::vector<FixedPoint>& p, size_t from, size_t to, bool forward, int64_t row)
+        : points(p), at(from), end(to), step(forward ? 1 : p.size() - 1) {
+        Enter(row);
+    }
+    int64_t X() const { return edge.X(); }
+    void Next(int64_t row) {
+        if (row < rowEnd) edge.Step();
+        else Enter(row);
+    }
+
+private:
+    void Enter(int64_t row) {
+        for (;;) {
+            const size_t next = (at + step) % points.size();
+            const int64_t endRow = FirstCentre(points[next].y);
+            if (endRow > row || next == end) {
+                edge = EdgeWalk(points[at], points[next], row);
+                rowEnd = endRow;
+                return;
+            }
+            at = next;
+        }
+    }
+    const std::vector<FixedPoint>& points;
+    size_t at, end, step;
+    EdgeWalk edge;
+    int64_t rowEnd = 0;
 };
 
 uint32_t Packed(Color c) { return c.Packed(); }
@@ -87,6 +120,8 @@ void FinishColor(Setup& s) {
 }
 
 }  // namespace
+
+Rasterizer::Rasterizer() { polygon.reserve(MAX_FAN_POINTS); }
 
 void Rasterizer::SetTarget(uint32_t* p, int w, int h) {
     pixels = p;
@@ -249,6 +284,76 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
             shade(pixels + y * width, static_cast<int>(y), static_cast<int>(px0), static_cast<int>(px1));
     });
     return true;
+}
+
+size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is) {
+    if (texture || is.size() < 6) return 0;
+    const uint32_t apex = is[0];
+    if (apex >= vs.size()) return 0;
+    const Color color = vs[apex].color;
+    auto usable = [&](uint32_t i) {
+        if (i >= vs.size() || vs[i].color != color) return false;
+        const glm::vec2 p = vs[i].position;
+        return p.x > -COORD_LIMIT && p.x < COORD_LIMIT && p.y > -COORD_LIMIT && p.y < COORD_LIMIT;  // NaN too
+    };
+    if (!usable(apex) || !usable(is[1]) || !usable(is[2])) return 0;
+    size_t used = 3;
+    while (used + 3 <= is.size() && used / 3 + 2 < MAX_FAN_POINTS && is[used] == apex && is[used + 1] == is[used - 1] &&
+           usable(is[used + 2]))
+        used += 3;
+    if (used < 6) return 0;
+    if (color.a == 0) return used;
+
+    polygon.clear();
+    auto add = [&](uint32_t i) { polygon.push_back({Snap(vs[i].position.x), Snap(vs[i].position.y)}); };
+    add(apex);
+    add(is[1]);
+    for (size_t k = 2; k < used; k += 3) add(is[k]);
+    // Convex and going round once: every turn the same way, and y turning back only twice.
+    const size_t n = polygon.size();
+    int turnSign = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const FixedPoint a = polygon[k], b = polygon[(k + 1) % n], c = polygon[(k + 2) % n];
+        const int64_t turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        const int sign = turn > 0 ? 1 : turn < 0 ? -1 : 0;
+        if (sign != 0 && turnSign != 0 && sign != turnSign) return 0;
+        if (sign != 0) turnSign = sign;
+    }
+    if (turnSign == 0) return used;  // all on one line: no pixel centre inside
+    int firstDir = 0, lastDir = 0, yTurns = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const int64_t dy = polygon[(k + 1) % n].y - polygon[k].y;
+        const int dir = dy > 0 ? 1 : dy < 0 ? -1 : 0;
+        if (dir == 0) continue;
+        if (firstDir == 0) firstDir = dir;
+        else if (dir != lastDir) ++yTurns;
+        lastDir = dir;
+    }
+    if (lastDir != firstDir) ++yTurns;
+    if (yTurns != 2) return 0;
+    FillConvex(color.Packed(), turnSign > 0);
+    return used;
+}
+
+void Rasterizer::FillConvex(uint32_t color, bool clockwise) {
+    const size_t n = polygon.size();
+    size_t top = 0, bottom = 0;
+    for (size_t k = 1; k < n; ++k) {
+        if (polygon[k].y < polygon[top].y) top = k;
+        if (polygon[k].y > polygon[bottom].y) bottom = k;
+    }
+    const int64_t yStart = std::max<int64_t>(FirstCentre(polygon[top].y), clip.Y0);
+    const int64_t yEnd = std::min<int64_t>(FirstCentre(polygon[bottom].y), clip.Y1);
+    if (yStart >= yEnd) return;
+    // Clockwise on screen (y grows downwards), forward from the top runs down the right side.
+    ChainWalk right(polygon, top, bottom, clockwise, yStart), left(polygon, top, bottom, !clockwise, yStart);
+    for (int64_t y = yStart;;) {
+        const int64_t x0 = std::max<int64_t>(left.X(), clip.X0), x1 = std::min<int64_t>(right.X(), clip.X1);
+        if (x0 < x1) pixel::FillSpan(pixels + y * width + x0, static_cast<int>(x1 - x0), color);
+        if (++y >= yEnd) break;
+        left.Next(y);
+        right.Next(y);
+    }
 }
 
 }  // namespace klonky

@@ -4,6 +4,8 @@
 // never draw a pixel twice or leave a gap), colour and uv are interpolated to pixel centres.
 // Pairs of triangles that make an axis-aligned rectangle go through a span fill instead.
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/software/SoftwareTexture.h"
@@ -17,6 +19,7 @@ struct PixelBox {
 
 class Rasterizer {
 public:
+    Rasterizer();
     // Pixels are 0xRRGGBBAA, row-major, width * height of them; the clip resets to all of it.
     void SetTarget(uint32_t* pixels, int width, int height);
     // Intersected with the target.
@@ -28,13 +31,25 @@ public:
     // rectangle with colour and uv that each change along one axis at most. False, having
     // drawn nothing, for any other pair.
     bool Quad(const Vertex* const (&v)[6]);
+    // Triangles (a b c) (a c d) (a d e) ... of one plain colour that fan out a convex polygon,
+    // drawn as that polygon: two edges a row, however many triangles. The same pixels as
+    // drawing the triangles, far fewer steps. Returns how many indices it drew; 0, having
+    // drawn nothing, when they do not start such a fan (of two triangles or more).
+    size_t Fan(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+
+    struct SubPixel {
+        int64_t x, y;
+    };
 
 private:
+    void FillConvex(uint32_t color, bool clockwise);
+
     uint32_t* pixels = nullptr;
     int width = 0;
     int height = 0;
     PixelBox clip;
     const SoftwareTexture* texture = nullptr;
+    std::vector<SubPixel> polygon;  // the fan being drawn; capacity kept, so no allocation a frame
 };
 
 }  // namespace klonky

@@ -76,14 +76,27 @@ struct TexelCopyShader {
     const Setup& S;
     void operator()(uint32_t* row, int y, int x0, int x1) const {
         const SoftwareTexture& t = *S.Texture;
-        const int ty = y + S.OffsetY;
-        if (S.VaryingColor) {
+        const int ty = y + S.OffsetY, tx0 = x0 + S.OffsetX, tx1 = x1 + S.OffsetX;
+        if (S.VaryingColor || ty < 0 || ty >= t.Height || tx0 < 0 || tx1 > t.Width) {
             ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
-            for (int x = x0; x < x1; ++x, color.Next())
-                pixel::BlendPixel(row[x], pixel::Modulate(t.Texel(x + S.OffsetX, ty), color.Current()));
+            for (int x = x0; x < x1; ++x, color.Next()) {
+                const uint32_t tint = S.VaryingColor ? color.Current() : S.Color;
+                pixel::BlendPixel(row[x], pixel::Modulate(t.Texel(x + S.OffsetX, ty), tint));
+            }
             return;
         }
-        for (int x = x0; x < x1; ++x) pixel::BlendPixel(row[x], pixel::Modulate(t.Texel(x + S.OffsetX, ty), S.Color));
+        // The common case, a glyph: one tint, the span inside the texture.
+        const uint32_t* src = t.Row(ty) + tx0;
+        uint32_t* dst = row + x0;
+        const uint32_t tint = S.Color, tintAlpha = tint & pixel::ALPHA, tintRgb = tint & ~pixel::ALPHA;
+        for (int i = 0, n = x1 - x0; i < n; ++i) {
+            const uint32_t texel = src[i], coverage = texel & pixel::ALPHA;
+            if (coverage == 0) continue;
+            const uint32_t c = (texel | pixel::ALPHA) != 0xffffffffu ? pixel::Modulate(texel, tint)
+                               : tintAlpha == 255                    ? tintRgb | coverage
+                                                                     : tintRgb | pixel::Div255(coverage * tintAlpha);
+            pixel::BlendPixel(dst[i], c);
+        }
     }
 };
 
@@ -93,14 +106,23 @@ struct FilteredShader {
         const SoftwareTexture& t = *S.Texture;
         const float dx = static_cast<float>(x0) + 0.5f - S.OriginX, dy = static_cast<float>(y) + 0.5f - S.OriginY;
         float u = S.U.C + S.U.Dx * dx + S.U.Dy * dy, v = S.V.C + S.V.Dx * dx + S.V.Dy * dy;
-        if (S.VaryingColor) {
-            ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
-            for (int x = x0; x < x1; ++x, u += S.U.Dx, v += S.V.Dx, color.Next())
-                pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(u, v), color.Current()));
+        const auto n = static_cast<float>(x1 - x0);
+        const float uEnd = u + S.U.Dx * n, vEnd = v + S.V.Dx * n;
+        auto near = [](float a, int size) { return a > -2.0f && a < static_cast<float>(size) + 2.0f; };
+        if (!S.VaryingColor && near(u, t.Width) && near(uEnd, t.Width) && near(v, t.Height) && near(vEnd, t.Height)) {
+            // In or about the texture all along: step in 16.16 fixed point.
+            constexpr float FIXED = 65536.0f;
+            auto fu = static_cast<int32_t>(u * FIXED), fv = static_cast<int32_t>(v * FIXED);
+            const auto du = static_cast<int32_t>(S.U.Dx * FIXED), dv = static_cast<int32_t>(S.V.Dx * FIXED);
+            for (int x = x0; x < x1; ++x, fu += du, fv += dv)
+                pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(fu, fv), S.Color));
             return;
         }
-        for (int x = x0; x < x1; ++x, u += S.U.Dx, v += S.V.Dx)
-            pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(u, v), S.Color));
+        ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
+        for (int x = x0; x < x1; ++x, u += S.U.Dx, v += S.V.Dx, color.Next()) {
+            const uint32_t tint = S.VaryingColor ? color.Current() : S.Color;
+            pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(u, v), tint));
+        }
     }
 };
 

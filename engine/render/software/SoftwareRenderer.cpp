@@ -79,6 +79,10 @@ void SoftwareRenderer::Draw(const DrawList& list) {
                     i += 6;
                     continue;
                 }
+                if (size_t drawn = raster.Fan(vs, std::span(is).subspan(i, end - i)); drawn > 0) {
+                    i += drawn;
+                    continue;
+                }
             }
             if (valid(i, 3)) raster.Triangle(vs[is[i]], vs[is[i + 1]], vs[is[i + 2]]);
             i += 3;

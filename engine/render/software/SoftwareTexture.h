@@ -13,6 +13,8 @@ struct SoftwareTexture {
     int Height = 0;
     std::vector<uint32_t> Texels;
 
+    const uint32_t* Row(int y) const { return Texels.data() + static_cast<size_t>(y) * static_cast<size_t>(Width); }
+
     uint32_t Texel(int x, int y) const {
         x = std::clamp(x, 0, Width - 1);
         y = std::clamp(y, 0, Height - 1);
@@ -40,6 +42,22 @@ struct SoftwareTexture {
             out |= ((top * (256 - wy) + bottom * wy + 32768) >> 16) << shift;
         }
         return out;
+    }
+
+    // The same filter at 16.16 fixed-point texel coordinates, two channels at a time: the
+    // span loops' fast path. Coordinates a texel or more outside clamp like the float one.
+    uint32_t Bilinear(int32_t fx, int32_t fy) const {
+        constexpr uint32_t LANES = 0x00ff00ffu;
+        const int x = fx >> 16, y = fy >> 16;
+        const auto wx = static_cast<uint32_t>(fx >> 8) & 0xff, wy = static_cast<uint32_t>(fy >> 8) & 0xff;
+        const int x0 = std::clamp(x, 0, Width - 1), x1 = std::clamp(x + 1, 0, Width - 1);
+        const uint32_t* r0 = Row(std::clamp(y, 0, Height - 1));
+        const uint32_t* r1 = Row(std::clamp(y + 1, 0, Height - 1));
+        const uint32_t p00 = r0[x0], p10 = r0[x1], p01 = r1[x0], p11 = r1[x1];
+        auto lerp = [](uint32_t a, uint32_t b, uint32_t w) { return ((a * (256 - w) + b * w) >> 8) & LANES; };
+        const uint32_t rb = lerp(lerp((p00 >> 8) & LANES, (p10 >> 8) & LANES, wx), lerp((p01 >> 8) & LANES, (p11 >> 8) & LANES, wx), wy);
+        const uint32_t ga = lerp(lerp(p00 & LANES, p10 & LANES, wx), lerp(p01 & LANES, p11 & LANES, wx), wy);
+        return (rb << 8) | ga;
     }
 };
 
