@@ -1,0 +1,161 @@
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/world/ParticleEmitter.h"
+#include "game/battle/camera/GameCameraController.h"
+#include "game/battle/stage/AttackEffectManager.h"
+#include "game/battle/stage/BattlePosition.h"
+#include "game/battle/stage/CityBattleStage.h"
+#include "game/battle/stage/FallBuilding.h"
+#include "game/battle/stage/StageContent.h"
+#include "tests/game/battle_view/ViewFixture.h"
+
+namespace klonky {
+namespace {
+
+class StageTest : public ViewTest {
+protected:
+    // One area whose buildings stand 10, 14.9, 15 and 20 units from the battle position.
+    CityBattleStage& MakeStage() {
+        StageTemplateData data;
+        data.Name = "Test";
+        StageArea area;
+        area.Origin = {3, 0, 4};
+        for (float d : {10.0f, 14.9f, 15.0f, 20.0f}) area.Buildings.push_back({{d, 0, 0}});
+        data.Areas.push_back(area);
+        StageArea far;
+        far.Origin = {50, 0, 0};
+        data.Areas.push_back(far);
+        GameObject& prefab = BuildStageTemplate(scene(), data);
+        GameObject& copy = scene().Instantiate(prefab);
+        copy.SetActive(true);
+        return *copy.GetComponent<CityBattleStage>();
+    }
+    static std::vector<FallBuilding*> Buildings(CityBattleStage& stage) {
+        return stage.BattlePositions()[0]->buildings;
+    }
+};
+
+TEST_F(StageTest, NearBuildingsFallByDistanceOncePerPosition) {
+    CityBattleStage& stage = MakeStage();
+    std::vector<FallBuilding*> buildings = Buildings(stage);
+    ASSERT_EQ(buildings.size(), 4u);
+    EXPECT_EQ(buildings[0]->gameObject().Parent(), stage.CityHolder) << "kept under the city";
+    std::vector<float> heights;
+    for (FallBuilding* b : buildings) heights.push_back(b->transform().Position().y);
+
+    stage.RampageDestroyBuildings();
+    EXPECT_TRUE(stage.rampageShockwave->ActiveSelf());
+    EXPECT_FLOAT_EQ(buildings[0]->fallTime, 0.4f);
+    Frames(23);  // 0.383 s: the nearest has not started
+    EXPECT_EQ(buildings[0]->transform().Position().y, heights[0]);
+    Frames(3);
+    EXPECT_LT(buildings[0]->transform().Position().y, heights[0]);
+    Frames(200);
+    // 2.4 s at 3.5 units a second.
+    EXPECT_NEAR(buildings[0]->transform().Position().y, heights[0] - 8.4f, 0.1f);
+    EXPECT_LT(buildings[1]->transform().Position().y, heights[1]);
+    EXPECT_EQ(buildings[2]->transform().Position().y, heights[2]) << "15 units away stays up";
+    EXPECT_EQ(buildings[3]->transform().Position().y, heights[3]);
+    EXPECT_TRUE(stage.BattlePositions()[0]->Fallen());
+
+    // Again: the shock wave rolls, nothing more falls.
+    glm::vec3 down = buildings[0]->transform().Position();
+    stage.rampageShockwave->SetActive(false);
+    stage.RampageDestroyBuildings();
+    EXPECT_TRUE(stage.rampageShockwave->ActiveSelf());
+    Frames(200);
+    EXPECT_EQ(buildings[0]->transform().Position(), down);
+    EXPECT_EQ(buildings[2]->transform().Position().y, heights[2]);
+}
+
+TEST_F(StageTest, PositionsPlaceTheMonstersFaceToFaceAndTrainingOnlyThePlayer) {
+    CityBattleStage& stage = MakeStage();
+    stage.SetBattlePosition(1);
+    BattlePosition& spot = *stage.BattlePositions()[1];
+    EXPECT_EQ(stage.PlayerHolder().Parent(), &spot.gameObject());
+    EXPECT_NEAR(glm::distance(stage.PlayerHolder().GetTransform().Position(),
+                              stage.EnemyHolder().GetTransform().Position()),
+                5.0f, 1e-4f);
+    EXPECT_NEAR(glm::dot(stage.PlayerHolder().GetTransform().Forward(), stage.EnemyHolder().GetTransform().Forward()),
+                -1.0f, 1e-4f);
+    EXPECT_EQ(stage.rampageShockwave->GetTransform().Position(), spot.transform().Position() + glm::vec3(0, 0, 2.5f));
+    GameCameraController* rig = stage.GameCameraHolder();
+    ASSERT_NE(rig, nullptr);
+    EXPECT_EQ(rig->DefaultCameraTarget, spot.CameraLookPoint);
+    EXPECT_EQ(rig->transform().LocalPosition(), spot.DefaultCameraPos->GetTransform().LocalPosition());
+    EXPECT_TRUE(stage.EnemyHolder().ActiveSelf());
+
+    stage.SetTrainingPosition(0);
+    EXPECT_FALSE(stage.EnemyHolder().ActiveSelf());
+    EXPECT_TRUE(stage.PlayerHolder().ActiveSelf());
+}
+
+TEST_F(StageTest, MouthEffectsFollowTheirAttachmentOthersStayPut) {
+    CityBattleStage& stage = MakeStage();
+    std::unique_ptr<AttackEffectPlayer> player = stage.CreateAttackEffects();
+    ASSERT_NE(player, nullptr);
+    auto* manager = stage.PlayerHolder().Child("AttackEffects")->GetComponent<AttackEffectManager>();
+    ASSERT_NE(manager, nullptr);
+    AttackEffectMount mount;
+    mount.attachPoint = glm::vec3(7, 2, 9);
+    for (AttackEffects kind : {AttackEffects::FIREWORK, AttackEffects::SLASH}) {
+        AttackEffectController* effect = manager->EffectOf(kind);
+        ASSERT_NE(effect, nullptr);
+        glm::vec3 before = effect->transform().Position();
+        player->Fire(kind, mount);
+        EXPECT_TRUE(effect->gameObject().ActiveSelf());
+        bool attached = kind == AttackEffects::FIREWORK;
+        EXPECT_EQ(glm::distance(effect->transform().Position(), glm::vec3(7, 2.8f, 9)) < 1e-4f, attached);
+        if (!attached) {
+            EXPECT_EQ(effect->transform().Position(), before);
+        }
+    }
+    // Every kind has its object, and each goes back into hiding once played.
+    for (int k = 1; k < 22; ++k) {
+        auto kind = static_cast<AttackEffects>(k);
+        ASSERT_NE(manager->EffectOf(kind), nullptr) << ATTACK_EFFECT_NAMES.Name(kind);
+        player->Fire(kind, std::nullopt);
+    }
+    Frames(300);
+    for (int k = 1; k < 22; ++k) {
+        auto kind = static_cast<AttackEffects>(k);
+        AttackEffectController* effect = manager->EffectOf(kind);
+        if (effect->animator) {
+            EXPECT_FALSE(effect->gameObject().ActiveSelf()) << ATTACK_EFFECT_NAMES.Name(kind);
+        }
+        if (effect->mudBeam) {
+            EXPECT_FALSE(effect->mudBeam->ActiveSelf());
+        }
+        if (effect->particles) {
+            EXPECT_FALSE(effect->particles->IsPlaying()) << ATTACK_EFFECT_NAMES.Name(kind);
+        }
+    }
+}
+
+TEST_F(StageTest, AnAnimatedEffectWithParticlesFollowsItsAnimator) {
+    CityBattleStage& stage = MakeStage();
+    auto player = stage.CreateAttackEffects();
+    auto* manager = stage.PlayerHolder().Child("AttackEffects")->GetComponent<AttackEffectManager>();
+    AttackEffectController* slash = manager->EffectOf(AttackEffects::SLASH);
+    auto& sparks = slash->gameObject().AddComponent<ParticleEmitter>();
+    slash->particles = &sparks;
+    player->Fire(AttackEffects::SLASH, std::nullopt);
+    EXPECT_FALSE(sparks.IsPlaying()) << "the animator's rules, not the particles'";
+    Frames(40);
+    EXPECT_FALSE(slash->gameObject().ActiveSelf());
+}
+
+TEST(StageContentTest, TheShippedStagesLoad) {
+    StageContent content = LoadStageContent(KLONKY_CONTENT_DIR);
+    EXPECT_GE(content.Stages.size(), 7u);
+    for (const StageTemplateData& stage : content.Stages) {
+        EXPECT_FALSE(stage.Areas.empty()) << stage.Name;
+        size_t near = 0;
+        for (const StageBuilding& b : stage.Areas[0].Buildings) near += glm::length(b.Position) < 15.0f;
+        EXPECT_GT(near, 2u) << stage.Name << ": a rampage must have something to knock down";
+    }
+}
+
+}  // namespace
+}  // namespace klonky
