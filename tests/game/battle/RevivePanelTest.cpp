@@ -1,0 +1,154 @@
+// The revive flow: the countdown and its hold rate, one basic and one video revive per battle,
+// buying a missing revive, the panel's labels, and a double faint revived into a win.
+#include <cmath>
+
+#include "BattleFixture.h"
+
+namespace klonky {
+namespace {
+
+// A video that is always there and always watched to the end.
+class WatchedVideo : public RewardedVideo {
+public:
+    bool IsReady() override { return true; }
+    void ShowVideo(std::function<void()> onWatched) override {
+        ++shown;
+        onWatched();
+    }
+    int shown = 0;
+};
+
+class ReviveTest : public BattleTest {
+protected:
+    ReviveTest() { CompleteBattleTutorials(); }
+
+    // The enemy is faster and knocks the player's monster out with every blow.
+    void StartDeadlyBattle() {
+        Harness({Species(CharacterId::Barney, 100, 10, 10, 5, {Hit("Jab", 1.0f)}),
+                 Species(CharacterId::Kong, 1000, 500, 10, 20,
+                         {Hit("Crush", 500.0f), Hit("Crush", 500.0f), Hit("Crush", 500.0f), Hit("Crush", 500.0f)})});
+        ASSERT_TRUE(harness->StartBattle(CharacterId::Barney, 5, CharacterId::Kong, 5));
+        UntilPhase(TurnPhase::AwaitingInput);
+    }
+    void Faint() {
+        ASSERT_TRUE(harness->ChooseMove(1));
+        UntilPhase(TurnPhase::WaitOnRevive);
+        ASSERT_TRUE(harness->RevivePanelUp());
+    }
+    RevivePanel& Panel() { return Screen().GetRevivePanel(); }
+    Item& Revive() { return *Items().FirstOfKind<ReviveItem>(); }
+    Item& FullRevive() { return *Items().FirstOfKind<FullReviveItem>(); }
+};
+
+TEST_F(ReviveTest, TheCountdownRunsTenSecondsOrFourWhenHeld) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held);
+        StartDeadlyBattle();
+        Faint();
+        if (held) Panel().Press();
+        int frames = FramesUntil([&] { return Phase() == TurnPhase::BattleOver; });
+        EXPECT_NEAR(frames, held ? 240 : 600, 2);
+        EXPECT_FLOAT_EQ(Panel().Cutoff(), 1.0f);
+        EXPECT_FALSE(harness->RevivePanelUp());
+        FramesUntil([&] { return harness->LastOutcome().has_value(); });
+        EXPECT_FALSE(harness->LastOutcome()->won);
+    }
+}
+
+TEST_F(ReviveTest, OneBasicRevivePerBattleAndFullRevivesWithoutLimit) {
+    Store::Instance().SetInt("ItemRevive", 1);
+    Store::Instance().SetInt("ItemFull Revive", 2);
+    StartDeadlyBattle();
+    Faint();
+    EXPECT_EQ(Panel().ReviveText(), "USE");
+    EXPECT_EQ(Panel().FullReviveCountText(), "2");
+    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Basic));
+    EXPECT_FALSE(harness->RevivePanelUp());
+    EXPECT_EQ(Mine().CurrentHealth(), 50);
+    EXPECT_EQ(Revive().AmountOwned(), 0);
+    EXPECT_NEAR(FramesUntil([&] { return Phase() == TurnPhase::AwaitingInput; }), 60, 1);
+
+    Faint();
+    EXPECT_FALSE(Panel().ReviveButtonVisible());
+    EXPECT_TRUE(Panel().FullReviveButtonVisible());
+    EXPECT_FALSE(harness->ChooseRevive(BattleHarness::ReviveChoice::Basic));
+    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Full));
+    EXPECT_EQ(Mine().CurrentHealth(), 100);
+    UntilPhase(TurnPhase::AwaitingInput);
+    Faint();
+    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Full));
+    EXPECT_EQ(FullRevive().AmountOwned(), 0);
+
+    // The next battle offers the basic revive again.
+    ASSERT_TRUE(harness->StartBattle(CharacterId::Barney, 5, CharacterId::Kong, 5));
+    UntilPhase(TurnPhase::AwaitingInput);
+    Faint();
+    EXPECT_TRUE(Panel().ReviveButtonVisible());
+}
+
+TEST_F(ReviveTest, AMissingReviveIsBoughtWhenAffordableAndUsedAtOnce) {
+    StartDeadlyBattle();
+    SaveData::SetMoney(Revive().Cost - 1);
+    Faint();
+    EXPECT_EQ(Panel().ReviveText(), std::to_string(Revive().Cost) + " <sprite=0>");
+    EXPECT_EQ(Panel().FullReviveText(), std::to_string(FullRevive().Cost) + " <sprite=2>");
+    Panel().ReviveClicked();
+    EXPECT_TRUE(harness->RevivePanelUp()) << "too poor: nothing happens";
+    EXPECT_TRUE(Panel().CountingDown());
+    SaveData::SetMoney(Revive().Cost + 5);
+    Panel().ReviveClicked();
+    EXPECT_FALSE(harness->RevivePanelUp());
+    EXPECT_EQ(SaveData::Money(), 5);
+    EXPECT_EQ(Revive().AmountOwned(), 0);
+    UntilPhase(TurnPhase::AwaitingInput);
+    EXPECT_EQ(Mine().CurrentHealth(), 50);
+}
+
+TEST_F(ReviveTest, OneVideoRevivePerBattle) {
+    WatchedVideo video;
+    StartDeadlyBattle();
+    harness->SetRewardedVideo(&video);
+    Faint();
+    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Video));
+    UntilPhase(TurnPhase::AwaitingInput);
+    EXPECT_EQ(Mine().CurrentHealth(), 50);
+    EXPECT_TRUE(Panel().UsedVideo());
+    Faint();
+    EXPECT_FALSE(Panel().VideoButtonVisible());
+    EXPECT_FALSE(harness->CanChooseRevive(BattleHarness::ReviveChoice::Video));
+    EXPECT_EQ(video.shown, 1);
+}
+
+TEST_F(ReviveTest, WithNoVideoThePanelWaitsWithoutATimeLimit) {
+    StartDeadlyBattle();
+    Faint();
+    Panel().VideoClicked();
+    Frames(900);
+    EXPECT_EQ(Phase(), TurnPhase::WaitOnRevive);
+    EXPECT_TRUE(harness->RevivePanelUp());
+    EXPECT_FALSE(Panel().UsedVideo());
+    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Decline));
+    FramesUntil([&] { return harness->LastOutcome().has_value(); });
+    EXPECT_FALSE(harness->LastOutcome()->won);
+}
+
+TEST_F(ReviveTest, ADoubleFaintRevivedIsAWin) {
+    // The player strikes first, fells the enemy and falls to its own recoil.
+    MoveInfo allIn = Hit("All In", 200.0f);
+    allIn.SelfDamage = 10.0f;
+    Harness({Species(CharacterId::Barney, 100, 10, 10, 20, {allIn}), Species(CharacterId::Kong, 50, 10, 10, 5, {})});
+    Store::Instance().SetInt("ItemRevive", 1);
+    ASSERT_TRUE(harness->StartBattle(CharacterId::Barney, 5, CharacterId::Kong, 5));
+    UntilPhase(TurnPhase::AwaitingInput);
+    ASSERT_TRUE(harness->ChooseMove(1));
+    UntilPhase(TurnPhase::WaitOnRevive);
+    EXPECT_EQ(Theirs().CurrentHealth(), 0);
+    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Basic));
+    EXPECT_NEAR(FramesUntil([&] { return Phase() == TurnPhase::BattleOver; }), 60, 1);
+    EXPECT_EQ(Lines().back(), "<color=#93c1f6>Kong<color=#f1eded> fainted");
+    EXPECT_NEAR(FramesUntil([&] { return harness->LastOutcome().has_value(); }), 60, 1);
+    EXPECT_TRUE(harness->LastOutcome()->won);
+}
+
+}  // namespace
+}  // namespace klonky
