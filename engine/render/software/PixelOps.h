@@ -57,7 +57,11 @@ inline void FillSpan(uint32_t* dst, int n, uint32_t src) {
     uint32_t a = src & ALPHA;
     if (a == 0 || n <= 0) return;
     if (a == 255) {
-        std::fill_n(dst, n, src);
+        if (n <= 8) {  // fringes and slivers: a plain loop beats the set-up of a vector fill
+            for (int i = 0; i < n; ++i) dst[i] = src;
+        } else {
+            std::fill_n(dst, n, src);
+        }
         return;
     }
     const uint32_t s = src | ALPHA;

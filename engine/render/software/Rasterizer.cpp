@@ -23,14 +23,25 @@ using FixedPoint = Rasterizer::SubPixel;
 // Longer fans are drawn a polygon of this many points at a time.
 constexpr size_t MAX_FAN_POINTS = 512;
 
-int64_t Snap(float v) { return static_cast<int64_t>(std::floor(static_cast<double>(v) * ONE + 0.5)); }
+// Rounded to the nearest 1/256 (halves up); truncation fixed up for negatives, which is
+// cheaper than floor() on plain SSE2.
+int64_t Snap(float v) {
+    const double x = static_cast<double>(v) * ONE + 0.5;
+    const auto t = static_cast<int64_t>(x);
+    return static_cast<double>(t) > x ? t - 1 : t;
+}
 
 // The first pixel row (or column) whose centre is at or past this fixed-point coordinate.
 int64_t FirstCentre(int64_t f) { return (f - HALF + ONE - 1) >> SUBPIXEL_BITS; }
 
-int64_t FloorDiv(int64_t n, int64_t d) {  // d > 0
-    int64_t q = n / d;
-    return (n % d != 0 && n < 0) ? q - 1 : q;
+// floor(n / d) for d > 0. A 64-bit integer division costs several times a double one, and
+// the double quotient is never more than one off (quotients are pixel counts, far below
+// 2^53), so it is settled exactly with one multiply.
+int64_t FloorDiv(int64_t n, int64_t d) {
+    auto q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+    if (q * d > n) --q;
+    else if ((q + 1) * d <= n) ++q;
+    return q;
 }
 
 // Where an edge crosses successive row centres: the first pixel whose centre is at or right
@@ -51,13 +62,13 @@ public:
         stepError = stepN - stepX * d;
     }
     int64_t X() const { return x; }
+    // Without a branch: whether the remainder wraps is as good as random from row to row.
     void Step() {
         x += stepX;
         error -= stepError;
-        if (error < 0) {
-            ++x;
-            error += d;
-        }
+        const int64_t wrapped = error >> 63;  // all ones when negative
+        x -= wrapped;
+        error += d & wrapped;
     }
 
 private:
@@ -67,8 +78,8 @@ private:
 // One side of a convex polygon, top to bottom: the edge under each row in turn.
 class ChainWalk {
 public:
-    ChainWalk(const std::vector<FixedPoint>& p, size_t from, size_t to, bool forward, int64_t row)
-        : points(p), at(from), end(to), step(forward ? 1 : p.size() - 1) {
+    ChainWalk(const std::vector<FixedPoint>& p, size_t from, size_t to, bool ahead, int64_t row)
+        : points(p), at(from), end(to), forward(ahead) {
         Enter(row);
     }
     int64_t X() const { return edge.X(); }
@@ -80,7 +91,7 @@ public:
 private:
     void Enter(int64_t row) {
         for (;;) {
-            const size_t next = (at + step) % points.size();
+            const size_t next = forward ? (at + 1 == points.size() ? 0 : at + 1) : (at == 0 ? points.size() - 1 : at - 1);
             const int64_t endRow = FirstCentre(points[next].y);
             if (endRow > row || next == end) {
                 edge = EdgeWalk(points[at], points[next], row);
@@ -91,12 +102,15 @@ private:
         }
     }
     const std::vector<FixedPoint>& points;
-    size_t at, end, step;
+    size_t at, end;
+    bool forward;
     EdgeWalk edge;
     int64_t rowEnd = 0;
 };
 
 uint32_t Packed(Color c) { return c.Packed(); }
+
+glm::vec2 ToPixels(FixedPoint p) { return {static_cast<float>(p.x) / ONE, static_cast<float>(p.y) / ONE}; }
 
 // Plane through three points' values, relative to the first point.
 Plane PlaneThrough(const glm::vec2 (&q)[3], float f0, float f1, float f2) {
@@ -169,9 +183,7 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     s.Texture = texture;
     const bool sameColor = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
     s.Color = Packed(v[0]->color);
-    const glm::vec2 q[3] = {{static_cast<float>(p[0].x) / ONE, static_cast<float>(p[0].y) / ONE},
-                            {static_cast<float>(p[1].x) / ONE, static_cast<float>(p[1].y) / ONE},
-                            {static_cast<float>(p[2].x) / ONE, static_cast<float>(p[2].y) / ONE}};
+    const glm::vec2 q[3] = {ToPixels(p[0]), ToPixels(p[1]), ToPixels(p[2])};
     s.OriginX = q[0].x;
     s.OriginY = q[0].y;
     if (!sameColor) {
@@ -216,6 +228,10 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
 }
 
 bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
+    // Most pairs are not rectangles: the first triangle already shows it, having no
+    // horizontal or no vertical side.
+    const glm::vec2 a = v[0]->position, b = v[1]->position, c = v[2]->position;
+    if (!((a.x == b.x || b.x == c.x || a.x == c.x) && (a.y == b.y || b.y == c.y || a.y == c.y))) return false;
     float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
     for (const Vertex* q : v) {
         x0 = std::min(x0, q->position.x), x1 = std::max(x1, q->position.x);
@@ -287,33 +303,67 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
 }
 
 size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is) {
-    if (texture || is.size() < 6) return 0;
+    if (texture || is.size() < 6 || is[3] != is[0] || is[4] != is[2]) return 0;
     const uint32_t apex = is[0];
-    if (apex >= vs.size()) return 0;
-    const Color color = vs[apex].color;
-    auto usable = [&](uint32_t i) {
-        if (i >= vs.size() || vs[i].color != color) return false;
+    auto inRange = [&](uint32_t i) {
+        if (i >= vs.size()) return false;
         const glm::vec2 p = vs[i].position;
         return p.x > -COORD_LIMIT && p.x < COORD_LIMIT && p.y > -COORD_LIMIT && p.y < COORD_LIMIT;  // NaN too
     };
-    if (!usable(apex) || !usable(is[1]) || !usable(is[2])) return 0;
-    size_t used = 3;
-    while (used + 3 <= is.size() && used / 3 + 2 < MAX_FAN_POINTS && is[used] == apex && is[used + 1] == is[used - 1] &&
-           usable(is[used + 2]))
-        used += 3;
-    if (used < 6) return 0;
-    if (color.a == 0) return used;
+    if (!inRange(apex) || !inRange(is[1]) || !inRange(is[2])) return 0;
+    const Color color = vs[apex].color;
+    const bool solid = vs[is[1]].color == color && vs[is[2]].color == color;
 
     polygon.clear();
-    auto add = [&](uint32_t i) { polygon.push_back({Snap(vs[i].position.x), Snap(vs[i].position.y)}); };
-    add(apex);
-    add(is[1]);
-    for (size_t k = 2; k < used; k += 3) add(is[k]);
+    auto snapped = [&](uint32_t i) { return FixedPoint{Snap(vs[i].position.x), Snap(vs[i].position.y)}; };
+    polygon.push_back(snapped(apex));
+    polygon.push_back(snapped(is[1]));
+    polygon.push_back(snapped(is[2]));
+    Setup s;
+    s.Color = color.Packed();
+    s.Type = solid ? Setup::Kind::Solid : Setup::Kind::Gouraud;
+    if (!solid) {
+        // Colour varies (a fringe's alpha ramp): the fan is one polygon only if every vertex
+        // lies on the first triangle's colour plane, to well under a level.
+        const glm::vec2 q[3] = {ToPixels(polygon[0]), ToPixels(polygon[1]), ToPixels(polygon[2])};
+        s.OriginX = q[0].x;
+        s.OriginY = q[0].y;
+        s.VaryingColor = true;
+        const Color c1 = vs[is[1]].color, c2 = vs[is[2]].color;
+        for (int k = 0; k < 4; ++k) {
+            s.Channels[k] = PlaneThrough(q, Channel(color, k), Channel(c1, k), Channel(c2, k));
+            if (!std::isfinite(s.Channels[k].Dx) || !std::isfinite(s.Channels[k].Dy)) return 0;
+        }
+        FinishColor(s);
+    }
+    auto fits = [&](uint32_t i, FixedPoint p) {
+        if (solid) return vs[i].color == color;
+        constexpr float SLACK = 0.25f;
+        const glm::vec2 q = ToPixels(p);
+        for (int k = 0; k < 4; ++k) {
+            const Plane& c = s.Channels[k];
+            const float predicted = c.C + c.Dx * (q.x - s.OriginX) + c.Dy * (q.y - s.OriginY);
+            if (!(std::fabs(predicted - Channel(vs[i].color, k)) <= SLACK)) return false;
+        }
+        return true;
+    };
+    size_t used = 3;
+    while (used + 3 <= is.size() && polygon.size() < MAX_FAN_POINTS && is[used] == apex && is[used + 1] == is[used - 1] &&
+           inRange(is[used + 2])) {
+        const FixedPoint p = snapped(is[used + 2]);
+        if (!fits(is[used + 2], p)) break;
+        polygon.push_back(p);
+        used += 3;
+    }
+    if (used < 6) return 0;
+    if (solid && color.a == 0) return used;
     // Convex and going round once: every turn the same way, and y turning back only twice.
     const size_t n = polygon.size();
     int turnSign = 0;
+    // (Indices wrap by hand: a modulo is a division, dearer than the rest of the loop.)
     for (size_t k = 0; k < n; ++k) {
-        const FixedPoint a = polygon[k], b = polygon[(k + 1) % n], c = polygon[(k + 2) % n];
+        const size_t k1 = k + 1 == n ? 0 : k + 1, k2 = k1 + 1 == n ? 0 : k1 + 1;
+        const FixedPoint a = polygon[k], b = polygon[k1], c = polygon[k2];
         const int64_t turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
         const int sign = turn > 0 ? 1 : turn < 0 ? -1 : 0;
         if (sign != 0 && turnSign != 0 && sign != turnSign) return 0;
@@ -322,7 +372,7 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
     if (turnSign == 0) return used;  // all on one line: no pixel centre inside
     int firstDir = 0, lastDir = 0, yTurns = 0;
     for (size_t k = 0; k < n; ++k) {
-        const int64_t dy = polygon[(k + 1) % n].y - polygon[k].y;
+        const int64_t dy = polygon[k + 1 == n ? 0 : k + 1].y - polygon[k].y;
         const int dir = dy > 0 ? 1 : dy < 0 ? -1 : 0;
         if (dir == 0) continue;
         if (firstDir == 0) firstDir = dir;
@@ -331,11 +381,11 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
     }
     if (lastDir != firstDir) ++yTurns;
     if (yTurns != 2) return 0;
-    FillConvex(color.Packed(), turnSign > 0);
+    FillConvex(s, turnSign > 0);
     return used;
 }
 
-void Rasterizer::FillConvex(uint32_t color, bool clockwise) {
+void Rasterizer::FillConvex(const shading::Setup& s, bool clockwise) {
     const size_t n = polygon.size();
     size_t top = 0, bottom = 0;
     for (size_t k = 1; k < n; ++k) {
@@ -346,14 +396,16 @@ void Rasterizer::FillConvex(uint32_t color, bool clockwise) {
     const int64_t yEnd = std::min<int64_t>(FirstCentre(polygon[bottom].y), clip.Y1);
     if (yStart >= yEnd) return;
     // Clockwise on screen (y grows downwards), forward from the top runs down the right side.
-    ChainWalk right(polygon, top, bottom, clockwise, yStart), left(polygon, top, bottom, !clockwise, yStart);
-    for (int64_t y = yStart;;) {
-        const int64_t x0 = std::max<int64_t>(left.X(), clip.X0), x1 = std::min<int64_t>(right.X(), clip.X1);
-        if (x0 < x1) pixel::FillSpan(pixels + y * width + x0, static_cast<int>(x1 - x0), color);
-        if (++y >= yEnd) break;
-        left.Next(y);
-        right.Next(y);
-    }
+    shading::WithShader(s, [&](const auto& shade) {
+        ChainWalk right(polygon, top, bottom, clockwise, yStart), left(polygon, top, bottom, !clockwise, yStart);
+        for (int64_t y = yStart;;) {
+            const int64_t x0 = std::max<int64_t>(left.X(), clip.X0), x1 = std::min<int64_t>(right.X(), clip.X1);
+            if (x0 < x1) shade(pixels + y * width, static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+            if (++y >= yEnd) break;
+            left.Next(y);
+            right.Next(y);
+        }
+    });
 }
 
 }  // namespace klonky

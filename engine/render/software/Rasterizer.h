@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/render/DrawList.h"
+#include "engine/render/software/Shading.h"
 #include "engine/render/software/SoftwareTexture.h"
 
 namespace klonky {
@@ -31,9 +32,9 @@ public:
     // rectangle with colour and uv that each change along one axis at most. False, having
     // drawn nothing, for any other pair.
     bool Quad(const Vertex* const (&v)[6]);
-    // Triangles (a b c) (a c d) (a d e) ... of one plain colour that fan out a convex polygon,
-    // drawn as that polygon: two edges a row, however many triangles. The same pixels as
-    // drawing the triangles, far fewer steps. Returns how many indices it drew; 0, having
+    // Triangles (a b c) (a c d) (a d e) ... that fan out a convex polygon with one colour, or
+    // colour on one plane (a fringe's ramp), drawn as that polygon: two edges a row, however
+    // many triangles. The same pixels as drawing the triangles, far fewer steps. Returns how many indices it drew; 0, having
     // drawn nothing, when they do not start such a fan (of two triangles or more).
     size_t Fan(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
 
@@ -42,7 +43,7 @@ public:
     };
 
 private:
-    void FillConvex(uint32_t color, bool clockwise);
+    void FillConvex(const shading::Setup& s, bool clockwise);
 
     uint32_t* pixels = nullptr;
     int width = 0;

@@ -12,8 +12,10 @@
 namespace klonky::shading {
 
 // An attribute over the screen: C at the setup's origin, changing by Dx and Dy per pixel.
+// Left uninitialised by default: a setup is made for every shape, and zeroing planes it
+// never reads is a measurable part of a small shape's cost.
 struct Plane {
-    float C = 0, Dx = 0, Dy = 0;
+    float C, Dx, Dy;
 };
 
 // 0..255, rounded; NaN fails the first test and comes out 0.
@@ -68,7 +70,12 @@ struct GouraudShader {
             pixel::FillSpan(row + x0, x1 - x0, color.Current());
             return;
         }
-        for (int x = x0; x < x1; ++x, color.Next()) pixel::BlendPixel(row[x], color.Current());
+        // Blend is exact at alpha 0 and 255 too, and without the tests a fringe's ramp of
+        // alphas costs no mispredicted branches.
+        for (int x = x0; x < x1; ++x, color.Next()) {
+            const uint32_t c = color.Current();
+            row[x] = pixel::Blend(row[x], c, c & pixel::ALPHA);
+        }
     }
 };
 
