@@ -87,6 +87,57 @@ TEST(SoftwareRendererPixels, TrianglesSharingEdgesCoverEveryPixelExactlyOnce) {
     for (uint32_t p : f.renderer.Pixels()) ASSERT_TRUE(p == once || p == BLACK) << std::hex << p;
 }
 
+// The same triangles, each with vertices of its own: nothing joins them into fans or rects.
+DrawList Split(const DrawList& list) {
+    DrawList out;
+    for (const DrawCommand& c : list.Commands()) {
+        if (c.clipped) out.PushClip(c.clip);
+        for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; i += 3) {
+            const Vertex vs[] = {list.Vertices()[list.Indices()[i]], list.Vertices()[list.Indices()[i + 1]],
+                                 list.Vertices()[list.Indices()[i + 2]]};
+            const uint32_t is[] = {0, 1, 2, 0, 0, 0};  // a degenerate second: never a rect pair
+            out.AddTriangles(vs, is, c.texture);
+        }
+        if (c.clipped) out.PopClip();
+    }
+    return out;
+}
+
+TEST(SoftwareRendererPixels, FansDrawnAsPolygonsMatchTheirTriangles) {
+    DrawList list;
+    list.AddCircle({20.3f, 21.7f}, 14.2f, Color::Rgb(0xff8a00));
+    list.AddRoundedRect({40.5f, 6.25f, 50, 30}, 9, Color{40, 200, 120, 160});
+    list.AddEllipse({70, 60}, {25, 9}, 0.7f, Color::Rgb(0x2b2d42));
+    list.AddShadedEllipse({25, 62}, {18, 14}, 0.3f, Color::Rgb(0xffffff), Color::Rgb(0x3050c0), {-0.3f, -0.4f});
+    list.AddRing({95, 60}, 12, 3, Color::Rgb(0xff4fa3));
+    const glm::vec2 zigzag[] = {{5, 85}, {40, 70}, {60, 88}, {110, 72}};
+    list.AddPolyline(zigzag, 2.5f, Color::Rgb(0x202020));
+    // A concave outline fanned from a corner that sees every other: not one convex polygon.
+    const Vertex arrow[] = {{{100, 5}, Color::Rgb(0xffffff), {}}, {{118, 15}, Color::Rgb(0xffffff), {}},
+                            {{106, 16}, Color::Rgb(0xffffff), {}}, {{116, 34}, Color::Rgb(0xffffff), {}},
+                            {{98, 30}, Color::Rgb(0xffffff), {}}};
+    const uint32_t fan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4};
+    list.AddTriangles(arrow, fan);
+    list.PushClip({10, 10, 70.5f, 60});
+    list.AddCircle({60, 40}, 30, Color{255, 255, 0, 128});
+    list.PopClip();
+
+    Frame joined({120, 96}), split({120, 96});
+    joined.Draw(list);
+    split.Draw(Split(list));
+    int off = 0;
+    for (size_t i = 0; i < joined.renderer.Pixels().size(); ++i) {
+        const uint32_t a = joined.renderer.Pixels()[i], b = split.renderer.Pixels()[i];
+        for (int k = 0; k < 3; ++k) {
+            // Plain fills come out identical; a fringe drawn from its quad's single colour
+            // plane may round a level differently from the two triangles'.
+            ASSERT_LE(std::abs(Channel(a, k) - Channel(b, k)), 1) << "pixel " << i % 120 << "," << i / 120;
+            off += Channel(a, k) != Channel(b, k) ? 1 : 0;
+        }
+    }
+    EXPECT_LT(off, 40);
+}
+
 TEST(SoftwareRendererPixels, GradientRowsAreSampledAtPixelCentres) {
     Frame f({8, 10});
     DrawList list;
