@@ -1,5 +1,9 @@
 #include "game/shell/GameScene.h"
 
+#include "game/battle/BattleLog.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/RevivePanel.h"
+#include "game/items/ItemKinds.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
 
@@ -15,6 +19,16 @@ void BuildGameScene(Game& game, const GameContent& content) {
     saveData.PlayerLevelXP = content.progression.PlayerLevelXP;
     saveObject.SetActive(true);
     scene.CreateObject("GameSaveData").AddComponent<GameSaveData>();
+
+    // The battle screen waits hidden until a battle is set up; its log lives beside it.
+    scene.CreateObject("BattleLog").AddComponent<BattleLog>();
+    GameObject& battleObject = scene.CreateObject("BattleScreen");
+    BattleScreen& battle = battleObject.AddComponent<BattleScreen>();
+    battle.potionPrefab = content.items.PotionPrefab;
+    RevivePanel& revive = battle.GetRevivePanel();
+    revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
+    revive.fullReviveItem = content.items.FirstOfKind<FullReviveItem>();
+    battleObject.SetActive(false);
 }
 
 }  // namespace klonky
