@@ -82,8 +82,8 @@ void RevivePanel::VideoClicked() {
     if (usedVideo) return;
     if (countdown) StopRoutine(countdown);
     countdown = {};
-    if (!rewardedVideo) return;
-    rewardedVideo->ShowVideo([this] { StartRoutine(ReviveAfterVideo()); });
+    RewardedVideo& video = rewardedVideo ? *rewardedVideo : noVideo;
+    video.ShowVideo([this] { StartRoutine(ReviveAfterVideo()); });
 }
 
 Routine RevivePanel::ReviveAfterVideo() {

@@ -5,13 +5,13 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "game/battle/RewardedVideo.h"
 
 namespace klonky {
 
 class BattleScreen;
 class FullReviveItem;
 class ReviveItem;
-class RewardedVideo;
 
 class RevivePanel : public Behaviour<RevivePanel> {
 public:
@@ -36,6 +36,7 @@ public:
     ReviveItem* reviveItem = nullptr;
     FullReviveItem* fullReviveItem = nullptr;
     BattleScreen* battleScreen = nullptr;
+    // None given: no video is available.
     RewardedVideo* rewardedVideo = nullptr;
 
     const std::string& ReviveCountText() const { return reviveCountText; }
@@ -64,6 +65,7 @@ private:
     bool usedBasicRevive = false;
     bool pressed = false;
     float cutoff = 0.0f;
+    NoRewardedVideo noVideo;
 };
 
 }  // namespace klonky
