@@ -1,0 +1,20 @@
+# Runs the simulation twice with one seed: the results lines must match, and a speed line
+# must follow each.
+foreach(run 1 2)
+    execute_process(COMMAND ${KLONKY} --simulate-battles 1000 --seed 7
+                    OUTPUT_VARIABLE out${run} RESULT_VARIABLE code${run})
+    if(NOT code${run} EQUAL 0)
+        message(FATAL_ERROR "run ${run} exited with ${code${run}}")
+    endif()
+    string(REGEX MATCH "battles 1000: won [0-9]+, lost [0-9]+, turns [0-9]+" results${run} "${out${run}}")
+    if(NOT results${run})
+        message(FATAL_ERROR "run ${run} printed no results line:\n${out${run}}")
+    endif()
+    if(NOT out${run} MATCHES "speed: [0-9]+ battles/s, [0-9]+ turns/s")
+        message(FATAL_ERROR "run ${run} printed no speed line:\n${out${run}}")
+    endif()
+endforeach()
+if(NOT results1 STREQUAL results2)
+    message(FATAL_ERROR "the same seed gave \"${results1}\" and then \"${results2}\"")
+endif()
+message(STATUS "${results1}")
