@@ -38,14 +38,16 @@ void BM_SimulateBattles(benchmark::State& state) {
     long frames = 0;
     uint64_t seed = 1;
     for (auto _ : state) {
-        SimulationResult result = SimulateBattles(Content().monsters, Content().items, battles, seed++, step);
+        SimulationResult result =
+            SimulateBattles(Content().monsters, Content().items, battles, seed++, step);
         turns += result.turns;
         frames += result.frames;
         benchmark::DoNotOptimize(result);
     }
     const double total = static_cast<double>(state.iterations()) * battles;
     state.counters["battles/s"] = benchmark::Counter(total, benchmark::Counter::kIsRate);
-    state.counters["turns/s"] = benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
+    state.counters["turns/s"] =
+        benchmark::Counter(static_cast<double>(turns), benchmark::Counter::kIsRate);
     state.counters["turns/battle"] = static_cast<double>(turns) / total;
     state.counters["frames/battle"] = static_cast<double>(frames) / total;
     state.counters["step_s"] = step;

@@ -1,10 +1,9 @@
 #pragma once
 // What a move fires during its animation: the attack effects of the stage (fireworks, slashes,
 // ground smashes...). Each monster in a battle has its own player; the presentation draws them.
-#include <optional>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 #include "game/monsters/MoveStaging.h"
 
@@ -18,7 +17,7 @@ struct AttackEffectMount {
 };
 
 class AttackEffectPlayer {
-public:
+  public:
     virtual ~AttackEffectPlayer() = default;
     // No mount: the effect plays where the stage puts it.
     virtual void Fire(AttackEffects effect, const std::optional<AttackEffectMount>& mount) = 0;

@@ -11,7 +11,8 @@ Routine NullBattleCamera::MoveCamera(CameraPosition to, bool /*instant*/, GameOb
     return {};
 }
 
-Routine NullBattleCamera::ShowRampageBackground(RampageBackground /*background*/, MonsterType /*type*/) {
+Routine NullBattleCamera::ShowRampageBackground(RampageBackground /*background*/,
+                                                MonsterType /*type*/) {
     backgroundShowing = true;
     return {};
 }

@@ -14,13 +14,13 @@ namespace klonky {
 class GameObject;
 
 class BattleCamera {
-public:
+  public:
     virtual ~BattleCamera() = default;
 
     // Runs until the camera is at `position`. With a target, the camera looks at it and
     // moves towards `moveToTarget` over `moveTime` seconds.
-    virtual Routine MoveCamera(CameraPosition position, bool instant, GameObject* target, glm::vec3 moveToTarget,
-                               float moveTime) = 0;
+    virtual Routine MoveCamera(CameraPosition position, bool instant, GameObject* target,
+                               glm::vec3 moveToTarget, float moveTime) = 0;
     virtual Routine ShowRampageBackground(RampageBackground background, MonsterType type) = 0;
     virtual Routine EndRampageBackground() = 0;
 
@@ -29,9 +29,9 @@ public:
 };
 
 class NullBattleCamera : public BattleCamera {
-public:
-    Routine MoveCamera(CameraPosition position, bool instant, GameObject* target, glm::vec3 moveToTarget,
-                       float moveTime) override;
+  public:
+    Routine MoveCamera(CameraPosition position, bool instant, GameObject* target,
+                       glm::vec3 moveToTarget, float moveTime) override;
     Routine ShowRampageBackground(RampageBackground background, MonsterType type) override;
     Routine EndRampageBackground() override;
 
@@ -39,7 +39,7 @@ public:
     bool RampageBackgroundShowing() const { return backgroundShowing; }
     int Moves() const { return moves; }
 
-private:
+  private:
     CameraPosition position = CameraPosition::STANDARD;
     bool backgroundShowing = false;
     int moves = 0;

@@ -17,11 +17,12 @@
 
 namespace klonky {
 
-BattleHarness::BattleHarness(Game& gameIn, const MonsterContent& monsterContent, const ItemContent& itemContent,
-                             bool keepLog, Scene* templateScene)
+BattleHarness::BattleHarness(Game& gameIn, const MonsterContent& monsterContent,
+                             const ItemContent& itemContent, bool keepLog, Scene* templateScene)
     : game(gameIn), monsters(monsterContent), items(itemContent) {
     Scene& scene = game.GetScene();
-    if (keepLog && !BattleLog::Instance()) scene.CreateObject("BattleLog").AddComponent<BattleLog>();
+    if (keepLog && !BattleLog::Instance())
+        scene.CreateObject("BattleLog").AddComponent<BattleLog>();
     screen = scene.FindObjectOfType<BattleScreen>(true);
     if (!screen) {
         GameObject& object = scene.CreateObject("BattleScreen");
@@ -54,7 +55,9 @@ void BattleHarness::FollowFrames() {
     });
 }
 
-int BattleHarness::Turns() const { return running ? screen->TurnCount() : (outcome ? outcome->turns : 0); }
+int BattleHarness::Turns() const {
+    return running ? screen->TurnCount() : (outcome ? outcome->turns : 0);
+}
 
 BattleHarness::~BattleHarness() {
     if (screen && screen->results == this) screen->results = nullptr;
@@ -77,8 +80,8 @@ Monster& BattleHarness::Template(CharacterId id) {
     throw std::logic_error("no species for this id");
 }
 
-bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId enemy, int enemyLevel,
-                                const EnemyAI* controller) {
+bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId enemy,
+                                int enemyLevel, const EnemyAI* controller) {
     if (!monsters.Find(player) || !monsters.Find(enemy)) {
         Log::Error("The battle harness has no species for that battle");
         return false;
@@ -98,8 +101,10 @@ bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId
     return true;
 }
 
-void BattleHarness::ShowEndBattleScreen(Monster& /*monsterPrefab*/, Monster& myMonster, Monster& /*enemyMonster*/,
-                                        const BattleTournament& /*tournament*/, int /*roundNumber*/) {
+void BattleHarness::ShowEndBattleScreen(Monster& /*monsterPrefab*/, Monster& myMonster,
+                                        Monster& /*enemyMonster*/,
+                                        const BattleTournament& /*tournament*/,
+                                        int /*roundNumber*/) {
     Finish(myMonster.CurrentHealth() > 0);
 }
 
@@ -108,8 +113,8 @@ void BattleHarness::ShowEndBattleScreenGauntlett(Monster& /*monsterPrefab*/, Mon
     Finish(false);
 }
 
-void BattleHarness::ShowEndTrainingScreen(Monster& /*monsterPrefab*/, Monster& /*myMonster*/, int /*score*/,
-                                          int /*xpCandies*/) {
+void BattleHarness::ShowEndTrainingScreen(Monster& /*monsterPrefab*/, Monster& /*myMonster*/,
+                                          int /*score*/, int /*xpCandies*/) {
     Finish(false);
 }
 
@@ -159,8 +164,8 @@ bool BattleHarness::ChooseRampage() {
 
 bool BattleHarness::CanChooseItem(Item& item) const {
     if (!AcceptsInput() || !screen->ItemButtonInteractable()) return false;
-    return item.InBattleList && item.UsableInBattle() && item.PlayerLevelNeeded <= SaveData::PlayerLevel() &&
-           item.AmountOwned() > 0 &&
+    return item.InBattleList && item.UsableInBattle() &&
+           item.PlayerLevelNeeded <= SaveData::PlayerLevel() && item.AmountOwned() > 0 &&
            item.CanUse(*screen->MyMonster(), *screen->EnemyMonster());
 }
 
@@ -181,11 +186,15 @@ bool BattleHarness::CanChooseRevive(ReviveChoice choice) const {
         return item && (item->AmountOwned() > 0 || item->CanAfford());
     };
     switch (choice) {
-        case ReviveChoice::Basic: return panel.ReviveButtonVisible() && ownedOrAffordable(panel.reviveItem);
-        case ReviveChoice::Full: return ownedOrAffordable(panel.fullReviveItem);
+        case ReviveChoice::Basic:
+            return panel.ReviveButtonVisible() && ownedOrAffordable(panel.reviveItem);
+        case ReviveChoice::Full:
+            return ownedOrAffordable(panel.fullReviveItem);
         case ReviveChoice::Video:
-            return panel.VideoButtonVisible() && panel.rewardedVideo && panel.rewardedVideo->IsReady();
-        case ReviveChoice::Decline: return true;
+            return panel.VideoButtonVisible() && panel.rewardedVideo &&
+                   panel.rewardedVideo->IsReady();
+        case ReviveChoice::Decline:
+            return true;
     }
     return false;
 }
@@ -198,12 +207,16 @@ bool BattleHarness::ChooseRevive(ReviveChoice choice) {
             if (!panel.ReviveButtonVisible()) return false;
             panel.ReviveClicked();
             break;
-        case ReviveChoice::Full: panel.FullReviveClicked(); break;
+        case ReviveChoice::Full:
+            panel.FullReviveClicked();
+            break;
         case ReviveChoice::Video:
             if (!panel.VideoButtonVisible()) return false;
             panel.VideoClicked();
             break;
-        case ReviveChoice::Decline: panel.NoThanksClicked(); break;
+        case ReviveChoice::Decline:
+            panel.NoThanksClicked();
+            break;
     }
     return true;
 }
@@ -213,8 +226,9 @@ bool BattleHarness::ChooseRevive(ReviveChoice choice) {
 void BattleBot::Act(BattleHarness& harness) {
     if (harness.RevivePanelUp()) {
         revives.clear();
-        for (auto choice : {BattleHarness::ReviveChoice::Basic, BattleHarness::ReviveChoice::Full,
-                            BattleHarness::ReviveChoice::Video, BattleHarness::ReviveChoice::Decline})
+        for (auto choice :
+             {BattleHarness::ReviveChoice::Basic, BattleHarness::ReviveChoice::Full,
+              BattleHarness::ReviveChoice::Video, BattleHarness::ReviveChoice::Decline})
             if (harness.CanChooseRevive(choice)) revives.push_back(choice);
         harness.ChooseRevive(revives[random.Pick(revives.size())]);
         return;

@@ -28,7 +28,7 @@ struct ItemContent;
 struct MonsterContent;
 
 class BattleHarness : private BattleResults, private BattleTournament {
-public:
+  public:
     struct Outcome {
         bool won = false;
         int turns = 0;
@@ -40,8 +40,8 @@ public:
     // scene's battle log (made if missing); without, the battle formats no log lines at all.
     // The species templates go into `templateScene` when one is given: kept apart from the
     // live scene, the frame loop never walks them.
-    BattleHarness(Game& game, const MonsterContent& monsters, const ItemContent& items, bool keepLog = true,
-                  Scene* templateScene = nullptr);
+    BattleHarness(Game& game, const MonsterContent& monsters, const ItemContent& items,
+                  bool keepLog = true, Scene* templateScene = nullptr);
     ~BattleHarness() override;
     BattleHarness(const BattleHarness&) = delete;
     BattleHarness& operator=(const BattleHarness&) = delete;
@@ -80,7 +80,7 @@ public:
 
     Event<const Outcome&> BattleFinished;
 
-private:
+  private:
     // One battle's round, as a tournament would give it.
     const std::string& TournamentName() const override { return name; }
     const BattleRound& BattleRoundAt(int /*roundNumber*/) const override { return round; }
@@ -89,7 +89,8 @@ private:
                              const BattleTournament& tournament, int roundNumber) override;
     void ShowEndBattleScreenGauntlett(Monster& monsterPrefab, Monster& myMonster,
                                       const std::vector<const Monster*>& enemies) override;
-    void ShowEndTrainingScreen(Monster& monsterPrefab, Monster& myMonster, int score, int xpCandies) override;
+    void ShowEndTrainingScreen(Monster& monsterPrefab, Monster& myMonster, int score,
+                               int xpCandies) override;
     void Finish(bool won);
 
     Game& game;
@@ -110,14 +111,14 @@ private:
 // Picks random legal taps for the player, from its own source, so the battle's rolls are the
 // battle's alone.
 class BattleBot {
-public:
+  public:
     explicit BattleBot(uint64_t seed) : random(seed) {}
     // Chance, when an item could be used, of using one instead of moving.
     static constexpr float ITEM_CHANCE = 0.15f;
     // Makes at most one tap; call it once a frame.
     void Act(BattleHarness& harness);
 
-private:
+  private:
     Random random;
     std::vector<int> moves;
     std::vector<Item*> usable;

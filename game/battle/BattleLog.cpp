@@ -8,7 +8,8 @@ namespace klonky {
 
 BattleLog::BattleLog(int lineCount) : lines(static_cast<size_t>(std::max(lineCount, 1))) {}
 
-BattleLog::BattleLog(const BattleLog& other) : Behaviour<BattleLog>(other), lines(other.lines.size()) {}
+BattleLog::BattleLog(const BattleLog& other)
+    : Behaviour<BattleLog>(other), lines(other.lines.size()) {}
 
 BattleLog::~BattleLog() {
     if (instance == this) instance = nullptr;
@@ -17,7 +18,8 @@ BattleLog::~BattleLog() {
 void BattleLog::Awake() {
     instance = this;
     // Wake-ups and poison or regeneration ticks are written by the monsters themselves.
-    monsterLines = Monster::BattleLogLine.Subscribe([this](const std::string& text) { SetNextLine(text); });
+    monsterLines =
+        Monster::BattleLogLine.Subscribe([this](const std::string& text) { SetNextLine(text); });
 }
 
 void BattleLog::OnDestroy() {

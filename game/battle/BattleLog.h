@@ -12,7 +12,7 @@
 namespace klonky {
 
 class BattleLog : public Behaviour<BattleLog> {
-public:
+  public:
     static constexpr std::string_view WHITE_COLOR = "<color=#f1eded>";
     static constexpr std::string_view CHARACTER_NAME_COLOR = "<color=#93c1f6>";
     static constexpr std::string_view ATTACK_COLOR = "<color=#faca09>";
@@ -56,7 +56,7 @@ public:
     // Raised after every change of the lines, for the labels that show them.
     Event<> LinesChanged;
 
-private:
+  private:
     static inline BattleLog* instance = nullptr;
     std::vector<std::string> lines;
     bool shown = false;

@@ -10,13 +10,15 @@ class BattleTournament;
 class Monster;
 
 class BattleResults {
-public:
+  public:
     virtual ~BattleResults() = default;
-    virtual void ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster, Monster& enemyMonster,
-                                     const BattleTournament& tournament, int roundNumber) = 0;
+    virtual void ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster,
+                                     Monster& enemyMonster, const BattleTournament& tournament,
+                                     int roundNumber) = 0;
     virtual void ShowEndBattleScreenGauntlett(Monster& monsterPrefab, Monster& myMonster,
                                               const std::vector<const Monster*>& enemies) = 0;
-    virtual void ShowEndTrainingScreen(Monster& monsterPrefab, Monster& myMonster, int score, int xpCandies) = 0;
+    virtual void ShowEndTrainingScreen(Monster& monsterPrefab, Monster& myMonster, int score,
+                                       int xpCandies) = 0;
 };
 
 }  // namespace klonky

@@ -29,91 +29,118 @@ bool ParseFighter(const std::string& text, CharacterId& id, int& level) {
     return ParseInt(text.substr(colon + 1), level) && level >= 1;
 }
 
-std::string PhaseName(TurnPhase phase) { return std::string(TURN_PHASE_NAMES.Name(phase)); }
+std::string PhaseName(TurnPhase phase) {
+    return std::string(TURN_PHASE_NAMES.Name(phase));
+}
 
 }  // namespace
 
-void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters, const ItemContent& items) {
+void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters,
+                            const ItemContent& items) {
     // Made at the first battle, in the scene the script is playing.
     auto harness = std::make_shared<std::unique_ptr<BattleHarness>>();
     auto running = [harness]() -> BattleHarness* { return harness->get(); };
     auto noBattle = [] { return ScenarioOutcome::Fail("expected a battle, but none was started"); };
 
-    driver.Register("start-battle", 2, 2, [&driver, &monsters, &items, harness](const ScenarioLine& line) {
-        CharacterId player{}, enemy{};
-        int playerLevel = 0, enemyLevel = 0;
-        if (!ParseFighter(line.args[0], player, playerLevel) || !ParseFighter(line.args[1], enemy, enemyLevel))
-            return ScenarioOutcome::Fail("expected SPECIES:LEVEL SPECIES:LEVEL, found \"" + line.rest + "\"");
-        if (!*harness) {
-            *harness = std::make_unique<BattleHarness>(driver.GetGame(), monsters, items);
-            (*harness)->FollowFrames();
-        }
-        if (!(*harness)->StartBattle(player, playerLevel, enemy, enemyLevel))
-            return ScenarioOutcome::Fail("no species content for \"" + line.rest + "\"");
-        return ScenarioOutcome::Pass();
-    }, "SPECIES:LEVEL SPECIES:LEVEL");
+    driver.Register(
+        "start-battle", 2, 2,
+        [&driver, &monsters, &items, harness](const ScenarioLine& line) {
+            CharacterId player{}, enemy{};
+            int playerLevel = 0, enemyLevel = 0;
+            if (!ParseFighter(line.args[0], player, playerLevel) ||
+                !ParseFighter(line.args[1], enemy, enemyLevel))
+                return ScenarioOutcome::Fail("expected SPECIES:LEVEL SPECIES:LEVEL, found \"" +
+                                             line.rest + "\"");
+            if (!*harness) {
+                *harness = std::make_unique<BattleHarness>(driver.GetGame(), monsters, items);
+                (*harness)->FollowFrames();
+            }
+            if (!(*harness)->StartBattle(player, playerLevel, enemy, enemyLevel))
+                return ScenarioOutcome::Fail("no species content for \"" + line.rest + "\"");
+            return ScenarioOutcome::Pass();
+        },
+        "SPECIES:LEVEL SPECIES:LEVEL");
 
-    driver.Register("battle-move", 1, 1, [running, noBattle](const ScenarioLine& line) {
-        BattleHarness* h = running();
-        if (!h) return noBattle();
-        int slot = 0;
-        if (!ParseInt(line.args[0], slot) || slot < 1 || slot > 4)
-            return ScenarioOutcome::Fail("expected a move from 1 to 4, found \"" + line.args[0] + "\"");
-        if (!h->ChooseMove(slot))
-            return ScenarioOutcome::Fail("expected move " + line.args[0] + " to take the tap, but it did not in " +
-                                         PhaseName(h->Screen().CurrentTurnPhase()));
-        return ScenarioOutcome::Pass();
-    }, "N");
+    driver.Register(
+        "battle-move", 1, 1,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h) return noBattle();
+            int slot = 0;
+            if (!ParseInt(line.args[0], slot) || slot < 1 || slot > 4)
+                return ScenarioOutcome::Fail("expected a move from 1 to 4, found \"" +
+                                             line.args[0] + "\"");
+            if (!h->ChooseMove(slot))
+                return ScenarioOutcome::Fail("expected move " + line.args[0] +
+                                             " to take the tap, but it did not in " +
+                                             PhaseName(h->Screen().CurrentTurnPhase()));
+            return ScenarioOutcome::Pass();
+        },
+        "N");
 
     driver.Register("battle-rampage", 0, 0, [running, noBattle](const ScenarioLine&) {
         BattleHarness* h = running();
         if (!h) return noBattle();
         if (!h->ChooseRampage())
-            return ScenarioOutcome::Fail("expected the rampage to take the tap, but the meter or the phase (" +
-                                         PhaseName(h->Screen().CurrentTurnPhase()) + ") did not allow it");
+            return ScenarioOutcome::Fail(
+                "expected the rampage to take the tap, but the meter or the phase (" +
+                PhaseName(h->Screen().CurrentTurnPhase()) + ") did not allow it");
         return ScenarioOutcome::Pass();
     });
 
-    driver.Register("battle-item", 1, -1, [running, noBattle, &items](const ScenarioLine& line) {
-        BattleHarness* h = running();
-        if (!h) return noBattle();
-        std::string name = ScenarioDriver::Unquote(line.rest);
-        Item* item = items.Find(name);
-        if (!item) return ScenarioOutcome::Fail("expected an item named \"" + name + "\", found none");
-        if (!h->ChooseItem(*item))
-            return ScenarioOutcome::Fail("expected \"" + name + "\" to be usable, but it was not in " +
-                                         PhaseName(h->Screen().CurrentTurnPhase()));
-        return ScenarioOutcome::Pass();
-    }, "NAME");
+    driver.Register(
+        "battle-item", 1, -1,
+        [running, noBattle, &items](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h) return noBattle();
+            std::string name = ScenarioDriver::Unquote(line.rest);
+            Item* item = items.Find(name);
+            if (!item)
+                return ScenarioOutcome::Fail("expected an item named \"" + name + "\", found none");
+            if (!h->ChooseItem(*item))
+                return ScenarioOutcome::Fail("expected \"" + name +
+                                             "\" to be usable, but it was not in " +
+                                             PhaseName(h->Screen().CurrentTurnPhase()));
+            return ScenarioOutcome::Pass();
+        },
+        "NAME");
 
-    driver.Register("battle-revive", 1, 1, [running, noBattle](const ScenarioLine& line) {
-        BattleHarness* h = running();
-        if (!h) return noBattle();
-        using Choice = BattleHarness::ReviveChoice;
-        const std::string& word = line.args[0];
-        Choice choice = word == "basic" ? Choice::Basic
-                        : word == "full" ? Choice::Full
-                        : word == "video" ? Choice::Video
-                                          : Choice::Decline;
-        if (word != "basic" && word != "full" && word != "video" && word != "decline")
-            return ScenarioOutcome::Fail("expected basic, full, video or decline, found \"" + word + "\"");
-        if (!h->ChooseRevive(choice))
-            return ScenarioOutcome::Fail("expected the revive panel with a " + word + " button, found none");
-        return ScenarioOutcome::Pass();
-    }, "basic|full|video|decline");
+    driver.Register(
+        "battle-revive", 1, 1,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h) return noBattle();
+            using Choice = BattleHarness::ReviveChoice;
+            const std::string& word = line.args[0];
+            Choice choice = word == "basic"   ? Choice::Basic
+                            : word == "full"  ? Choice::Full
+                            : word == "video" ? Choice::Video
+                                              : Choice::Decline;
+            if (word != "basic" && word != "full" && word != "video" && word != "decline")
+                return ScenarioOutcome::Fail("expected basic, full, video or decline, found \"" +
+                                             word + "\"");
+            if (!h->ChooseRevive(choice))
+                return ScenarioOutcome::Fail("expected the revive panel with a " + word +
+                                             " button, found none");
+            return ScenarioOutcome::Pass();
+        },
+        "basic|full|video|decline");
 
-    driver.Register("battle-hold-revive", 1, 1, [running, noBattle](const ScenarioLine& line) {
-        BattleHarness* h = running();
-        if (!h) return noBattle();
-        if (line.args[0] != "on" && line.args[0] != "off")
-            return ScenarioOutcome::Fail("expected on or off, found \"" + line.args[0] + "\"");
-        RevivePanel& panel = h->Screen().GetRevivePanel();
-        if (line.args[0] == "on")
-            panel.Press();
-        else
-            panel.Release();
-        return ScenarioOutcome::Pass();
-    }, "on|off");
+    driver.Register(
+        "battle-hold-revive", 1, 1,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h) return noBattle();
+            if (line.args[0] != "on" && line.args[0] != "off")
+                return ScenarioOutcome::Fail("expected on or off, found \"" + line.args[0] + "\"");
+            RevivePanel& panel = h->Screen().GetRevivePanel();
+            if (line.args[0] == "on")
+                panel.Press();
+            else
+                panel.Release();
+            return ScenarioOutcome::Pass();
+        },
+        "on|off");
 
     driver.Register("battle-abandon", 0, 0, [running, noBattle](const ScenarioLine&) {
         BattleHarness* h = running();
@@ -122,47 +149,64 @@ void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monste
         return ScenarioOutcome::Pass();
     });
 
-    driver.Register("expect-phase", 1, 1, [running, noBattle](const ScenarioLine& line) {
-        BattleHarness* h = running();
-        if (!h) return noBattle();
-        std::string found = PhaseName(h->Screen().CurrentTurnPhase());
-        if (!TURN_PHASE_NAMES.Parse(line.args[0]))
-            return ScenarioOutcome::Fail("expected a phase name, found \"" + line.args[0] + "\"");
-        if (found == line.args[0]) return ScenarioOutcome::Pass();
-        return ScenarioOutcome::Fail("expected phase " + line.args[0] + ", found " + found);
-    }, "PHASE");
+    driver.Register(
+        "expect-phase", 1, 1,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h) return noBattle();
+            std::string found = PhaseName(h->Screen().CurrentTurnPhase());
+            if (!TURN_PHASE_NAMES.Parse(line.args[0]))
+                return ScenarioOutcome::Fail("expected a phase name, found \"" + line.args[0] +
+                                             "\"");
+            if (found == line.args[0]) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected phase " + line.args[0] + ", found " + found);
+        },
+        "PHASE");
 
-    driver.Register("expect-battle-log", 1, -1, [running, noBattle](const ScenarioLine& line) {
-        BattleLog* log = BattleLog::Instance();
-        if (!running() || !log) return noBattle();
-        std::string text = ScenarioDriver::Unquote(line.rest);
-        for (const std::string& shown : log->Lines())
-            if (shown.find(text) != std::string::npos) return ScenarioOutcome::Pass();
-        return ScenarioOutcome::Fail("expected a battle-log line containing \"" + text + "\", found \"" +
-                                     log->LastLine() + "\" last");
-    }, "TEXT");
+    driver.Register(
+        "expect-battle-log", 1, -1,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleLog* log = BattleLog::Instance();
+            if (!running() || !log) return noBattle();
+            std::string text = ScenarioDriver::Unquote(line.rest);
+            for (const std::string& shown : log->Lines())
+                if (shown.find(text) != std::string::npos) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected a battle-log line containing \"" + text +
+                                         "\", found \"" + log->LastLine() + "\" last");
+        },
+        "TEXT");
 
-    driver.Register("expect-battle-result", 1, 1, [running, noBattle](const ScenarioLine& line) {
-        BattleHarness* h = running();
-        if (!h) return noBattle();
-        const auto& outcome = h->LastOutcome();
-        if (!outcome) return ScenarioOutcome::Fail("expected a finished battle, but it is still on");
-        std::string found = outcome->won ? "won" : "lost";
-        if (found == line.args[0]) return ScenarioOutcome::Pass();
-        return ScenarioOutcome::Fail("expected the battle " + line.args[0] + ", found it " + found);
-    }, "won|lost");
+    driver.Register(
+        "expect-battle-result", 1, 1,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h) return noBattle();
+            const auto& outcome = h->LastOutcome();
+            if (!outcome)
+                return ScenarioOutcome::Fail("expected a finished battle, but it is still on");
+            std::string found = outcome->won ? "won" : "lost";
+            if (found == line.args[0]) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected the battle " + line.args[0] + ", found it " +
+                                         found);
+        },
+        "won|lost");
 
-    driver.Register("expect-health", 2, 2, [running, noBattle](const ScenarioLine& line) {
-        BattleHarness* h = running();
-        if (!h || !h->BattleRunning()) return noBattle();
-        Monster* monster = line.args[0] == "enemy" ? h->Screen().EnemyMonster() : h->Screen().MyMonster();
-        int wanted = 0;
-        if (!ParseInt(line.args[1], wanted)) return ScenarioOutcome::Fail("expected a number, found " + line.args[1]);
-        int found = monster->CurrentHealth();
-        if (found == wanted) return ScenarioOutcome::Pass();
-        return ScenarioOutcome::Fail("expected " + line.args[0] + " health " + line.args[1] + ", found " +
-                                     std::to_string(found));
-    }, "player|enemy N");
+    driver.Register(
+        "expect-health", 2, 2,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h || !h->BattleRunning()) return noBattle();
+            Monster* monster =
+                line.args[0] == "enemy" ? h->Screen().EnemyMonster() : h->Screen().MyMonster();
+            int wanted = 0;
+            if (!ParseInt(line.args[1], wanted))
+                return ScenarioOutcome::Fail("expected a number, found " + line.args[1]);
+            int found = monster->CurrentHealth();
+            if (found == wanted) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected " + line.args[0] + " health " + line.args[1] +
+                                         ", found " + std::to_string(found));
+        },
+        "player|enemy N");
 }
 
 }  // namespace klonky

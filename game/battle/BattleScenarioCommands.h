@@ -11,6 +11,7 @@ struct ItemContent;
 struct MonsterContent;
 
 // The content must outlive the driver.
-void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters, const ItemContent& items);
+void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters,
+                            const ItemContent& items);
 
 }  // namespace klonky

@@ -54,7 +54,8 @@ void BattleScreen::SetUpMenu() {
 
 // ---- set-up and clearing ---------------------------------------------------------------
 
-void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRound, Monster& monster) {
+void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRound,
+                               Monster& monster) {
     training = false;
     gauntlett = false;
     turnCount = 0;
@@ -75,8 +76,8 @@ void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRou
     battleStage->SetBattlePosition(forTournament.BattlePosition());
     cameraMoved = battleStage->Camera().CameraMoved.Subscribe([this](CameraPosition position) {
         Log::Info("Camera Moved");
-        SetHudRoot(position == CameraPosition::STANDARD || position == CameraPosition::STAGE_RIGHT ||
-                   position == CameraPosition::TRAINING);
+        SetHudRoot(position == CameraPosition::STANDARD ||
+                   position == CameraPosition::STAGE_RIGHT || position == CameraPosition::TRAINING);
     });
 
     tournament = &forTournament;
@@ -88,14 +89,16 @@ void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRou
     myMonster->SetMovesCanMiss(battleStage->MovesCanMiss());
 
     const BattleRound& round = forTournament.BattleRoundAt(forRound);
-    GameObject& theirs = scene().Instantiate(round.EnemyPrefab->gameObject(), &battleStage->EnemyHolder());
+    GameObject& theirs =
+        scene().Instantiate(round.EnemyPrefab->gameObject(), &battleStage->EnemyHolder());
     theirs.SetActive(true);
     enemyMonster = theirs.GetComponent<Monster>();
     enemyMonster->SetMovesCanMiss(battleStage->MovesCanMiss());
     enemyMonster->SetIsEnemy(true);
     enemyMonster->InstantiateMaterials();
     // Each battle plays on its own copy of the controller.
-    enemyAI = round.EnemyController ? *round.EnemyController : EnemyAI(enemyMonster->AIController());
+    enemyAI =
+        round.EnemyController ? *round.EnemyController : EnemyAI(enemyMonster->AIController());
     AIControllerSettings settings = enemyAI.Settings();
     enemyMonster->SetAIControlled(round.EnemyLevel, &settings);
 
@@ -184,8 +187,8 @@ void BattleScreen::MyEnable() {
         battleHudShown = true;
     }
     PageViewed.Invoke(PAGE_NAME);
-    for (Overlay overlay : {Overlay::FirstMove, Overlay::FirstDamage, Overlay::SecondMove, Overlay::Potion,
-                            Overlay::Rampage})
+    for (Overlay overlay : {Overlay::FirstMove, Overlay::FirstDamage, Overlay::SecondMove,
+                            Overlay::Potion, Overlay::Rampage})
         SetOverlay(overlay, false);
     SetCurrentTurnPhase(TurnPhase::Intro);
     if (!training) StartBattleRoutine(IntroRoutine());
@@ -294,7 +297,8 @@ Routine BattleScreen::FadeText(float& opacity) {
 }
 
 RoutineHandle BattleScreen::StartBattleRoutine(Routine routine) {
-    std::erase_if(battleRoutines, [&](RoutineHandle h) { return !scene().Routines().IsRunning(h); });
+    std::erase_if(battleRoutines,
+                  [&](RoutineHandle h) { return !scene().Routines().IsRunning(h); });
     RoutineHandle handle = StartRoutine(std::move(routine));
     if (handle) battleRoutines.push_back(handle);
     return handle;
@@ -343,8 +347,8 @@ Routine BattleScreen::ItemRoutine(Item& item) {
     item.ConsumeOne();
     if (BattleLog* log = BattleLog::Instance())
         log->SetNextLine(std::string(BattleLog::CHARACTER_NAME_COLOR) + myMonster->CharacterName() +
-                         std::string(BattleLog::WHITE_COLOR) + " used " + std::string(BattleLog::ITEM_COLOR) +
-                         item.DisplayName());
+                         std::string(BattleLog::WHITE_COLOR) + " used " +
+                         std::string(BattleLog::ITEM_COLOR) + item.DisplayName());
     co_await PlayItemVisuals(item, *myMonster, *enemyMonster);
     // The item leaves the turn to the player.
     SetCurrentTurnPhase(TurnPhase::AwaitingInput);
@@ -357,18 +361,20 @@ Routine BattleScreen::EnemyItemUse(Item& item) {
     // The AI's items come from its controller, never from the player's stock.
     co_await item.DoAction(*enemyMonster, *myMonster);
     if (BattleLog* log = BattleLog::Instance())
-        log->SetNextLine(std::string(BattleLog::CHARACTER_NAME_COLOR) + enemyMonster->CharacterName() +
-                         std::string(BattleLog::WHITE_COLOR) + " used " + std::string(BattleLog::ITEM_COLOR) +
-                         item.DisplayName());
+        log->SetNextLine(std::string(BattleLog::CHARACTER_NAME_COLOR) +
+                         enemyMonster->CharacterName() + std::string(BattleLog::WHITE_COLOR) +
+                         " used " + std::string(BattleLog::ITEM_COLOR) + item.DisplayName());
     co_await PlayItemVisuals(item, *enemyMonster, *myMonster);
 }
 
 // Every flash of an item tints the player's monster's material, whichever side used it.
 Routine BattleScreen::PlayItemVisuals(Item& item, Monster& user, Monster& other) {
     if (StatusEffectManager* visuals = user.GetStatusEffectManager())
-        for (StatusEffects effect : item.EffectOnMe) co_await visuals->PlayStatusEffect(effect, &myMonster->View());
+        for (StatusEffects effect : item.EffectOnMe)
+            co_await visuals->PlayStatusEffect(effect, &myMonster->View());
     if (StatusEffectManager* visuals = other.GetStatusEffectManager())
-        for (StatusEffects effect : item.EffectOnEnemy) co_await visuals->PlayStatusEffect(effect, &myMonster->View());
+        for (StatusEffects effect : item.EffectOnEnemy)
+            co_await visuals->PlayStatusEffect(effect, &myMonster->View());
 }
 
 void BattleScreen::ToggleItemPanel() {
@@ -382,7 +388,9 @@ void BattleScreen::ToggleItemPanel() {
     }
 }
 
-void BattleScreen::PauseClicked() { SetPauseShown(true); }
+void BattleScreen::PauseClicked() {
+    SetPauseShown(true);
+}
 
 void BattleScreen::BackPressed() {
     Log::Info("Pause Clicked");
@@ -455,9 +463,11 @@ Routine BattleScreen::EndBattle() {
         Log::Info("Enemies: " + std::to_string(enemies.size()));
         results->ShowEndBattleScreenGauntlett(*monsterPrefab, *myMonster, enemies);
     } else if (training) {
-        results->ShowEndTrainingScreen(*monsterPrefab, *myMonster, trainingScore, trainingXpCandies);
+        results->ShowEndTrainingScreen(*monsterPrefab, *myMonster, trainingScore,
+                                       trainingXpCandies);
     } else {
-        results->ShowEndBattleScreen(*monsterPrefab, *myMonster, *enemyMonster, *tournament, roundNumber);
+        results->ShowEndBattleScreen(*monsterPrefab, *myMonster, *enemyMonster, *tournament,
+                                     roundNumber);
     }
 }
 

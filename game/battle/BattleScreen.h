@@ -28,14 +28,14 @@ class RevivePanel;
 
 // The gauntlet's part of a battle: the next enemy and the perk choice.
 class GauntlettFlow {
-public:
+  public:
     virtual ~GauntlettFlow() = default;
     virtual void SpawnNextGauntlettMonster() = 0;
     virtual void ShowGauntlettPerkPick() = 0;
 };
 
 class BattleScreen : public Menu {
-public:
+  public:
     enum class Overlay { FirstMove, FirstDamage, SecondMove, Potion, Rampage, Training, COUNT };
     enum class Pulse { MoveButton1, ItemButton };
 
@@ -53,7 +53,9 @@ public:
     BattleScreen();
     BattleScreen(const BattleScreen& other);
     ~BattleScreen() override;
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<BattleScreen>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<BattleScreen>(*this);
+    }
 
     void SetUpMenu() override;
     void MyEnable() override;
@@ -133,7 +135,7 @@ public:
     const GameObject* statusVisualsPrefab = nullptr;
     GauntlettFlow* gauntlettFlow = nullptr;
 
-private:
+  private:
     struct Side {
         std::unique_ptr<AttackEffectPlayer> attackEffects;
         Subscription criticalHit;

@@ -13,7 +13,7 @@ namespace klonky {
 class GameObject;
 
 class BattleStage : public Component {
-public:
+  public:
     virtual GameObject& PlayerHolder() = 0;
     virtual GameObject& EnemyHolder() = 0;
     virtual BattleCamera& Camera() = 0;
@@ -28,10 +28,12 @@ public:
 
 // Two empty holders and a camera that is wherever it is asked to be.
 class PlainBattleStage : public BattleStage {
-public:
+  public:
     PlainBattleStage() = default;
     PlainBattleStage(const PlainBattleStage& other) : BattleStage(other) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<PlainBattleStage>(*this); }
+    std::unique_ptr<Component> Clone() const override {
+        return std::make_unique<PlainBattleStage>(*this);
+    }
 
     void Awake() override;
     GameObject& PlayerHolder() override { return *playerHolder; }
@@ -41,7 +43,7 @@ public:
 
     int RampageHits() const { return rampageHits; }
 
-private:
+  private:
     GameObject* playerHolder = nullptr;
     GameObject* enemyHolder = nullptr;
     NullBattleCamera camera;

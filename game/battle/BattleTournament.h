@@ -19,7 +19,7 @@ struct BattleRound {
 };
 
 class BattleTournament {
-public:
+  public:
     virtual ~BattleTournament() = default;
     virtual const std::string& TournamentName() const = 0;
     virtual const BattleRound& BattleRoundAt(int roundNumber) const = 0;

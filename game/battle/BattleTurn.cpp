@@ -15,14 +15,17 @@ namespace klonky {
 using Tutorial = TutorialInfo::Tutorial;
 
 namespace {
-bool Over(TurnPhase phase) { return phase == TurnPhase::BattleOver || phase == TurnPhase::WaitOnRevive; }
+bool Over(TurnPhase phase) {
+    return phase == TurnPhase::BattleOver || phase == TurnPhase::WaitOnRevive;
+}
 }  // namespace
 
 Routine BattleScreen::TurnRoutine(Routine playerMove, bool forcedFirst) {
     int mySpeed = myMonster->Speed();
     int enemySpeed = enemyMonster->Speed();
     bool playerFirst = mySpeed > enemySpeed;
-    if (!playerFirst && mySpeed == enemySpeed) playerFirst = Random::Battle().Range(0.0f, 1.0f) <= 0.5f;
+    if (!playerFirst && mySpeed == enemySpeed)
+        playerFirst = Random::Battle().Range(0.0f, 1.0f) <= 0.5f;
     if (forcedFirst) playerFirst = true;
 
     if (playerFirst) {
@@ -51,7 +54,8 @@ Routine BattleScreen::TurnRoutine(Routine playerMove, bool forcedFirst) {
         while (currentTurnPhase == TurnPhase::GauntlettPerkPick) co_await NextFrame();
     }
 
-    if (myMonster->CurrentHealth() < POTION_TUTORIAL_HEALTH && !TutorialInfo::CompletedTutorial(Tutorial::POTION)) {
+    if (myMonster->CurrentHealth() < POTION_TUTORIAL_HEALTH &&
+        !TutorialInfo::CompletedTutorial(Tutorial::POTION)) {
         SetCurrentTurnPhase(TurnPhase::PotionTutorial);
         if (Store::Instance().GetInt(FREE_POTION_KEY, 0) != 1) {
             if (potionPrefab) potionPrefab->GiveAFreeOne();
@@ -64,7 +68,8 @@ Routine BattleScreen::TurnRoutine(Routine playerMove, bool forcedFirst) {
             SetCurrentTurnPhase(TurnPhase::AwaitingInput);
             TutorialInfo::SetCompletedTutorial(Tutorial::SECOND_MOVE);
             SetOverlay(Overlay::SecondMove, true);
-        } else if (myMonster->RampagePerc() >= 1.0f && !TutorialInfo::CompletedTutorial(Tutorial::RAMPAGE)) {
+        } else if (myMonster->RampagePerc() >= 1.0f &&
+                   !TutorialInfo::CompletedTutorial(Tutorial::RAMPAGE)) {
             SetCurrentTurnPhase(TurnPhase::RampageTutorial);
             SetOverlay(Overlay::Rampage, true);
         } else {

@@ -8,9 +8,13 @@
 namespace klonky {
 
 EnemyAI::EnemyAI(const AIControllerSettings& settings)
-    : Name(settings.Name), MovePriority(settings.MovePriority), HealThreshold(settings.HealThreshold) {}
+    : Name(settings.Name),
+      MovePriority(settings.MovePriority),
+      HealThreshold(settings.HealThreshold) {}
 
-AIControllerSettings EnemyAI::Settings() const { return AIControllerSettings{Name, MovePriority, HealThreshold}; }
+AIControllerSettings EnemyAI::Settings() const {
+    return AIControllerSettings{Name, MovePriority, HealThreshold};
+}
 
 Routine EnemyAI::CalculateMove(BattleScreen& battleScreen, Monster& monster, Monster& enemy) {
     for (size_t i = 0; i < AIItems.size(); ++i) {

@@ -25,7 +25,7 @@ struct AIItem {
 };
 
 class EnemyAI {
-public:
+  public:
     EnemyAI() = default;
     // The species' default controller: its weights and heal threshold, no items, no tutorial.
     explicit EnemyAI(const AIControllerSettings& settings);
@@ -46,12 +46,13 @@ public:
 
     // One turn of `monster` against `enemy`.
     Routine CalculateMove(BattleScreen& battleScreen, Monster& monster, Monster& enemy);
-    float CalculateMoveProbability(Monster& monster, Monster& enemy, const MoveInfo& move, float movePriority) const;
+    float CalculateMoveProbability(Monster& monster, Monster& enemy, const MoveInfo& move,
+                                   float movePriority) const;
     Routine UseItem(BattleScreen& battleScreen, AIItem item);
     // The move this turn's draw picks, by the weights (draws one battle roll).
     MoveInfo& ChooseMove(Monster& monster, Monster& enemy);
 
-private:
+  private:
     MoveInfo& TutorialMoveOf(Monster& monster, Monster& enemy);
     int turn = 1;
 };

@@ -42,7 +42,8 @@ void AppendLine(std::initializer_list<std::string_view> parts) {
 
 void AppendDamage(int damage) {
     if (BattleLog::Instance())
-        AppendLine({BattleLog::WHITE_COLOR, BattleLog::DAMAGE_COLOR, " (-", std::to_string(damage), ")"});
+        AppendLine(
+            {BattleLog::WHITE_COLOR, BattleLog::DAMAGE_COLOR, " (-", std::to_string(damage), ")"});
 }
 
 // Sound picks are cosmetic: they never touch the battle's rolls.
@@ -53,7 +54,8 @@ void PlayRandomClip(const std::vector<SoundClip>& clips) {
 }
 
 // Each visual but the last is awaited; the last plays on while the move goes on.
-Routine PlayVisuals(StatusEffectManager& manager, const std::vector<StatusEffects>& visuals, MonsterView* material) {
+Routine PlayVisuals(StatusEffectManager& manager, const std::vector<StatusEffects>& visuals,
+                    MonsterView* material) {
     for (size_t i = 0; i < visuals.size(); ++i) {
         if (i + 1 < visuals.size())
             co_await manager.PlayStatusEffect(visuals[i], material);
@@ -91,10 +93,13 @@ Routine RunAttackEffects(Monster& monster, MoveInfo& move, AttackEffectPlayer& p
 
 // Without a player nothing can fire, so nothing needs to run.
 void StartAttackEffects(Monster& monster, MoveInfo& move, AttackEffectPlayer* player) {
-    if (player && !move.AttackEffect.empty()) monster.StartRoutine(RunAttackEffects(monster, move, *player));
+    if (player && !move.AttackEffect.empty())
+        monster.StartRoutine(RunAttackEffects(monster, move, *player));
 }
 
-GameObject* CameraTargetOf(Monster& monster) { return monster.gameObject().Child("CameraTarget"); }
+GameObject* CameraTargetOf(Monster& monster) {
+    return monster.gameObject().Child("CameraTarget");
+}
 
 void ShowParticles(const MoveInfo& move, bool shown) {
     if (move.EnemyHitParticleSystem) move.EnemyHitParticleSystem->SetActive(shown);
@@ -108,7 +113,8 @@ void EndOfTurn(Monster& monster, const MoveInfo& move) {
 Routine ApplyEffects(Monster& monster, const std::vector<StatusEffect>& effects) {
     for (const StatusEffect& effect : effects) {
         if (BattleLog* log = BattleLog::Instance())
-            for (const std::string& line : ApplicationMessages(effect, SideColour(monster), monster.CharacterName()))
+            for (const std::string& line :
+                 ApplicationMessages(effect, SideColour(monster), monster.CharacterName()))
                 log->SetNextLine(line);
         co_await monster.AddStatusEffect(effect);
     }
@@ -124,11 +130,15 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
     if (!monster.GetStatusEffectsIsAbleToAttack()) {
         monster.LowerMoveCooldowns();
         if (monster.IsStunned()) {
-            if (myVisuals) co_await myVisuals->PlayStatusEffect(StatusEffects::STUN, &monster.View());
-            WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR, " is stunned"});
+            if (myVisuals)
+                co_await myVisuals->PlayStatusEffect(StatusEffects::STUN, &monster.View());
+            WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR,
+                       " is stunned"});
         } else if (monster.IsAsleep()) {
-            if (myVisuals) co_await myVisuals->PlayStatusEffect(StatusEffects::SLEEP, &monster.View());
-            WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR, " is asleep"});
+            if (myVisuals)
+                co_await myVisuals->PlayStatusEffect(StatusEffects::SLEEP, &monster.View());
+            WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR,
+                       " is asleep"});
         }
         EndOfTurn(monster, move);
         co_return;
@@ -136,8 +146,8 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
 
     // 2. Costs and announcement.
     if (isRampage) monster.SpendRampage();
-    WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR, " used ", BattleLog::ATTACK_COLOR,
-               move.moveName});
+    WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR, " used ",
+               BattleLog::ATTACK_COLOR, move.moveName});
     monster.LowerMoveCooldowns();
     if (move.CoinReward != 0) SaveData::SetMoney(SaveData::Money() + move.CoinReward);
     move.SetCoolDownLeft(move.CoolDownDuration);
@@ -146,21 +156,26 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
     bool backgroundShowing = false;
     if (!monster.IsAI() && context.camera) {
         if (move.MoveCameraPosition1 == CameraPosition::PLAYER_MONSTER_FRONT)
-            co_await context.camera->MoveCamera(CameraPosition::PLAYER_MONSTER_FRONT, true, CameraTargetOf(monster),
-                                                move.RampageMoveToTarget, move.MoveCameraPosition2Time - 0.5f);
+            co_await context.camera->MoveCamera(CameraPosition::PLAYER_MONSTER_FRONT, true,
+                                                CameraTargetOf(monster), move.RampageMoveToTarget,
+                                                move.MoveCameraPosition2Time - 0.5f);
         else
-            co_await context.camera->MoveCamera(move.MoveCameraPosition1, false, nullptr, glm::vec3(0.0f), 0.0f);
+            co_await context.camera->MoveCamera(move.MoveCameraPosition1, false, nullptr,
+                                                glm::vec3(0.0f), 0.0f);
         if (move.CameraRampageBackground != RampageBackground::NONE) {
             backgroundShowing = true;
-            co_await context.camera->ShowRampageBackground(move.CameraRampageBackground, monster.Type());
+            co_await context.camera->ShowRampageBackground(move.CameraRampageBackground,
+                                                           monster.Type());
         }
     }
 
     // 4. The rolls, in this order.
     const bool hit = monster.MoveHits(enemy, move);
-    const bool myEffects = !move.EffectOnMe.empty() && move.EffectOnMeProbability >= Random::Battle().Range(0.0f, 1.0f);
+    const bool myEffects = !move.EffectOnMe.empty() &&
+                           move.EffectOnMeProbability >= Random::Battle().Range(0.0f, 1.0f);
     const bool targetEffects =
-        !move.EffectOnOpponent.empty() && Random::Battle().Range(0.0f, 1.0f) <= move.EffectOnOpponentProbability;
+        !move.EffectOnOpponent.empty() &&
+        Random::Battle().Range(0.0f, 1.0f) <= move.EffectOnOpponentProbability;
     int damageSoFar = 0;
     int strikes = 1;
 
@@ -184,7 +199,8 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
                 StartAttackEffects(monster, move, context.attackEffects);
                 float again = Random::Battle().Range(0.0f, 1.0f);
                 // The last strike is dealt with the outcome below.
-                if (!(again < move.MultiHitChance && enemy.CurrentHealth() > 0 && strikes < move.MultiHitMaxStrikes))
+                if (!(again < move.MultiHitChance && enemy.CurrentHealth() > 0 &&
+                      strikes < move.MultiHitMaxStrikes))
                     break;
             }
         }
@@ -202,7 +218,8 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
         bool targetVisualsDone = false;
         while (t < move.MoveDuration) {
             t += Time::DeltaTime();
-            if (move.EnemyHitParticleSystem && t > move.EnemyHitParticleDelay) ShowParticles(move, true);
+            if (move.EnemyHitParticleSystem && t > move.EnemyHitParticleDelay)
+                ShowParticles(move, true);
             if (!soundDone && move.PlaysSound && t > move.SoundTime) {
                 soundDone = true;
                 PlayRandomClip(move.Sound);
@@ -215,16 +232,18 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
                 }
                 if (context.camera) {
                     if (move.MoveCameraPosition2 == CameraPosition::ENEMY_MONSTER_FRONT)
-                        co_await context.camera->MoveCamera(CameraPosition::ENEMY_MONSTER_FRONT, true,
-                                                            CameraTargetOf(enemy), move.RampageMoveToTarget, 0.0f);
+                        co_await context.camera->MoveCamera(CameraPosition::ENEMY_MONSTER_FRONT,
+                                                            true, CameraTargetOf(enemy),
+                                                            move.RampageMoveToTarget, 0.0f);
                     else
-                        co_await context.camera->MoveCamera(move.MoveCameraPosition2, false, nullptr, glm::vec3(0.0f),
-                                                            0.0f);
+                        co_await context.camera->MoveCamera(move.MoveCameraPosition2, false,
+                                                            nullptr, glm::vec3(0.0f), 0.0f);
                 }
             }
             if (!targetVisualsDone && targetEffects && t > move.EnemyHitParticleDelay) {
                 targetVisualsDone = true;
-                co_await PlayVisualsIfAny(enemy.GetStatusEffectManager(), move.EnemyEffectsToPlay, &monster.View());
+                co_await PlayVisualsIfAny(enemy.GetStatusEffectManager(), move.EnemyEffectsToPlay,
+                                          &monster.View());
             }
             co_await NextFrame();
         }
@@ -239,21 +258,23 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
             enemy.Hurt(damage);
         }
         if (strikes > 1)
-            WriteLine({BattleLog::ATTACK_COLOR, move.moveName, BattleLog::WHITE_COLOR, " hit ", std::to_string(strikes),
-                       " times"});
+            WriteLine({BattleLog::ATTACK_COLOR, move.moveName, BattleLog::WHITE_COLOR, " hit ",
+                       std::to_string(strikes), " times"});
         if (move.HealAmount != 0) {
             int heal = monster.EvaluateHeal(monster, move);
             monster.HealthChanged.Invoke(heal);
             monster.SetHealth(monster.Health() + heal);
             if (BattleLog::Instance())
-                AppendLine({BattleLog::WHITE_COLOR, BattleLog::HEAL_COLOR, " (+", std::to_string(heal), ")"});
+                AppendLine({BattleLog::WHITE_COLOR, BattleLog::HEAL_COLOR, " (+",
+                            std::to_string(heal), ")"});
         }
         if (move.SelfDamage != 0.0f) {
             co_await Seconds(0.3);
             auto recoil = static_cast<int>(static_cast<float>(damageSoFar) * move.SelfDamage);
             monster.Hurt(recoil);
-            WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR, " is hurt by recoil ",
-                       BattleLog::DAMAGE_COLOR, "(", std::to_string(recoil), ")"});
+            WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR,
+                       " is hurt by recoil ", BattleLog::DAMAGE_COLOR, "(", std::to_string(recoil),
+                       ")"});
         }
         if (monster.Health() > monster.MaxHealth()) monster.SetHealth(monster.MaxHealth());
         if (myEffects) co_await ApplyEffects(monster, move.EffectOnMe);
@@ -266,7 +287,8 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
     // 10. Closing camera, for the player's moves; then the rampage lands on the city.
     if (!monster.IsAI() && context.camera) {
         if (backgroundShowing) co_await context.camera->EndRampageBackground();
-        co_await context.camera->MoveCamera(CameraPosition::STANDARD, true, nullptr, glm::vec3(0.0f), 0.0f);
+        co_await context.camera->MoveCamera(CameraPosition::STANDARD, true, nullptr,
+                                            glm::vec3(0.0f), 0.0f);
     }
     if (isRampage) {
         enemy.EndRampageHit();

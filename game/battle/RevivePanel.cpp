@@ -3,11 +3,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/persistence/NumberFormat.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RewardedVideo.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/BGMManager.h"
+#include "game/persistence/NumberFormat.h"
 
 namespace klonky {
 
@@ -25,8 +25,13 @@ void RevivePanel::OnEnable() {
     int fullRevives = fullReviveItem ? fullReviveItem->AmountOwned() : 0;
     reviveCountText = FormatNumber(revives, "N0");
     fullReviveCountText = FormatNumber(fullRevives, "N0");
-    reviveText = revives >= 1 ? "USE" : FormatNumber(reviveItem ? reviveItem->Cost : 0, "N0") + " <sprite=0>";
-    fullReviveText = fullRevives >= 1 ? "USE" : FormatNumber(fullReviveItem ? fullReviveItem->Cost : 0, "N0") + " <sprite=2>";
+    reviveText = revives >= 1
+                     ? "USE"
+                     : FormatNumber(reviveItem ? reviveItem->Cost : 0, "N0") + " <sprite=0>";
+    fullReviveText =
+        fullRevives >= 1
+            ? "USE"
+            : FormatNumber(fullReviveItem ? fullReviveItem->Cost : 0, "N0") + " <sprite=2>";
     if (BGMManager* music = BGMManager::Instance()) music->SwitchBGM(BGMManager::BGM::REVIVE);
     countdown = StartRoutine(Countdown());
 }

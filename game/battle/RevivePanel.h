@@ -14,7 +14,7 @@ class FullReviveItem;
 class ReviveItem;
 
 class RevivePanel : public Behaviour<RevivePanel> {
-public:
+  public:
     static constexpr float REVIVE_DURATION = 10.0f;
     // While held, time runs this much faster on top of the normal rate.
     static constexpr float HOLD_EXTRA_RATE = 1.5f;
@@ -52,7 +52,7 @@ public:
     bool UsedVideo() const { return usedVideo; }
     bool UsedBasicRevive() const { return usedBasicRevive; }
 
-private:
+  private:
     Routine Countdown();
     Routine ReviveAfterVideo();
 

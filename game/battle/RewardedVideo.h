@@ -7,7 +7,7 @@
 namespace klonky {
 
 class RewardedVideo {
-public:
+  public:
     virtual ~RewardedVideo() = default;
     virtual bool IsReady() = 0;
     // `onWatched` replaces any earlier reward and runs only once the video has been watched.
@@ -15,14 +15,14 @@ public:
 };
 
 class NoRewardedVideo : public RewardedVideo {
-public:
+  public:
     bool IsReady() override { return false; }
     // Tells the player there is no video; the reward is dropped.
     void ShowVideo(std::function<void()> onWatched) override;
     // How often the player has been told so.
     int Refusals() const { return refusals; }
 
-private:
+  private:
     int refusals = 0;
 };
 

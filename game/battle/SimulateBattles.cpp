@@ -21,7 +21,7 @@ namespace {
 // The simulation's store lives in memory only; what each frame hands over is dropped rather
 // than kept, so a long run does not grow without end.
 class DiscardingBackend final : public StoreBackend {
-public:
+  public:
     std::unordered_map<std::string, StoreValue> Load() override { return {}; }
     void Submit(StoreBatch /*batch*/) override {}
     void Flush() override {}
@@ -36,21 +36,22 @@ constexpr int PLAYER_LEVEL = 10;
 // battle, so the bot's items and revives come into play.
 void PrepareStore() {
     using Tutorial = TutorialInfo::Tutorial;
-    for (Tutorial t : {Tutorial::RAMPAGE, Tutorial::POTION, Tutorial::FIRST_MOVE, Tutorial::FIRST_DAMAGE,
-                       Tutorial::SECOND_MOVE})
+    for (Tutorial t : {Tutorial::RAMPAGE, Tutorial::POTION, Tutorial::FIRST_MOVE,
+                       Tutorial::FIRST_DAMAGE, Tutorial::SECOND_MOVE})
         TutorialInfo::SetCompletedTutorial(t);
     SaveData::SetPlayerLevel(PLAYER_LEVEL);
 }
 
 void StockItems(const ItemContent& items) {
     for (const auto& item : items.ItemPrefabs)
-        if (item->AmountOwned() != 1) Store::Instance().SetInt(std::string(Item::AMOUNT_KEY_PREFIX) + item->DisplayName(), 1);
+        if (item->AmountOwned() != 1)
+            Store::Instance().SetInt(std::string(Item::AMOUNT_KEY_PREFIX) + item->DisplayName(), 1);
 }
 
 }  // namespace
 
-SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemContent& items, int count,
-                                 uint64_t seed, float step) {
+SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemContent& items,
+                                 int count, uint64_t seed, float step) {
     SimulationResult result;
     result.step = step;
     Random::SeedAll(seed);
@@ -89,24 +90,26 @@ SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemConte
         result.turns += outcome.turns;
         result.frames += outcome.frames;
     }
-    result.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    result.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     return result;
 }
 
 std::string ResultsLine(const SimulationResult& result) {
-    return "battles " + std::to_string(result.battles) + ": won " + std::to_string(result.won) + ", lost " +
-           std::to_string(result.lost) + ", turns " + std::to_string(result.turns);
+    return "battles " + std::to_string(result.battles) + ": won " + std::to_string(result.won) +
+           ", lost " + std::to_string(result.lost) + ", turns " + std::to_string(result.turns);
 }
 
 std::string SpeedLine(const SimulationResult& result) {
     double seconds = result.seconds > 0.0 ? result.seconds : 1e-9;
     double battles = result.battles > 0 ? result.battles : 1;
     char text[256];
-    std::snprintf(text, sizeof text,
-                  "speed: %.0f battles/s, %.0f turns/s, %.2f turns and %.1f frames per battle, step %g s",
-                  result.battles / seconds, static_cast<double>(result.turns) / seconds,
-                  static_cast<double>(result.turns) / battles, static_cast<double>(result.frames) / battles,
-                  static_cast<double>(result.step));
+    std::snprintf(
+        text, sizeof text,
+        "speed: %.0f battles/s, %.0f turns/s, %.2f turns and %.1f frames per battle, step %g s",
+        result.battles / seconds, static_cast<double>(result.turns) / seconds,
+        static_cast<double>(result.turns) / battles, static_cast<double>(result.frames) / battles,
+        static_cast<double>(result.step));
     return text;
 }
 

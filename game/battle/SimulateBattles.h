@@ -27,8 +27,8 @@ inline constexpr float SIMULATION_STEP = 4.0f;
 // shipped content; it keeps a broken content file from hanging the run).
 inline constexpr long SIMULATION_FRAME_LIMIT = 2'000'000;
 
-SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemContent& items, int count,
-                                 uint64_t seed, float step = SIMULATION_STEP);
+SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemContent& items,
+                                 int count, uint64_t seed, float step = SIMULATION_STEP);
 // "battles 1000: won 517, lost 483, turns 9012"
 std::string ResultsLine(const SimulationResult& result);
 // Battles and turns per second, turns and frames per battle, and the step.

@@ -23,8 +23,8 @@ enum class TurnPhase {
     GauntlettPerkPick = 13,
 };
 inline constexpr EnumNames<TurnPhase, 14> TURN_PHASE_NAMES{
-    {"Intro", "AwaitingFirstMoveTutorial", "AwaitingSecondMoveTutorial", "AwaitingInput", "RampageTutorial",
-     "MyAttack", "EnemyAttack", "BattleOver", "WaitOnRevive", "WaitForItem", "PotionTutorial",
-     "GauntlettNewEnemy", "GauntlettOver", "GauntlettPerkPick"}};
+    {"Intro", "AwaitingFirstMoveTutorial", "AwaitingSecondMoveTutorial", "AwaitingInput",
+     "RampageTutorial", "MyAttack", "EnemyAttack", "BattleOver", "WaitOnRevive", "WaitForItem",
+     "PotionTutorial", "GauntlettNewEnemy", "GauntlettOver", "GauntlettPerkPick"}};
 
 }  // namespace klonky

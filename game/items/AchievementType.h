@@ -24,9 +24,9 @@ enum class AchievementType {
     Revive = 15,
 };
 inline constexpr EnumNames<AchievementType, 16> ACHIEVEMENT_TYPE_NAMES{
-    {"NONE", "CompleteTutorial", "CompleteTournament1", "CompleteTournament2", "CompleteTournament3",
-     "CompleteTournament4", "CompleteTournament5", "CompleteTournament6", "CompleteTournament7",
-     "CompleteTournament8", "CompleteTournament9", "HatchMonster", "PlayGauntlet", "BeatGautletMonster",
-     "DrinkRampageJuice", "Revive"}};
+    {"NONE", "CompleteTutorial", "CompleteTournament1", "CompleteTournament2",
+     "CompleteTournament3", "CompleteTournament4", "CompleteTournament5", "CompleteTournament6",
+     "CompleteTournament7", "CompleteTournament8", "CompleteTournament9", "HatchMonster",
+     "PlayGauntlet", "BeatGautletMonster", "DrinkRampageJuice", "Revive"}};
 
 }  // namespace klonky

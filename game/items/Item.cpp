@@ -13,7 +13,9 @@ void Item::SetDisplayName(std::string name) {
     amountKey = std::string(AMOUNT_KEY_PREFIX) + displayName;
 }
 
-Routine Item::DoAction(Monster& monster, Monster& opponent) { return CommonAction(monster, opponent); }
+Routine Item::DoAction(Monster& monster, Monster& opponent) {
+    return CommonAction(monster, opponent);
+}
 
 Routine Item::CommonAction(Monster& monster, Monster& opponent) {
     if (SoundWhenUsed)
@@ -22,9 +24,13 @@ Routine Item::CommonAction(Monster& monster, Monster& opponent) {
     if (StatusEffectOnEnemy) co_await opponent.AddStatusEffect(*StatusEffectOnEnemy);
 }
 
-int32_t Item::AmountOwned() const { return Store::Instance().GetInt(amountKey, 0); }
+int32_t Item::AmountOwned() const {
+    return Store::Instance().GetInt(amountKey, 0);
+}
 
-bool Item::CanAfford() const { return CostsGems ? SaveData::Gems() >= Cost : SaveData::Money() >= Cost; }
+bool Item::CanAfford() const {
+    return CostsGems ? SaveData::Gems() >= Cost : SaveData::Money() >= Cost;
+}
 
 void Item::Pay(int32_t price) {
     if (CostsGems)

@@ -17,7 +17,7 @@ namespace klonky {
 class Monster;
 
 class Item {
-public:
+  public:
     Item() = default;
     virtual ~Item() = default;
     Item(const Item&) = delete;
@@ -66,10 +66,10 @@ public:
     void ConsumeOne();
     void GiveAFreeOne();
 
-protected:
+  protected:
     Routine CommonAction(Monster& monster, Monster& opponent);
 
-private:
+  private:
     void SetAmount(int32_t amount);
     void Pay(int32_t price);
 

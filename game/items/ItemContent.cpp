@@ -10,9 +10,21 @@ namespace {
 
 using nlohmann::json;
 
-const std::set<std::string> FIELDS = {"Kind", "Name", "Description", "Cost", "X5Cost", "CostsGems", "Icon",
-                                      "StatusEffectOnMe", "StatusEffectOnEnemy", "PlayerLevelNeeded",
-                                      "InBattleList", "Achievement", "Sound", "EffectOnMe", "EffectOnEnemy",
+const std::set<std::string> FIELDS = {"Kind",
+                                      "Name",
+                                      "Description",
+                                      "Cost",
+                                      "X5Cost",
+                                      "CostsGems",
+                                      "Icon",
+                                      "StatusEffectOnMe",
+                                      "StatusEffectOnEnemy",
+                                      "PlayerLevelNeeded",
+                                      "InBattleList",
+                                      "Achievement",
+                                      "Sound",
+                                      "EffectOnMe",
+                                      "EffectOnEnemy",
                                       "HealAmount"};
 
 std::optional<StatusEffect> StatusRecord(const json& o, std::string_view field,
@@ -21,11 +33,13 @@ std::optional<StatusEffect> StatusRecord(const json& o, std::string_view field,
     if (!o.contains(field)) return std::nullopt;
     std::string name = Content::RequireString(o, field, place);
     auto it = effects.find(name);
-    if (it == effects.end()) Content::Fail(place, field, "\"" + name + "\" is not a known status effect");
+    if (it == effects.end())
+        Content::Fail(place, field, "\"" + name + "\" is not a known status effect");
     return it->second;
 }
 
-std::vector<StatusEffects> Visuals(const json& o, std::string_view field, const ContentPlace& place) {
+std::vector<StatusEffects> Visuals(const json& o, std::string_view field,
+                                   const ContentPlace& place) {
     std::vector<StatusEffects> list;
     if (!o.contains(field)) return list;
     for (const json& entry : Content::RequireArray(o, field, place)) {
@@ -38,11 +52,12 @@ std::vector<StatusEffects> Visuals(const json& o, std::string_view field, const 
 }
 
 // The status kinds test for their record by name, so the record must carry that name.
-void CheckNamedRecord(const Item& item, const std::optional<StatusEffect>& record, std::string_view field,
-                      std::string_view wanted, const ContentPlace& place) {
+void CheckNamedRecord(const Item& item, const std::optional<StatusEffect>& record,
+                      std::string_view field, std::string_view wanted, const ContentPlace& place) {
     if (!record || record->Name != wanted)
-        Content::Fail(place, field, std::string(item.KindName()) + " needs the status effect \"" +
-                                        std::string(wanted) + "\"");
+        Content::Fail(place, field,
+                      std::string(item.KindName()) + " needs the status effect \"" +
+                          std::string(wanted) + "\"");
 }
 
 std::unique_ptr<Item> ReadItem(const json& o, const std::map<std::string, StatusEffect>& effects,
@@ -59,7 +74,8 @@ std::unique_ptr<Item> ReadItem(const json& o, const std::map<std::string, Status
     item->Description = Content::OptionalString(o, "Description", "", place);
     item->Cost = Content::RequireInt(o, "Cost", place);
     item->X5Cost = Content::RequireInt(o, "X5Cost", place);
-    if (item->Cost < 0 || item->X5Cost < 0) Content::Fail(place, "Cost", "prices must not be negative");
+    if (item->Cost < 0 || item->X5Cost < 0)
+        Content::Fail(place, "Cost", "prices must not be negative");
     item->CostsGems = Content::RequireBool(o, "CostsGems", place);
     item->Icon = Content::OptionalString(o, "Icon", "", place);
     item->StatusEffectOnMe = StatusRecord(o, "StatusEffectOnMe", effects, place);
@@ -68,36 +84,45 @@ std::unique_ptr<Item> ReadItem(const json& o, const std::map<std::string, Status
     item->InBattleList = Content::OptionalBool(o, "InBattleList", true, place);
     std::string achievement = Content::OptionalString(o, "Achievement", "NONE", place);
     auto type = ACHIEVEMENT_TYPE_NAMES.Parse(achievement);
-    if (!type) Content::Fail(place, "Achievement", "\"" + achievement + "\" is not an achievement type");
+    if (!type)
+        Content::Fail(place, "Achievement", "\"" + achievement + "\" is not an achievement type");
     item->achievementIfUsed = *type;
     if (o.contains("Sound")) {
         std::string sound = Content::RequireString(o, "Sound", place);
         item->SoundWhenUsed = ClipFromName(sound);
-        if (!item->SoundWhenUsed) Content::Fail(place, "Sound", "\"" + sound + "\" is not a known sound");
+        if (!item->SoundWhenUsed)
+            Content::Fail(place, "Sound", "\"" + sound + "\" is not a known sound");
     }
     item->EffectOnMe = Visuals(o, "EffectOnMe", place);
     item->EffectOnEnemy = Visuals(o, "EffectOnEnemy", place);
     if (auto* potion = dynamic_cast<HealthPotionItem*>(item.get())) {
-        potion->HEAL_AMOUNT = Content::OptionalInt(o, "HealAmount", HealthPotionItem::DEFAULT_HEAL_AMOUNT, place);
+        potion->HEAL_AMOUNT =
+            Content::OptionalInt(o, "HealAmount", HealthPotionItem::DEFAULT_HEAL_AMOUNT, place);
         if (potion->HEAL_AMOUNT <= 0) Content::Fail(place, "HealAmount", "must be above 0");
     } else if (o.contains("HealAmount")) {
         Content::Fail(place, "HealAmount", "only health potions heal");
     }
     if (dynamic_cast<ShieldItem*>(item.get()))
-        CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe", ShieldItem::EFFECT_NAME, place);
+        CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe", ShieldItem::EFFECT_NAME,
+                         place);
     if (dynamic_cast<PoisonItem*>(item.get()))
-        CheckNamedRecord(*item, item->StatusEffectOnEnemy, "StatusEffectOnEnemy", PoisonItem::EFFECT_NAME, place);
+        CheckNamedRecord(*item, item->StatusEffectOnEnemy, "StatusEffectOnEnemy",
+                         PoisonItem::EFFECT_NAME, place);
     if (dynamic_cast<BerserkItem*>(item.get()))
-        CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe", BerserkItem::EFFECT_NAME, place);
+        CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe",
+                         BerserkItem::EFFECT_NAME, place);
     if (dynamic_cast<CriticalHitItem*>(item.get()))
-        CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe", CriticalHitItem::EFFECT_NAME, place);
+        CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe",
+                         CriticalHitItem::EFFECT_NAME, place);
     return item;
 }
 
 template <typename Kind>
-void RequireNamedKind(const ItemContent& content, std::string_view name, const ContentPlace& place) {
+void RequireNamedKind(const ItemContent& content, std::string_view name,
+                      const ContentPlace& place) {
     if (!dynamic_cast<Kind*>(content.Find(name)))
-        Content::Fail(place, "Items", "needs the item \"" + std::string(name) + "\" of its experience kind");
+        Content::Fail(place, "Items",
+                      "needs the item \"" + std::string(name) + "\" of its experience kind");
 }
 
 }  // namespace
@@ -114,22 +139,26 @@ ItemContent LoadItemContent(const std::filesystem::path& contentDir,
     ContentPlace top{ItemContent::ITEMS_FILE, ""};
     if (!root.is_object()) Content::Fail(top, "", "must be an object");
     for (const auto& [field, value] : root.items())
-        if (field != "Items" && field != "PotionPrefab") Content::Fail(top, field, "is not a known field");
+        if (field != "Items" && field != "PotionPrefab")
+            Content::Fail(top, field, "is not a known field");
     ItemContent content;
     const json& list = Content::RequireArray(root, "Items", top);
     for (size_t i = 0; i < list.size(); ++i) {
-        std::string label = list[i].is_object() && list[i].contains("Name") && list[i]["Name"].is_string()
-                                ? " (" + list[i]["Name"].get<std::string>() + ")"
-                                : "";
+        std::string label =
+            list[i].is_object() && list[i].contains("Name") && list[i]["Name"].is_string()
+                ? " (" + list[i]["Name"].get<std::string>() + ")"
+                : "";
         ContentPlace place{ItemContent::ITEMS_FILE, "Items[" + std::to_string(i) + "]" + label};
         std::unique_ptr<Item> item = ReadItem(list[i], statusEffects, place);
         // The name is the store key of the amount owned: two items must never share it.
-        if (content.Find(item->DisplayName())) Content::Fail(place, "Name", "is used by an earlier item");
+        if (content.Find(item->DisplayName()))
+            Content::Fail(place, "Name", "is used by an earlier item");
         content.ItemPrefabs.push_back(std::move(item));
     }
     std::string potion = Content::RequireString(root, "PotionPrefab", top);
     content.PotionPrefab = dynamic_cast<HealthPotionItem*>(content.Find(potion));
-    if (!content.PotionPrefab) Content::Fail(top, "PotionPrefab", "\"" + potion + "\" is not a health potion");
+    if (!content.PotionPrefab)
+        Content::Fail(top, "PotionPrefab", "\"" + potion + "\" is not a health potion");
     RequireNamedKind<XPUpItem>(content, ItemContent::XP_UP_NAME, top);
     RequireNamedKind<LargeXPUpItem>(content, ItemContent::LARGE_XP_UP_NAME, top);
     // The revive panel offers one of each revive kind.

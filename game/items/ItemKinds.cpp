@@ -27,7 +27,9 @@ Routine CurePotionItem::DoAction(Monster& monster, Monster& opponent) {
     co_await NextFrame();
 }
 
-bool CurePotionItem::CanUse(Monster& monster, Monster& /*opponent*/) { return monster.HasNegativeStatusEffect(); }
+bool CurePotionItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return monster.HasNegativeStatusEffect();
+}
 
 Routine CurePoisonItem::DoAction(Monster& monster, Monster& opponent) {
     co_await CommonAction(monster, opponent);
@@ -35,7 +37,9 @@ Routine CurePoisonItem::DoAction(Monster& monster, Monster& opponent) {
     co_await NextFrame();
 }
 
-bool CurePoisonItem::CanUse(Monster& monster, Monster& /*opponent*/) { return monster.HasStatusEffect(POISON); }
+bool CurePoisonItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return monster.HasStatusEffect(POISON);
+}
 
 Routine FullReviveItem::DoAction(Monster& monster, Monster& opponent) {
     monster.StartRoutine(CommonAction(monster, opponent));
@@ -43,7 +47,9 @@ Routine FullReviveItem::DoAction(Monster& monster, Monster& opponent) {
     co_await NextFrame();
 }
 
-bool FullReviveItem::CanUse(Monster& monster, Monster& /*opponent*/) { return monster.CurrentHealth() < 1; }
+bool FullReviveItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return monster.CurrentHealth() < 1;
+}
 
 Routine ReviveItem::DoAction(Monster& monster, Monster& opponent) {
     monster.StartRoutine(CommonAction(monster, opponent));
@@ -51,7 +57,9 @@ Routine ReviveItem::DoAction(Monster& monster, Monster& opponent) {
     co_await NextFrame();
 }
 
-bool ReviveItem::CanUse(Monster& monster, Monster& /*opponent*/) { return monster.CurrentHealth() < 1; }
+bool ReviveItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return monster.CurrentHealth() < 1;
+}
 
 Routine RampageJuiceItem::DoAction(Monster& monster, Monster& opponent) {
     co_await CommonAction(monster, opponent);
@@ -59,7 +67,9 @@ Routine RampageJuiceItem::DoAction(Monster& monster, Monster& opponent) {
     co_await NextFrame();
 }
 
-bool RampageJuiceItem::CanUse(Monster& monster, Monster& /*opponent*/) { return monster.RampagePerc() < 1.0f; }
+bool RampageJuiceItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return monster.RampagePerc() < 1.0f;
+}
 
 Routine RampageShakeItem::DoAction(Monster& monster, Monster& opponent) {
     co_await CommonAction(monster, opponent);
@@ -67,7 +77,9 @@ Routine RampageShakeItem::DoAction(Monster& monster, Monster& opponent) {
     co_await NextFrame();
 }
 
-bool RampageShakeItem::CanUse(Monster& monster, Monster& /*opponent*/) { return monster.RampagePerc() < 2.0f; }
+bool RampageShakeItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return monster.RampagePerc() < 2.0f;
+}
 
 Routine RemoveCoolDownsItem::DoAction(Monster& monster, Monster& opponent) {
     co_await CommonAction(monster, opponent);
@@ -86,23 +98,35 @@ Routine XPUpItem::DoAction(Monster& monster, Monster& opponent) {
     co_await NextFrame();
 }
 
-bool XPUpItem::CanUse(Monster& monster, Monster& /*opponent*/) { return monster.Level() < monster.MaxLevel(); }
+bool XPUpItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return monster.Level() < monster.MaxLevel();
+}
 
 Routine LargeXPUpItem::DoAction(Monster& monster, Monster& opponent) {
     co_await CommonAction(monster, opponent);
-    Log::Info("start Monster Level = " + std::to_string(monster.Level()) + " , " + std::to_string(monster.XP()));
+    Log::Info("start Monster Level = " + std::to_string(monster.Level()) + " , " +
+              std::to_string(monster.XP()));
     monster.SetXP(monster.XP() + XP_AMOUNT);
-    Log::Info("end Monster Level = " + std::to_string(monster.Level()) + " , " + std::to_string(monster.XP()));
+    Log::Info("end Monster Level = " + std::to_string(monster.Level()) + " , " +
+              std::to_string(monster.XP()));
     co_await NextFrame();
 }
 
-bool LargeXPUpItem::CanUse(Monster& monster, Monster& /*opponent*/) { return monster.Level() < monster.MaxLevel(); }
+bool LargeXPUpItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return monster.Level() < monster.MaxLevel();
+}
 
-bool ShieldItem::CanUse(Monster& monster, Monster& /*opponent*/) { return !monster.HasStatusEffect(EFFECT_NAME); }
+bool ShieldItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return !monster.HasStatusEffect(EFFECT_NAME);
+}
 
-bool PoisonItem::CanUse(Monster& /*monster*/, Monster& opponent) { return !opponent.HasStatusEffect(EFFECT_NAME); }
+bool PoisonItem::CanUse(Monster& /*monster*/, Monster& opponent) {
+    return !opponent.HasStatusEffect(EFFECT_NAME);
+}
 
-bool BerserkItem::CanUse(Monster& monster, Monster& /*opponent*/) { return !monster.HasStatusEffect(EFFECT_NAME); }
+bool BerserkItem::CanUse(Monster& monster, Monster& /*opponent*/) {
+    return !monster.HasStatusEffect(EFFECT_NAME);
+}
 
 bool CriticalHitItem::CanUse(Monster& monster, Monster& /*opponent*/) {
     return !monster.HasStatusEffect(EFFECT_NAME);
@@ -111,20 +135,29 @@ bool CriticalHitItem::CanUse(Monster& monster, Monster& /*opponent*/) {
 std::unique_ptr<Item> MakeItemOfKind(std::string_view kindName) {
     using Maker = std::unique_ptr<Item> (*)();
     static constexpr std::pair<std::string_view, Maker> MAKERS[] = {
-        {"HealthPotionItem", []() -> std::unique_ptr<Item> { return std::make_unique<HealthPotionItem>(); }},
-        {"CurePotionItem", []() -> std::unique_ptr<Item> { return std::make_unique<CurePotionItem>(); }},
-        {"CurePoisonItem", []() -> std::unique_ptr<Item> { return std::make_unique<CurePoisonItem>(); }},
-        {"FullReviveItem", []() -> std::unique_ptr<Item> { return std::make_unique<FullReviveItem>(); }},
+        {"HealthPotionItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<HealthPotionItem>(); }},
+        {"CurePotionItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<CurePotionItem>(); }},
+        {"CurePoisonItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<CurePoisonItem>(); }},
+        {"FullReviveItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<FullReviveItem>(); }},
         {"ReviveItem", []() -> std::unique_ptr<Item> { return std::make_unique<ReviveItem>(); }},
-        {"RampageJuiceItem", []() -> std::unique_ptr<Item> { return std::make_unique<RampageJuiceItem>(); }},
-        {"RampageShakeItem", []() -> std::unique_ptr<Item> { return std::make_unique<RampageShakeItem>(); }},
-        {"RemoveCoolDownsItem", []() -> std::unique_ptr<Item> { return std::make_unique<RemoveCoolDownsItem>(); }},
+        {"RampageJuiceItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<RampageJuiceItem>(); }},
+        {"RampageShakeItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<RampageShakeItem>(); }},
+        {"RemoveCoolDownsItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<RemoveCoolDownsItem>(); }},
         {"XPUpItem", []() -> std::unique_ptr<Item> { return std::make_unique<XPUpItem>(); }},
-        {"LargeXPUpItem", []() -> std::unique_ptr<Item> { return std::make_unique<LargeXPUpItem>(); }},
+        {"LargeXPUpItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<LargeXPUpItem>(); }},
         {"ShieldItem", []() -> std::unique_ptr<Item> { return std::make_unique<ShieldItem>(); }},
         {"PoisonItem", []() -> std::unique_ptr<Item> { return std::make_unique<PoisonItem>(); }},
         {"BerserkItem", []() -> std::unique_ptr<Item> { return std::make_unique<BerserkItem>(); }},
-        {"CriticalHitItem", []() -> std::unique_ptr<Item> { return std::make_unique<CriticalHitItem>(); }},
+        {"CriticalHitItem",
+         []() -> std::unique_ptr<Item> { return std::make_unique<CriticalHitItem>(); }},
     };
     for (const auto& [name, make] : MAKERS)
         if (name == kindName) return make();

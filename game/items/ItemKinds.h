@@ -9,7 +9,7 @@
 namespace klonky {
 
 class HealthPotionItem : public Item {
-public:
+  public:
     static constexpr int32_t DEFAULT_HEAL_AMOUNT = 20;
     int32_t HEAL_AMOUNT = DEFAULT_HEAL_AMOUNT;
     Routine DoAction(Monster& monster, Monster& opponent) override;
@@ -21,7 +21,7 @@ public:
 };
 
 class CurePotionItem : public Item {
-public:
+  public:
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
     bool UsableInBattle() const override { return true; }
@@ -30,7 +30,7 @@ public:
 };
 
 class CurePoisonItem : public Item {
-public:
+  public:
     static constexpr std::string_view POISON = "Poison";
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
@@ -42,7 +42,7 @@ public:
 // The two revives start their common action without waiting, so the monster is back in the
 // same frame as the sound starts.
 class FullReviveItem : public Item {
-public:
+  public:
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
     bool UsableInBattle() const override { return false; }
@@ -51,7 +51,7 @@ public:
 };
 
 class ReviveItem : public Item {
-public:
+  public:
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
     bool UsableInBattle() const override { return false; }
@@ -60,7 +60,7 @@ public:
 };
 
 class RampageJuiceItem : public Item {
-public:
+  public:
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
     bool UsableInBattle() const override { return true; }
@@ -70,7 +70,7 @@ public:
 
 // The meter reads at most 1.0, so a shake is always usable; it leaves twice a full meter.
 class RampageShakeItem : public Item {
-public:
+  public:
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
     bool UsableInBattle() const override { return true; }
@@ -79,7 +79,7 @@ public:
 };
 
 class RemoveCoolDownsItem : public Item {
-public:
+  public:
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
     bool UsableInBattle() const override { return true; }
@@ -88,7 +88,7 @@ public:
 };
 
 class XPUpItem : public Item {
-public:
+  public:
     static constexpr int32_t XP_AMOUNT = 1000;
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
@@ -99,7 +99,7 @@ public:
 };
 
 class LargeXPUpItem : public Item {
-public:
+  public:
     static constexpr int32_t XP_AMOUNT = 2000;
     Routine DoAction(Monster& monster, Monster& opponent) override;
     bool CanUse(Monster& monster, Monster& opponent) override;
@@ -112,7 +112,7 @@ public:
 // The four status items do only the common action; the record they carry is the effect, and
 // CanUse looks for that record by name.
 class ShieldItem : public Item {
-public:
+  public:
     static constexpr std::string_view EFFECT_NAME = "Shield";
     std::string ShieldIcon;
     bool CanUse(Monster& monster, Monster& opponent) override;
@@ -122,7 +122,7 @@ public:
 };
 
 class PoisonItem : public Item {
-public:
+  public:
     static constexpr std::string_view EFFECT_NAME = "Poison";
     std::string PoisonIcon;
     // Asks the opponent only: a poisoned user may still poison.
@@ -133,7 +133,7 @@ public:
 };
 
 class BerserkItem : public Item {
-public:
+  public:
     static constexpr std::string_view EFFECT_NAME = "Berserk";
     std::string BerserkIcon;
     bool CanUse(Monster& monster, Monster& opponent) override;
@@ -143,7 +143,7 @@ public:
 };
 
 class CriticalHitItem : public Item {
-public:
+  public:
     static constexpr std::string_view EFFECT_NAME = "CritUp";
     std::string CriticalHitIcon;
     bool CanUse(Monster& monster, Monster& opponent) override;

@@ -4,7 +4,9 @@
 
 namespace klonky {
 
-void Menu::RemoveFromScreen() { gameObject().SetActive(false); }
+void Menu::RemoveFromScreen() {
+    gameObject().SetActive(false);
+}
 
 void Menu::SetPreviousMenu(Menu* menu) {
     if (menu != this) previousMenu = menu;

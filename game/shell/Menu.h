@@ -8,7 +8,7 @@
 namespace klonky {
 
 class Menu : public Component {
-public:
+  public:
     Menu() = default;
     Menu(const Menu& other) : Component(other), cameraSettings(other.cameraSettings) {}
 
@@ -32,7 +32,7 @@ public:
 
     MenuSettings cameraSettings;
 
-private:
+  private:
     Menu* previousMenu = nullptr;
 };
 

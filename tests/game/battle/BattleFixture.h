@@ -47,7 +47,7 @@ struct ShippedContent {
 };
 
 class BattleTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float DT = 1.0f / 60.0f;
     using Tutorial = TutorialInfo::Tutorial;
 
@@ -71,8 +71,8 @@ protected:
     }
 
     void CompleteBattleTutorials() {
-        for (Tutorial t : {Tutorial::RAMPAGE, Tutorial::POTION, Tutorial::FIRST_MOVE, Tutorial::FIRST_DAMAGE,
-                           Tutorial::SECOND_MOVE})
+        for (Tutorial t : {Tutorial::RAMPAGE, Tutorial::POTION, Tutorial::FIRST_MOVE,
+                           Tutorial::FIRST_DAMAGE, Tutorial::SECOND_MOVE})
             TutorialInfo::SetCompletedTutorial(t);
     }
 
@@ -87,8 +87,10 @@ protected:
         return move;
     }
     // Constant stats at every level; the four moves given (missing ones are weak hits).
-    static std::shared_ptr<MonsterSpecies> Species(CharacterId id, int health, int attack, int defence, int speed,
-                                                   std::vector<MoveInfo> moves, MonsterType type = MonsterType::RED) {
+    static std::shared_ptr<MonsterSpecies> Species(CharacterId id, int health, int attack,
+                                                   int defence, int speed,
+                                                   std::vector<MoveInfo> moves,
+                                                   MonsterType type = MonsterType::RED) {
         auto s = std::make_shared<MonsterSpecies>();
         s->Id = id;
         s->Type = type;
@@ -96,7 +98,8 @@ protected:
         s->AttackCurve = {static_cast<float>(attack), static_cast<float>(attack)};
         s->DefenceCurve = {static_cast<float>(defence), static_cast<float>(defence)};
         s->SpeedCurve = {static_cast<float>(speed), static_cast<float>(speed)};
-        for (size_t i = 0; i < 4; ++i) s->movePrefabs[i] = i < moves.size() ? moves[i] : Hit("Poke", 1.0f);
+        for (size_t i = 0; i < 4; ++i)
+            s->movePrefabs[i] = i < moves.size() ? moves[i] : Hit("Poke", 1.0f);
         s->rampagePrefab = Hit("Rampage", 50.0f);
         s->rampagePrefab.Id = "rampage";
         return s;
@@ -107,7 +110,8 @@ protected:
             custom = std::make_unique<MonsterContent>();
             for (auto& s : species) custom->Species.push_back(s);
         }
-        harness = std::make_unique<BattleHarness>(game, custom ? *custom : Content().monsters, Items());
+        harness =
+            std::make_unique<BattleHarness>(game, custom ? *custom : Content().monsters, Items());
         return *harness;
     }
     BattleScreen& Screen() { return harness->Screen(); }
@@ -129,7 +133,8 @@ protected:
     }
     void UntilPhase(TurnPhase phase, int limit = 20000) {
         ASSERT_GE(FramesUntil([&] { return Phase() == phase; }, limit), 0)
-            << "still in " << TURN_PHASE_NAMES.Name(Phase()) << ", waiting for " << TURN_PHASE_NAMES.Name(phase);
+            << "still in " << TURN_PHASE_NAMES.Name(Phase()) << ", waiting for "
+            << TURN_PHASE_NAMES.Name(phase);
     }
     // The log's lines so far, oldest first (the test log is long enough never to scroll).
     std::vector<std::string> Lines() {

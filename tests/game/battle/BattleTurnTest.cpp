@@ -7,7 +7,7 @@ namespace klonky {
 namespace {
 
 class TurnTest : public BattleTest {
-protected:
+  protected:
     void Start(std::shared_ptr<MonsterSpecies> me, std::shared_ptr<MonsterSpecies> them) {
         Harness({me, them});
         ASSERT_TRUE(harness->StartBattle(me->Id, 5, them->Id, 5));
@@ -25,9 +25,10 @@ TEST_F(TurnTest, TheFasterMovesFirstAndARampageAlwaysDoes) {
     for (Case c : {Case{20, false, true}, Case{5, false, false}, Case{5, true, true}}) {
         SCOPED_TRACE(c.mySpeed + (c.rampage ? 100 : 0));
         CompleteBattleTutorials();
-        Start(Species(CharacterId::Barney, 500, 10, 30, c.mySpeed, {Hit("Jab", 1.0f)}),
-              Species(CharacterId::Kong, 500, 10, 30, 10, {Hit("Claw", 1.0f), Hit("Claw", 1.0f), Hit("Claw", 1.0f),
-                                                            Hit("Claw", 1.0f)}));
+        Start(
+            Species(CharacterId::Barney, 500, 10, 30, c.mySpeed, {Hit("Jab", 1.0f)}),
+            Species(CharacterId::Kong, 500, 10, 30, 10,
+                    {Hit("Claw", 1.0f), Hit("Claw", 1.0f), Hit("Claw", 1.0f), Hit("Claw", 1.0f)}));
         UntilPhase(TurnPhase::AwaitingInput);
         if (c.rampage) {
             Mine().FillRampage(1);
@@ -45,8 +46,8 @@ TEST_F(TurnTest, TheFasterMovesFirstAndARampageAlwaysDoes) {
 TEST_F(TurnTest, EqualSpeedsStartWithThePlayerAboutHalfTheTime) {
     CompleteBattleTutorials();
     Start(Species(CharacterId::Barney, 5000, 10, 30, 10, {Hit("Jab", 1.0f)}),
-          Species(CharacterId::Kong, 5000, 10, 30, 10, {Hit("Claw", 1.0f), Hit("Claw", 1.0f), Hit("Claw", 1.0f),
-                                                         Hit("Claw", 1.0f)}));
+          Species(CharacterId::Kong, 5000, 10, 30, 10,
+                  {Hit("Claw", 1.0f), Hit("Claw", 1.0f), Hit("Claw", 1.0f), Hit("Claw", 1.0f)}));
     UntilPhase(TurnPhase::AwaitingInput);
     constexpr int TURNS = 200;
     int playerFirst = 0;
@@ -86,7 +87,8 @@ TEST_F(TurnTest, FaintingOnYourOwnTurnKeepsTheEnemyFromActing) {
     for (const MoveInfo& move : {reckless, toxic}) {
         SCOPED_TRACE(move.moveName);
         CompleteBattleTutorials();
-        Start(Species(CharacterId::Barney, 100, 30, 10, 20, {move}), Species(CharacterId::Kong, 500, 10, 10, 10, {}));
+        Start(Species(CharacterId::Barney, 100, 30, 10, 20, {move}),
+              Species(CharacterId::Kong, 500, 10, 10, 10, {}));
         UntilPhase(TurnPhase::AwaitingInput);
         ASSERT_TRUE(harness->ChooseMove(1));
         UntilPhase(TurnPhase::WaitOnRevive);
@@ -112,7 +114,8 @@ TEST_F(TurnTest, AFirstBattleWalksThroughItsTutorials) {
     ASSERT_TRUE(harness->ChooseMove(1));
     EXPECT_TRUE(TutorialInfo::CompletedTutorial(Tutorial::FIRST_MOVE));
     EXPECT_FALSE(Screen().OverlayShown(BattleScreen::Overlay::FirstMove));
-    ASSERT_GE(FramesUntil([&] { return Screen().OverlayShown(BattleScreen::Overlay::FirstDamage); }), 0);
+    ASSERT_GE(
+        FramesUntil([&] { return Screen().OverlayShown(BattleScreen::Overlay::FirstDamage); }), 0);
     UntilPhase(TurnPhase::AwaitingInput);
     EXPECT_TRUE(TutorialInfo::CompletedTutorial(Tutorial::FIRST_DAMAGE));
     EXPECT_TRUE(Screen().OverlayShown(BattleScreen::Overlay::SecondMove));
@@ -154,7 +157,8 @@ TEST_F(TurnTest, AnItemLeavesTheTurnToThePlayer) {
           Species(CharacterId::Kong, 500, 10, 10, 10, {}));
     UntilPhase(TurnPhase::AwaitingInput);
     std::vector<TurnPhase> phases;
-    Subscription watched = Screen().PhaseChanged.Subscribe([&](TurnPhase p) { phases.push_back(p); });
+    Subscription watched =
+        Screen().PhaseChanged.Subscribe([&](TurnPhase p) { phases.push_back(p); });
     ASSERT_TRUE(harness->ChooseItem(shield));
     Frames(180);
     EXPECT_EQ(phases, (std::vector<TurnPhase>{TurnPhase::WaitForItem, TurnPhase::AwaitingInput}));
@@ -167,7 +171,8 @@ TEST_F(TurnTest, AnItemLeavesTheTurnToThePlayer) {
 }
 
 TEST_F(TurnTest, ButtonsFollowThePhase) {
-    Start(Species(CharacterId::Barney, 100, 10, 10, 20, {}), Species(CharacterId::Kong, 100, 10, 10, 10, {}));
+    Start(Species(CharacterId::Barney, 100, 10, 10, 20, {}),
+          Species(CharacterId::Kong, 100, 10, 10, 10, {}));
     struct Case {
         TurnPhase phase;
         bool potionDone;
@@ -194,7 +199,8 @@ TEST_F(TurnTest, ButtonsFollowThePhase) {
 }
 
 TEST_F(TurnTest, CloseUpsHideTheHud) {
-    Start(Species(CharacterId::Barney, 100, 10, 10, 20, {}), Species(CharacterId::Kong, 100, 10, 10, 10, {}));
+    Start(Species(CharacterId::Barney, 100, 10, 10, 20, {}),
+          Species(CharacterId::Kong, 100, 10, 10, 10, {}));
     BattleCamera& camera = Screen().Stage()->Camera();
     for (auto [position, shown] : {std::pair{CameraPosition::PLAYER_MONSTER_FRONT, false},
                                    std::pair{CameraPosition::STAGE_RIGHT, true},

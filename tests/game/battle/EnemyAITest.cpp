@@ -8,11 +8,12 @@ namespace klonky {
 namespace {
 
 class EnemyAITest : public BattleTest {
-protected:
+  protected:
     EnemyAITest() { CompleteBattleTutorials(); }
 
     // A battle between two crafted species, past the intro.
-    void Start(std::vector<MoveInfo> enemyMoves, const EnemyAI* controller = nullptr, int enemySpeed = 5) {
+    void Start(std::vector<MoveInfo> enemyMoves, const EnemyAI* controller = nullptr,
+               int enemySpeed = 5) {
         Harness({Species(CharacterId::Barney, 300, 10, 30, 10, {Hit("Jab", 1.0f)}),
                  Species(CharacterId::Kong, 300, 10, 30, enemySpeed, std::move(enemyMoves))});
         ASSERT_TRUE(harness->StartBattle(CharacterId::Barney, 5, CharacterId::Kong, 5, controller));

@@ -15,14 +15,18 @@ void* operator new(std::size_t size) {
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept {
+    std::free(p);
+}
 
 namespace klonky {
 namespace {
 
 class FrameAllocationTest : public BattleTest {
-protected:
+  protected:
     long AllocationsOver(int frames) {
         long before = allocations.load();
         Frames(frames);
@@ -35,8 +39,9 @@ TEST_F(FrameAllocationTest, QuietFramesOfABattleAllocateNothing) {
     MoveInfo slow = Hit("Slow Swing", 1.0f);
     slow.MoveDuration = 2.0f;
     Harness({Species(CharacterId::Barney, 100, 10, 10, 5, {slow}),
-             Species(CharacterId::Kong, 1000, 500, 10, 20, {Hit("Crush", 500.0f), Hit("Crush", 500.0f),
-                                                            Hit("Crush", 500.0f), Hit("Crush", 500.0f)})});
+             Species(CharacterId::Kong, 1000, 500, 10, 20,
+                     {Hit("Crush", 500.0f), Hit("Crush", 500.0f), Hit("Crush", 500.0f),
+                      Hit("Crush", 500.0f)})});
     ASSERT_TRUE(harness->StartBattle(CharacterId::Barney, 5, CharacterId::Kong, 5));
     UntilPhase(TurnPhase::AwaitingInput);
     EXPECT_EQ(AllocationsOver(30), 0) << "waiting for input";

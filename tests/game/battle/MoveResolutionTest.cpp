@@ -8,7 +8,7 @@ namespace klonky {
 namespace {
 
 class MoveTest : public BattleTest {
-protected:
+  protected:
     // Two live monsters: the player's `mine` and an AI enemy `theirs`.
     void Duel(std::shared_ptr<MonsterSpecies> me, std::shared_ptr<MonsterSpecies> them) {
         mine = &game.GetScene().CreateObject("mine").AddComponent<Monster>(me);
@@ -22,16 +22,20 @@ protected:
         struct Owner : Behaviour<Owner> {};
         auto& owner = game.GetScene().CreateObject("owner").AddComponent<Owner>();
         RoutineHandle handle = owner.StartRoutine(std::move(routine));
-        for (int i = 0; i < 5000 && game.GetScene().Routines().IsRunning(handle); ++i) game.Step(DT);
+        for (int i = 0; i < 5000 && game.GetScene().Routines().IsRunning(handle); ++i)
+            game.Step(DT);
         ASSERT_FALSE(game.GetScene().Routines().IsRunning(handle));
     }
-    static std::vector<int> Figures(const std::string& line, const std::string& open = "<color=#f75a5a> (-") {
+    static std::vector<int> Figures(const std::string& line,
+                                    const std::string& open = "<color=#f75a5a> (-") {
         std::vector<int> figures;
         for (size_t at = line.find(open); at != std::string::npos; at = line.find(open, at + 1))
             figures.push_back(std::stoi(line.substr(at + open.size())));
         return figures;
     }
-    StatusEffect Effect(const std::string& name) { return Content().monsters.StatusEffects.at(name); }
+    StatusEffect Effect(const std::string& name) {
+        return Content().monsters.StatusEffects.at(name);
+    }
 
     Monster* mine = nullptr;
     Monster* theirs = nullptr;
@@ -60,8 +64,11 @@ TEST_F(MoveTest, MultiHitStrikesUntilTheChanceOrTheTargetGivesOut) {
         ASSERT_GE(lines.size(), 3u);
         std::vector<int> figures = Figures(lines[0]);
         ASSERT_EQ(figures.size(), static_cast<size_t>(c.strikes)) << lines[0];
-        EXPECT_EQ(lines[0].rfind("<color=#93c1f6>Barney<color=#f1eded> used <color=#faca09>Triple Jab", 0), 0u);
-        EXPECT_EQ(lines[1], "<color=#faca09>Triple Jab<color=#f1eded> hit " + std::to_string(c.strikes) + " times");
+        EXPECT_EQ(lines[0].rfind(
+                      "<color=#93c1f6>Barney<color=#f1eded> used <color=#faca09>Triple Jab", 0),
+                  0u);
+        EXPECT_EQ(lines[1], "<color=#faca09>Triple Jab<color=#f1eded> hit " +
+                                std::to_string(c.strikes) + " times");
         int total = 0;
         for (int f : figures) total += f;
         if (c.targetHealth == 1000) {
@@ -69,8 +76,9 @@ TEST_F(MoveTest, MultiHitStrikesUntilTheChanceOrTheTargetGivesOut) {
         }
         // The recoil is taken on the whole of the strikes.
         int recoil = static_cast<int>(static_cast<float>(total) * 0.5f);
-        EXPECT_EQ(lines[2], "<color=#93c1f6>Barney<color=#f1eded> is hurt by recoil <color=#f75a5a>(" +
-                                std::to_string(recoil) + ")");
+        EXPECT_EQ(lines[2],
+                  "<color=#93c1f6>Barney<color=#f1eded> is hurt by recoil <color=#f75a5a>(" +
+                      std::to_string(recoil) + ")");
         EXPECT_EQ(myBefore - mine->CurrentHealth(), recoil);
         game.GetScene().Destroy(mine->gameObject());
         game.GetScene().Destroy(theirs->gameObject());
@@ -87,7 +95,8 @@ TEST_F(MoveTest, AMissPaysItsCostsAndNothingElse) {
     swing.SelfDamage = 0.5f;
     swing.EffectOnMe = {Effect("Attack Up")};
     swing.EffectOnOpponent = {Effect("Poison")};
-    Duel(Species(CharacterId::Barney, 100, 20, 10, 10, {swing}), Species(CharacterId::Kong, 100, 10, 10, 10, {}));
+    Duel(Species(CharacterId::Barney, 100, 20, 10, 10, {swing}),
+         Species(CharacterId::Kong, 100, 10, 10, 10, {}));
     mine->SetHealth(60);
     int misses = 0;
     Subscription counted = mine->MoveMissed.Subscribe([&] { ++misses; });
@@ -123,16 +132,19 @@ TEST_F(MoveTest, AStunnedRampageLosesTheTurnButNotTheMeter) {
     EXPECT_EQ(theirs->CurrentHealth(), 100);
     EXPECT_FALSE(Saw(" used "));
     EXPECT_EQ(IndexOf("<color=#93c1f6>Barney<color=#f1eded> is stunned"), 0);
-    EXPECT_TRUE(Saw("<color=#93c1f6>Barney<color=#f1eded> is Hurt by <color=#faca09>Poison<color=#f75a5a> (-"));
+    EXPECT_TRUE(Saw(
+        "<color=#93c1f6>Barney<color=#f1eded> is Hurt by <color=#faca09>Poison<color=#f75a5a> (-"));
 }
 
 TEST_F(MoveTest, AHealPastTheMaximumIsAnnouncedInFullAndThenCapped) {
     MoveInfo mend = Hit("Mend", 0.0f);
     mend.HealAmount = 50;
-    Duel(Species(CharacterId::Barney, 100, 20, 10, 10, {mend}), Species(CharacterId::Kong, 100, 10, 10, 10, {}));
+    Duel(Species(CharacterId::Barney, 100, 20, 10, 10, {mend}),
+         Species(CharacterId::Kong, 100, 10, 10, 10, {}));
     mine->SetHealth(95);
     std::vector<int> announced;
-    Subscription heard = mine->HealthChanged.Subscribe([&](int amount) { announced.push_back(amount); });
+    Subscription heard =
+        mine->HealthChanged.Subscribe([&](int amount) { announced.push_back(amount); });
     Run(PerformMove(*mine, *theirs, mine->Move1(), {}));
 
     ASSERT_EQ(announced.size(), 1u);
@@ -144,7 +156,8 @@ TEST_F(MoveTest, AHealPastTheMaximumIsAnnouncedInFullAndThenCapped) {
 TEST_F(MoveTest, ATargetAtTheFloorIsLeftUntouched) {
     MoveInfo spare = Hit("Spare", 40.0f);
     spare.LeaveAtLeastThisMuchHealth = 20;
-    Duel(Species(CharacterId::Barney, 100, 20, 10, 10, {spare}), Species(CharacterId::Kong, 100, 10, 10, 10, {}));
+    Duel(Species(CharacterId::Barney, 100, 20, 10, 10, {spare}),
+         Species(CharacterId::Kong, 100, 10, 10, 10, {}));
     theirs->SetHealth(20);
     Run(theirs->AddStatusEffect(Effect("Shield")));
     int shield = theirs->CurrentShield();
@@ -165,8 +178,12 @@ TEST_F(MoveTest, EachSideWritesInItsOwnColourAndTheFigureIsTheDamage) {
     ASSERT_EQ(lines.size(), 2u);
     std::string dealt = std::to_string(100 - theirs->CurrentHealth());
     EXPECT_EQ(lines[0],
-              "<color=#93c1f6>Barney<color=#f1eded> used <color=#faca09>Jab<color=#f1eded><color=#f75a5a> (-" + dealt + ")");
-    EXPECT_EQ(lines[1].rfind("<color=#f75a5a>Kong<color=#f1eded> used <color=#faca09>Swipe<color=#f1eded><color=#f75a5a> (-", 0),
+              "<color=#93c1f6>Barney<color=#f1eded> used "
+              "<color=#faca09>Jab<color=#f1eded><color=#f75a5a> (-" +
+                  dealt + ")");
+    EXPECT_EQ(lines[1].rfind("<color=#f75a5a>Kong<color=#f1eded> used "
+                             "<color=#faca09>Swipe<color=#f1eded><color=#f75a5a> (-",
+                             0),
               0u);
 }
 

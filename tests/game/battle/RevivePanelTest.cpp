@@ -9,7 +9,7 @@ namespace {
 
 // A video that is always there and always watched to the end.
 class WatchedVideo : public RewardedVideo {
-public:
+  public:
     bool IsReady() override { return true; }
     void ShowVideo(std::function<void()> onWatched) override {
         ++shown;
@@ -19,14 +19,15 @@ public:
 };
 
 class ReviveTest : public BattleTest {
-protected:
+  protected:
     ReviveTest() { CompleteBattleTutorials(); }
 
     // The enemy is faster and knocks the player's monster out with every blow.
     void StartDeadlyBattle() {
         Harness({Species(CharacterId::Barney, 100, 10, 10, 5, {Hit("Jab", 1.0f)}),
                  Species(CharacterId::Kong, 1000, 500, 10, 20,
-                         {Hit("Crush", 500.0f), Hit("Crush", 500.0f), Hit("Crush", 500.0f), Hit("Crush", 500.0f)})});
+                         {Hit("Crush", 500.0f), Hit("Crush", 500.0f), Hit("Crush", 500.0f),
+                          Hit("Crush", 500.0f)})});
         ASSERT_TRUE(harness->StartBattle(CharacterId::Barney, 5, CharacterId::Kong, 5));
         UntilPhase(TurnPhase::AwaitingInput);
     }
@@ -136,7 +137,8 @@ TEST_F(ReviveTest, ADoubleFaintRevivedIsAWin) {
     // The player strikes first, fells the enemy and falls to its own recoil.
     MoveInfo allIn = Hit("All In", 200.0f);
     allIn.SelfDamage = 10.0f;
-    Harness({Species(CharacterId::Barney, 100, 10, 10, 20, {allIn}), Species(CharacterId::Kong, 50, 10, 10, 5, {})});
+    Harness({Species(CharacterId::Barney, 100, 10, 10, 20, {allIn}),
+             Species(CharacterId::Kong, 50, 10, 10, 5, {})});
     Store::Instance().SetInt("ItemRevive", 1);
     ASSERT_TRUE(harness->StartBattle(CharacterId::Barney, 5, CharacterId::Kong, 5));
     UntilPhase(TurnPhase::AwaitingInput);

@@ -27,7 +27,9 @@ TEST(SimulationTest, TheSeedAloneDecidesTheBattles) {
 
 TEST(MenuTest, AScreenIsNeverItsOwnWayBack) {
     struct Screen : Menu {
-        std::unique_ptr<Component> Clone() const override { return std::make_unique<Screen>(*this); }
+        std::unique_ptr<Component> Clone() const override {
+            return std::make_unique<Screen>(*this);
+        }
     };
     Game game;
     Screen& a = game.GetScene().CreateObject("a").AddComponent<Screen>();

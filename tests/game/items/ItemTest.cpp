@@ -1,12 +1,11 @@
 // Items on real monsters: the stored amount and the purchases, each kind's CanUse and
 // DoAction, and the item content's checks.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <set>
-
-#include <unistd.h>
 
 #include "engine/content/Content.h"
 #include "engine/core/Game.h"
@@ -22,7 +21,7 @@ namespace klonky {
 namespace {
 
 class ItemTest : public ::testing::Test {
-protected:
+  protected:
     ItemTest() {
         Log::SetConsoleLevel(LogLevel::Warning);
         auto& data = game.GetScene().CreateObject("SaveData").AddComponent<SaveData>();
@@ -36,12 +35,15 @@ protected:
         s->MaxLevel = 20;
         return s;
     }
-    Monster& Spawn(CharacterId id) { return game.GetScene().CreateObject("m").AddComponent<Monster>(Species(id)); }
+    Monster& Spawn(CharacterId id) {
+        return game.GetScene().CreateObject("m").AddComponent<Monster>(Species(id));
+    }
     void Run(Routine routine) {
         struct Owner : Behaviour<Owner> {};
         auto& owner = game.GetScene().CreateObject("owner").AddComponent<Owner>();
         RoutineHandle handle = owner.StartRoutine(std::move(routine));
-        for (int i = 0; i < 100 && game.GetScene().Routines().IsRunning(handle); ++i) game.Step(1.0f / 60.0f);
+        for (int i = 0; i < 100 && game.GetScene().Routines().IsRunning(handle); ++i)
+            game.Step(1.0f / 60.0f);
         ASSERT_FALSE(game.GetScene().Routines().IsRunning(handle));
     }
     const StatusEffect& Effect(const std::string& name) { return monsters.StatusEffects.at(name); }
@@ -76,7 +78,8 @@ TEST_F(ItemTest, AmountsLiveInTheStoreAndPurchasesPay) {
 
     // Consuming does not check ownership; the callers do.
     std::vector<AchievementType> credited;
-    Subscription credits = Item::AchievementProgress.Subscribe([&](AchievementType t, int) { credited.push_back(t); });
+    Subscription credits =
+        Item::AchievementProgress.Subscribe([&](AchievementType t, int) { credited.push_back(t); });
     item.achievementIfUsed = AchievementType::Revive;
     game.GetStore().SetInt("ItemShield", 0);
     item.ConsumeOne();
@@ -180,15 +183,17 @@ TEST_F(ItemTest, UsingThemChangesTheMonster) {
     LogCapture log;
     Run(large.DoAction(me, them));
     EXPECT_TRUE(log.Contains("start Monster Level = 5 , 0"));
-    EXPECT_TRUE(log.Contains("end Monster Level = " + std::to_string(me.Level()) + " , " + std::to_string(me.XP())));
+    EXPECT_TRUE(log.Contains("end Monster Level = " + std::to_string(me.Level()) + " , " +
+                             std::to_string(me.XP())));
     EXPECT_GT(me.Level(), 5);
 }
 
 class ItemContentTest : public ItemTest {
-protected:
+  protected:
     // A copy of the shipped content with the item file replaced.
     std::filesystem::path WithItems(const std::string& text) {
-        auto dir = std::filesystem::temp_directory_path() / ("klonky_items_" + std::to_string(::getpid()));
+        auto dir =
+            std::filesystem::temp_directory_path() / ("klonky_items_" + std::to_string(::getpid()));
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir / "items");
         std::ofstream(dir / ItemContent::ITEMS_FILE) << text;
@@ -224,15 +229,19 @@ TEST_F(ItemContentTest, ABrokenRecordIsNamedWithItsField) {
     const Case cases[] = {
         {R"({"Kind": "ShieldItem", "Name": "Bubble", "Cost": 1, "X5Cost": 4, "CostsGems": false, "StatusEffectOnMe": "Barrier"},)",
          "StatusEffectOnMe"},
-        {R"({"Kind": "PotionItem", "Name": "Odd", "Cost": 1, "X5Cost": 4, "CostsGems": false},)", "Kind"},
-        {R"({"Kind": "CurePotionItem", "Name": "Potion", "Cost": 1, "X5Cost": 4, "CostsGems": false},)", "Name"},
-        {R"({"Kind": "CurePotionItem", "Name": "Cure", "Cost": 1, "X5Cost": 4, "CostsGems": false, "Colour": 1},)", "Colour"},
+        {R"({"Kind": "PotionItem", "Name": "Odd", "Cost": 1, "X5Cost": 4, "CostsGems": false},)",
+         "Kind"},
+        {R"({"Kind": "CurePotionItem", "Name": "Potion", "Cost": 1, "X5Cost": 4, "CostsGems": false},)",
+         "Name"},
+        {R"({"Kind": "CurePotionItem", "Name": "Cure", "Cost": 1, "X5Cost": 4, "CostsGems": false, "Colour": 1},)",
+         "Colour"},
         {R"({"Kind": "CurePotionItem", "Name": "Cure", "Cost": 1, "X5Cost": 4, "CostsGems": false, "StatusEffectOnMe": "Gloom"},)",
          "StatusEffectOnMe"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.record);
-        auto dir = WithItems(R"({"PotionPrefab": "Potion", "Items": [)" + c.record + revives + "]}");
+        auto dir =
+            WithItems(R"({"PotionPrefab": "Potion", "Items": [)" + c.record + revives + "]}");
         try {
             LoadItemContent(dir, monsters.StatusEffects);
             ADD_FAILURE() << "loaded";
