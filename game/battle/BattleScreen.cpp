@@ -46,10 +46,11 @@ void BattleScreen::SetUpMenu() {
     if (!plainStage) plainStage = &stageObject->AddComponent<PlainBattleStage>();
     GameObject* panelObject = self.Child("RevivePanel");
     if (!panelObject) panelObject = &scene().CreateObject("RevivePanel", &self);
+    // Hidden before the panel is made: showing it starts the countdown and the revive music.
+    panelObject->SetActive(false);
     revivePanel = panelObject->GetComponent<RevivePanel>();
     if (!revivePanel) revivePanel = &panelObject->AddComponent<RevivePanel>();
     revivePanel->battleScreen = this;
-    panelObject->SetActive(false);
 }
 
 // ---- set-up and clearing ---------------------------------------------------------------
