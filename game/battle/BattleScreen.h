@@ -182,7 +182,6 @@ class BattleScreen : public Menu {
     bool endingBattle = false;
     bool gauntlett = false;
     bool training = false;
-    int gauntlettLevel = 1;
     std::vector<const Monster*> enemies;
     // The training game's counts, handed to its results.
     int trainingScore = 0;

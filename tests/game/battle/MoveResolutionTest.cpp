@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "BattleFixture.h"
+#include "game/battle/BattleStage.h"
 #include "game/battle/PerformMove.h"
 
 namespace klonky {
@@ -185,6 +186,35 @@ TEST_F(MoveTest, EachSideWritesInItsOwnColourAndTheFigureIsTheDamage) {
                              "<color=#faca09>Swipe<color=#f1eded><color=#f75a5a> (-",
                              0),
               0u);
+}
+
+TEST_F(MoveTest, OnlyThePlayersMovesStageTheCameraAndARampageLandsOnTheCity) {
+    MoveInfo rampage = Hit("Rampage", 10.0f);
+    rampage.MoveCameraPosition1 = CameraPosition::PLAYER_MONSTER_FRONT;
+    rampage.MoveCameraPosition2 = CameraPosition::ENEMY_MONSTER_FRONT;
+    rampage.MoveCameraPosition2Time = 0.5f;
+    rampage.CameraRampageBackground = RampageBackground::MONSTER_TYPE;
+    auto me = Species(CharacterId::Barney, 100, 20, 10, 10, {rampage});
+    me->rampagePrefab = rampage;
+    Duel(me, Species(CharacterId::Kong, 100, 10, 10, 10, {rampage}));
+    game.GetScene().CreateObject("stage").AddComponent<PlainBattleStage>();
+    PlainBattleStage& stage = *game.GetScene().FindObjectOfType<PlainBattleStage>();
+    NullBattleCamera& camera = dynamic_cast<NullBattleCamera&>(stage.Camera());
+    MoveContext context{&camera, &stage, nullptr};
+
+    // The AI's move: only the second placement, which every move makes.
+    Run(PerformMove(*theirs, *mine, theirs->Move1(), context));
+    EXPECT_EQ(camera.Moves(), 1);
+    EXPECT_EQ(camera.Position(), CameraPosition::ENEMY_MONSTER_FRONT);
+
+    mine->FillRampage(1);
+    Run(PerformRampage(*mine, *theirs, context));
+    // Opening, second placement, and back to the standard view; the backdrop came and went.
+    EXPECT_EQ(camera.Moves(), 4);
+    EXPECT_EQ(camera.Position(), CameraPosition::STANDARD);
+    EXPECT_FALSE(camera.RampageBackgroundShowing());
+    EXPECT_EQ(stage.RampageHits(), 1);
+    EXPECT_EQ(mine->RampageValue(), 0);
 }
 
 TEST(BattleLogTest, LinesScrollUpAndOnlyTheNewestShow) {
