@@ -75,6 +75,7 @@ Monster& BattleHarness::Template(CharacterId id) {
         if (shared.get() == species) {
             Monster& made = CreateMonsterTemplate(templates->GetScene(), shared, templates);
             templateOf.emplace(id, &made);
+            if (TemplateMade) TemplateMade(made);
             return made;
         }
     throw std::logic_error("no species for this id");

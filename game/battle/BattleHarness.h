@@ -3,6 +3,7 @@
 // levels, shows the battle screen, steps frames, and lets a bot or a script make the player's
 // taps (moves, rampage, items, revive answers). The results come back here instead of going
 // to a results screen.
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -79,11 +80,16 @@ class BattleHarness : private BattleResults, private BattleTournament {
     void SetRewardedVideo(RewardedVideo* video);
 
     Event<const Outcome&> BattleFinished;
+    // The stage its battles are fought on; none: the battle screen's plain stage.
+    const GameObject* StagePrefab = nullptr;
+    // Runs on each species' template as it is made (a drawn battle gives it its looks).
+    std::function<void(Monster&)> TemplateMade;
 
   private:
     // One battle's round, as a tournament would give it.
     const std::string& TournamentName() const override { return name; }
     const BattleRound& BattleRoundAt(int /*roundNumber*/) const override { return round; }
+    const GameObject* BattleStagePrefab() const override { return StagePrefab; }
 
     void ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster, Monster& enemyMonster,
                              const BattleTournament& tournament, int roundNumber) override;
