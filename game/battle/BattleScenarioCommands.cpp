@@ -191,11 +191,32 @@ void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monste
         },
         "won|lost");
 
+    // Puts a monster at a given health, so a script can reach a faint without a long fight.
+    driver.Register(
+        "battle-set-health", 2, 2,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h || !h->BattleRunning()) return noBattle();
+            int health = 0;
+            if ((line.args[0] != "player" && line.args[0] != "enemy") ||
+                !ParseInt(line.args[1], health))
+                return ScenarioOutcome::Fail("expected player|enemy N, found \"" + line.rest +
+                                             "\"");
+            Monster* monster =
+                line.args[0] == "enemy" ? h->Screen().EnemyMonster() : h->Screen().MyMonster();
+            monster->SetHealth(health);
+            return ScenarioOutcome::Pass();
+        },
+        "player|enemy N");
+
     driver.Register(
         "expect-health", 2, 2,
         [running, noBattle](const ScenarioLine& line) {
             BattleHarness* h = running();
             if (!h || !h->BattleRunning()) return noBattle();
+            if (line.args[0] != "player" && line.args[0] != "enemy")
+                return ScenarioOutcome::Fail("expected player or enemy, found \"" + line.args[0] +
+                                             "\"");
             Monster* monster =
                 line.args[0] == "enemy" ? h->Screen().EnemyMonster() : h->Screen().MyMonster();
             int wanted = 0;

@@ -3,7 +3,9 @@
 //   start-battle SPECIES:LEVEL SPECIES:LEVEL     battle-move N     battle-rampage
 //   battle-item NAME     battle-revive basic|full|video|decline     battle-hold-revive on|off
 //   battle-abandon     expect-phase PHASE     expect-battle-log TEXT
-//   expect-battle-result won|lost     expect-health player|enemy N
+//   battle-set-health player|enemy N     expect-battle-result won|lost
+//   expect-health player|enemy N
+// start-battle stores the player's species at the level given, as owning it at that level would.
 namespace klonky {
 
 class ScenarioDriver;
