@@ -34,11 +34,11 @@ int64_t Snap(float v) {
 // The first pixel row (or column) whose centre is at or past this fixed-point coordinate.
 int64_t FirstCentre(int64_t f) { return (f - HALF + ONE - 1) >> SUBPIXEL_BITS; }
 
-// floor(n / d) for d > 0. A 64-bit integer division costs several times a double one, and
-// the double quotient is never more than one off (quotients are pixel counts, far below
-// 2^53), so it is settled exactly with one multiply.
-int64_t FloorDiv(int64_t n, int64_t d) {
-    auto q = static_cast<int64_t>(static_cast<double>(n) / static_cast<double>(d));
+// floor(n / d) for d > 0, given inverse = 1.0 / d. A 64-bit integer division costs many times
+// a double multiply, and the double quotient is never more than one off (quotients are pixel
+// counts, far below 2^53), so it is settled exactly with one integer multiply.
+int64_t FloorDiv(int64_t n, int64_t d, double inverse) {
+    auto q = static_cast<int64_t>(static_cast<double>(n) * inverse);
     if (q * d > n) --q;
     else if ((q + 1) * d <= n) ++q;
     return q;
@@ -55,10 +55,11 @@ public:
         d = dy * ONE;
         // Pixel x is right of the edge at this row when x * ONE * dy >= n.
         const int64_t n = (row * ONE + HALF - a.y) * dx + (a.x - HALF) * dy;
-        x = FloorDiv(n + d - 1, d);
+        const double inverse = 1.0 / static_cast<double>(d);
+        x = FloorDiv(n + d - 1, d, inverse);
         error = x * d - n;
         const int64_t stepN = ONE * dx;
-        stepX = FloorDiv(stepN, d);
+        stepX = FloorDiv(stepN, d, inverse);
         stepError = stepN - stepX * d;
     }
     int64_t X() const { return x; }
@@ -110,8 +111,6 @@ private:
 
 uint32_t Packed(Color c) { return c.Packed(); }
 
-glm::vec2 ToPixels(FixedPoint p) { return {static_cast<float>(p.x) / ONE, static_cast<float>(p.y) / ONE}; }
-
 // Plane through three points' values, relative to the first point.
 Plane PlaneThrough(const glm::vec2 (&q)[3], float f0, float f1, float f2) {
     const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y, e2x = q[2].x - q[0].x, e2y = q[2].y - q[0].y;
@@ -128,9 +127,13 @@ float Channel(Color c, int k) {
     return static_cast<float>(channels[k]);
 }
 
+// Once the colour planes are set: the shader they need.
 void FinishColor(Setup& s) {
     s.FlatRows = true;
     for (const Plane& p : s.Channels) s.FlatRows = s.FlatRows && p.Dx == 0.0f;
+    bool alphaOnly = true;
+    for (int k = 0; k < 3; ++k) alphaOnly = alphaOnly && s.Channels[k].Dx == 0.0f && s.Channels[k].Dy == 0.0f;
+    s.Type = alphaOnly ? Setup::Kind::Ramp : Setup::Kind::Gouraud;
 }
 
 }  // namespace
@@ -183,7 +186,9 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     s.Texture = texture;
     const bool sameColor = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
     s.Color = Packed(v[0]->color);
-    const glm::vec2 q[3] = {ToPixels(p[0]), ToPixels(p[1]), ToPixels(p[2])};
+    // Colour and uv planes through the vertices as given: snapping them would tilt a
+    // fringe's ramp by up to a level, and neighbours on one plane would no longer agree.
+    const glm::vec2 q[3] = {v[0]->position, v[1]->position, v[2]->position};
     s.OriginX = q[0].x;
     s.OriginY = q[0].y;
     if (!sameColor) {
@@ -198,7 +203,7 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
         s.V = PlaneThrough(q, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
         shading::ChooseSampling(s);
     } else {
-        s.Type = sameColor ? Setup::Kind::Solid : Setup::Kind::Gouraud;
+        if (sameColor) s.Type = Setup::Kind::Solid;
     }
 
     // The middle vertex right of the long edge (y grows downwards) puts the long edge left.
@@ -273,9 +278,9 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
     Setup s;
     s.Texture = texture;
     s.Color = Packed(tl);
-    s.OriginX = static_cast<float>(sx0) / ONE;
-    s.OriginY = static_cast<float>(sy0) / ONE;
-    const float w = static_cast<float>(sx1 - sx0) / ONE, h = static_cast<float>(sy1 - sy0) / ONE;
+    s.OriginX = x0;
+    s.OriginY = y0;
+    const float w = x1 - x0, h = y1 - y0;
     if (!constant) {
         s.VaryingColor = true;
         const Color end = vertical ? bl : tr;
@@ -293,7 +298,7 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
         s.V = {v0, 0.0f, (v1 - v0) / h};
         shading::ChooseSampling(s);
     } else {
-        s.Type = constant ? Setup::Kind::Solid : Setup::Kind::Gouraud;
+        if (constant) s.Type = Setup::Kind::Solid;
     }
     shading::WithShader(s, [&](const auto& shade) {
         for (int64_t y = py0; y < py1; ++y)
@@ -321,11 +326,10 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
     polygon.push_back(snapped(is[2]));
     Setup s;
     s.Color = color.Packed();
-    s.Type = solid ? Setup::Kind::Solid : Setup::Kind::Gouraud;
     if (!solid) {
         // Colour varies (a fringe's alpha ramp): the fan is one polygon only if every vertex
         // lies on the first triangle's colour plane, to well under a level.
-        const glm::vec2 q[3] = {ToPixels(polygon[0]), ToPixels(polygon[1]), ToPixels(polygon[2])};
+        const glm::vec2 q[3] = {vs[apex].position, vs[is[1]].position, vs[is[2]].position};
         s.OriginX = q[0].x;
         s.OriginY = q[0].y;
         s.VaryingColor = true;
@@ -336,10 +340,10 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
         }
         FinishColor(s);
     }
-    auto fits = [&](uint32_t i, FixedPoint p) {
+    auto fits = [&](uint32_t i) {
         if (solid) return vs[i].color == color;
         constexpr float SLACK = 0.25f;
-        const glm::vec2 q = ToPixels(p);
+        const glm::vec2 q = vs[i].position;
         for (int k = 0; k < 4; ++k) {
             const Plane& c = s.Channels[k];
             const float predicted = c.C + c.Dx * (q.x - s.OriginX) + c.Dy * (q.y - s.OriginY);
@@ -351,7 +355,7 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
     while (used + 3 <= is.size() && polygon.size() < MAX_FAN_POINTS && is[used] == apex && is[used + 1] == is[used - 1] &&
            inRange(is[used + 2])) {
         const FixedPoint p = snapped(is[used + 2]);
-        if (!fits(is[used + 2], p)) break;
+        if (!fits(is[used + 2])) break;
         polygon.push_back(p);
         used += 3;
     }

@@ -26,7 +26,7 @@ inline uint32_t ToByte(float v) {
 }
 
 struct Setup {
-    enum class Kind { Solid, Gouraud, TexelCopy, Filtered };
+    enum class Kind { Solid, Ramp, Gouraud, TexelCopy, Filtered };  // Ramp: only alpha varies
     Kind Type = Kind::Solid;
     uint32_t Color = 0;          // the colour, or the texture's tint, when it does not vary
     bool VaryingColor = false;   // else Channels are unused
@@ -76,6 +76,21 @@ struct GouraudShader {
             const uint32_t c = color.Current();
             row[x] = pixel::Blend(row[x], c, c & pixel::ALPHA);
         }
+    }
+};
+
+// One colour, its alpha varying: a fringe's fade.
+struct RampShader {
+    const Setup& S;
+    void operator()(uint32_t* row, int y, int x0, int x1) const {
+        const Plane& p = S.Channels[3];
+        float alpha = p.C + p.Dx * (static_cast<float>(x0) + 0.5f - S.OriginX) + p.Dy * (static_cast<float>(y) + 0.5f - S.OriginY);
+        const uint32_t rgb = S.Color & ~pixel::ALPHA;
+        if (S.FlatRows) {
+            pixel::FillSpan(row + x0, x1 - x0, rgb | ToByte(alpha));
+            return;
+        }
+        for (int x = x0; x < x1; ++x, alpha += p.Dx) row[x] = pixel::Blend(row[x], rgb, ToByte(alpha));
     }
 };
 
@@ -139,6 +154,7 @@ template <class Fn>
 void WithShader(const Setup& s, Fn&& fn) {
     switch (s.Type) {
         case Setup::Kind::Solid: fn(SolidShader{s.Color}); break;
+        case Setup::Kind::Ramp: fn(RampShader{s}); break;
         case Setup::Kind::Gouraud: fn(GouraudShader{s}); break;
         case Setup::Kind::TexelCopy: fn(TexelCopyShader{s}); break;
         case Setup::Kind::Filtered: fn(FilteredShader{s}); break;
