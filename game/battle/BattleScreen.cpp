@@ -57,6 +57,12 @@ void BattleScreen::SetUpMenu() {
 
 void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRound,
                                Monster& monster) {
+    const BattleRound& round = forTournament.BattleRoundAt(forRound);
+    if (!round.EnemyPrefab) {
+        Log::Error("Round " + std::to_string(forRound) + " of " + forTournament.TournamentName() +
+                   " has no enemy");
+        return;
+    }
     training = false;
     gauntlett = false;
     turnCount = 0;
@@ -89,7 +95,6 @@ void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRou
     myMonster = mine.GetComponent<Monster>();
     myMonster->SetMovesCanMiss(battleStage->MovesCanMiss());
 
-    const BattleRound& round = forTournament.BattleRoundAt(forRound);
     GameObject& theirs =
         scene().Instantiate(round.EnemyPrefab->gameObject(), &battleStage->EnemyHolder());
     theirs.SetActive(true);

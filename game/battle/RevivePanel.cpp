@@ -63,8 +63,8 @@ Routine RevivePanel::Countdown() {
 
 void RevivePanel::ReviveClicked() {
     Log::Info("REVIVES clciked");
-    // Its button is gone once used; a stray call must not give a second basic revive.
-    if (usedBasicRevive || !reviveItem || !battleScreen) return;
+    // Its button is gone once used, and with the panel; a stray call revives nothing.
+    if (!IsActiveAndEnabled() || usedBasicRevive || !reviveItem || !battleScreen) return;
     if (reviveItem->AmountOwned() <= 0) {
         if (!reviveItem->CanAfford()) return;
         reviveItem->Purchase1();
@@ -75,7 +75,7 @@ void RevivePanel::ReviveClicked() {
 }
 
 void RevivePanel::FullReviveClicked() {
-    if (!fullReviveItem || !battleScreen) return;
+    if (!IsActiveAndEnabled() || !fullReviveItem || !battleScreen) return;
     if (fullReviveItem->AmountOwned() <= 0) {
         if (!fullReviveItem->CanAfford()) return;
         fullReviveItem->Purchase1();
@@ -84,7 +84,7 @@ void RevivePanel::FullReviveClicked() {
 }
 
 void RevivePanel::VideoClicked() {
-    if (usedVideo) return;
+    if (!IsActiveAndEnabled() || usedVideo) return;
     if (countdown) StopRoutine(countdown);
     countdown = {};
     RewardedVideo& video = rewardedVideo ? *rewardedVideo : noVideo;
@@ -98,7 +98,7 @@ Routine RevivePanel::ReviveAfterVideo() {
 }
 
 void RevivePanel::NoThanksClicked() {
-    if (battleScreen) battleScreen->DontReviveMe();
+    if (IsActiveAndEnabled() && battleScreen) battleScreen->DontReviveMe();
 }
 
 }  // namespace klonky
