@@ -1,8 +1,12 @@
 // The enemy's controller: the weighted choice and its boundaries, items by their due rule,
 // the tutorial move, and a fresh copy for every battle.
 #include <array>
+#include <filesystem>
+#include <fstream>
 
 #include "BattleFixture.h"
+#include "engine/content/Content.h"
+#include "game/battle/EnemyAIContent.h"
 
 namespace klonky {
 namespace {
@@ -114,6 +118,54 @@ TEST_F(EnemyAITest, ATutorialControllerPlaysItsMoveUntilTheTutorialIsDone) {
     TutorialInfo::SetCompletedTutorial(Tutorial::TAP_TRAIN);
     Turn();
     EXPECT_TRUE(Saw("Kong<color=#f1eded> used <color=#faca09>One"));
+}
+
+TEST_F(EnemyAITest, ShippedControllersPlayTheirItems) {
+    EnemyAIContent controllers =
+        LoadEnemyAIContent(Content::DefaultDirectory(), Items(), Content().monsters.Moves);
+    const EnemyAI* turtle = controllers.Find("Turtle");
+    ASSERT_NE(turtle, nullptr);
+    ASSERT_FALSE(turtle->AIItems.empty());
+    EXPECT_EQ(turtle->AIItems[0].EnemyItem, &ItemNamed("Shield"));
+    const EnemyAI* first = controllers.Find("First battle");
+    ASSERT_NE(first, nullptr);
+    ASSERT_TRUE(first->TutorialMove.has_value());
+    EXPECT_EQ(first->TutorialMove->Id, "tail_whip");
+
+    Harness();
+    ASSERT_TRUE(harness->StartBattle(CharacterId::Barney, 8, CharacterId::Kong, 8, turtle));
+    UntilPhase(TurnPhase::AwaitingInput);
+    Turn();
+    EXPECT_TRUE(Saw("<color=#93c1f6>Kong<color=#f1eded> used <color=#37e5f5>Shield"));
+}
+
+TEST_F(EnemyAITest, ABrokenControllerIsNamedWithItsField) {
+    struct Case {
+        std::string record;
+        std::string field;
+    };
+    const Case cases[] = {
+        {R"({"Name": "A", "AIItems": [{"Item": "Elixir"}]})", "AIItems"},
+        {R"({"Name": "A", "WhichTutorial": "FIRST_MOVE"})", "TutorialMove"},
+        {R"({"Name": "A", "WhichTutorial": "LAST_MOVE", "TutorialMove": "headbutt"})",
+         "WhichTutorial"},
+        {R"({"Name": "A", "Move2Priority": -1})", "Move2Priority"},
+        {R"({"Name": "A", "Mood": "grumpy"})", "Mood"},
+    };
+    auto dir = std::filesystem::temp_directory_path() / "klonky_enemy_ai";
+    std::filesystem::create_directories(dir / "battle");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record);
+        std::ofstream(dir / EnemyAIContent::FILE) << R"({"Controllers": [)" + c.record + "]}";
+        try {
+            LoadEnemyAIContent(dir, Items(), Content().monsters.Moves);
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.field, c.field);
+            EXPECT_EQ(e.entry, "Controllers[0]");
+        }
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace
