@@ -7,12 +7,16 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir) {
     content.progression = LoadProgressionTables(contentDir);
     content.monsters = LoadMonsterContent(contentDir, content.progression.XPPerLevel);
     content.items = LoadItemContent(contentDir, content.monsters.StatusEffects);
+    content.enemyControllers =
+        LoadEnemyAIContent(contentDir, content.items, content.monsters.Moves);
     return content;
 }
 
 std::string ValidateGameContent(const std::filesystem::path& contentDir) {
     GameContent content = LoadGameContent(contentDir);
-    return ValidateMonsterContent(contentDir) + ", " + std::to_string(content.items.ItemPrefabs.size()) + " items, " +
+    return ValidateMonsterContent(contentDir) + ", " +
+           std::to_string(content.items.ItemPrefabs.size()) + " items, " +
+           std::to_string(content.enemyControllers.Controllers.size()) + " enemy controllers, " +
            ValidateProgressionTables(contentDir);
 }
 

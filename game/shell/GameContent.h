@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "game/battle/EnemyAIContent.h"
 #include "game/items/ItemContent.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
@@ -15,6 +16,7 @@ struct GameContent {
     ProgressionTables progression;
     MonsterContent monsters;
     ItemContent items;
+    EnemyAIContent enemyControllers;
 };
 
 // Throws ContentError (file, entry, field, problem) at the first problem.
