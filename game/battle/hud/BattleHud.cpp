@@ -1,0 +1,339 @@
+#include "game/battle/hud/BattleHud.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Pulse.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
+#include "engine/world/AnimationController.h"
+#include "game/battle/BattleLog.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/RevivePanel.h"
+#include "game/battle/camera/GameCameraController.h"
+#include "game/battle/hud/BattleIntro.h"
+#include "game/battle/hud/BattleHudParts.h"
+#include "game/battle/hud/BattleItemSlot.h"
+#include "game/battle/hud/BattleLogView.h"
+#include "game/battle/hud/HealthBar.h"
+#include "game/battle/hud/HealthBarScaler.h"
+#include "game/battle/hud/HealthChange.h"
+#include "game/battle/hud/HudBuilder.h"
+#include "game/battle/hud/ItemPanel.h"
+#include "game/battle/hud/MonsterPortrait.h"
+#include "game/battle/hud/MoveButton.h"
+#include "game/battle/hud/MoveInfoPanel.h"
+#include "game/battle/hud/PauseScreen.h"
+#include "game/battle/hud/RampageBar.h"
+#include "game/battle/hud/RevivePanelView.h"
+#include "game/battle/stage/CityBattleStage.h"
+#include "game/monsters/Monster.h"
+
+namespace klonky {
+namespace {
+
+using namespace Hud;
+constexpr Color WHITE{};
+constexpr Color BAR_BACK{20, 22, 50, 210};
+
+// A bar with a change bar behind its top bar, both filling from the left.
+HealthBarScaler& MakeBar(Scene& scene, GameObject& parent, const std::string& name, RectF box, Color top,
+                         Color bottom) {
+    Image& track = Panel(scene, parent, name, box, Color{0, 0, 0, 140}, box.h * 0.5f);
+    track.SetShadow(Color{0, 0, 0, 0}, {});
+    GameObject& o = track.gameObject();
+    auto& scaler = o.AddComponent<HealthBarScaler>();
+    float inset = box.h > 20 ? 5.0f : 2.0f;
+    RectF inner{inset, inset, box.w - 2 * inset, box.h - 2 * inset};
+    Image& change = Box(scene, o, "change", inner).AddComponent<Image>(scaler.damageColor, inner.h * 0.5f);
+    change.SetFillMethod(Image::FillMethod::Horizontal);
+    Image& topBar = Box(scene, o, "top", inner).AddComponent<Image>(top, inner.h * 0.5f);
+    topBar.SetGradientBottom(bottom);
+    topBar.SetFillMethod(Image::FillMethod::Horizontal);
+    scaler.topBar = &topBar;
+    scaler.changeBar = &change;
+    return scaler;
+}
+
+HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& name, RectF box) {
+    Image& back = Panel(scene, parent, name, box, BAR_BACK, 44);
+    back.SetOutline(Color{255, 255, 255, 60}, 3);
+    GameObject& o = back.gameObject();
+    auto& bar = o.AddComponent<HealthBar>();
+    GameObject& portraitBox = Box(scene, o, "portrait", {12, 12, 166, 166});
+    bar.portrait = &portraitBox.AddComponent<MonsterPortrait>();
+    bar.nameText = &Text(scene, o, "name", {196, 10, 400, 64}, "", 48, WHITE);
+    bar.nameText->SetBold(true);
+    bar.nameText->SetWrap(false);
+    bar.nameText->SetAutoShrink(30);
+    bar.nameText->SetShadow(Color{0, 0, 0, 160});
+    Image& pill = Panel(scene, o, "colour", {606, 16, 180, 54}, WHITE, 27);
+    pill.SetShadow(Color{0, 0, 0, 0}, {});
+    bar.colourImage = &pill;
+    bar.levelText = &Text(scene, pill.gameObject(), "level", {0, 0, 180, 54}, "", 36, WHITE, HorizontalAlign::Center);
+    bar.levelText->SetBold(true);
+    bar.levelText->SetShadow(Color{0, 0, 0, 120}, {0, 3});
+    bar.healthBar = &MakeBar(scene, o, "health", {196, 82, 590, 46}, Color::Rgb(0x7cff9b), Color::Rgb(0x1faa59));
+    bar.shieldBar = &MakeBar(scene, o, "shield", {196, 132, 590, 16}, Color::Rgb(0x8fd8ff), Color::Rgb(0x2f80ff));
+    bar.healthText = &Text(scene, o, "healthText", {196, 148, 330, 40}, "", 34, WHITE);
+    bar.healthText->SetBold(true);
+    bar.healthText->SetWrap(false);
+    struct Mark {
+        GameObject** slot;
+        const char* name;
+        const char* text;
+        Color color;
+    };
+    for (Mark m : {Mark{&bar.advantage, "advantage", "STRONG", Color::Rgb(0x3fcf5a)},
+                   Mark{&bar.disadvantage, "disadvantage", "WEAK", Color::Rgb(0xe8384f)},
+                   Mark{&bar.neutral, "neutral", "EVEN", Color::Rgb(0x8d99ae)}}) {
+        Image& tag = Panel(scene, o, m.name, {12, 150, 166, 36}, m.color, 18);
+        tag.SetShadow(Color{0, 0, 0, 0}, {});
+        Text(scene, tag.gameObject(), "text", {0, 0, 166, 36}, m.text, 26, WHITE, HorizontalAlign::Center).SetBold(true);
+        *m.slot = &tag.gameObject();
+        tag.gameObject().SetActive(false);
+    }
+    for (int i = 0; i < 4; ++i) {
+        Image& icon = Panel(scene, o, "status" + std::to_string(i), {540.0f + 62.0f * static_cast<float>(i), 150, 56, 36},
+                            WHITE, 12);
+        icon.SetShadow(Color{0, 0, 0, 0}, {});
+        Text(scene, icon.gameObject(), "tag", {0, 0, 56, 36}, "", 22, WHITE, HorizontalAlign::Center).SetBold(true);
+        icon.gameObject().SetActive(false);
+        bar.statusIcons.push_back(&icon);
+    }
+    // Floating numbers rise from over the health bar's right end.
+    GameObject& area = Box(scene, o, "popups", {196, 20, 520, 60});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& p = scene.CreateObject("popup" + std::to_string(i), &area);
+        auto& rect = p.AddComponent<RectTransform>();
+        rect.Place({1, 0.5f}, {0, 0}, {220, 80}, {1, 0.5f});
+        p.AddComponent<CanvasGroup>();
+        auto& change = p.AddComponent<HealthChange>();
+        Label& label = p.AddComponent<Label>("", 64, WHITE);
+        label.SetBold(true);
+        label.SetWrap(false);
+        label.SetAlignment(HorizontalAlign::Right);
+        label.SetShadow(Color{0, 0, 0, 200}, {0, 5});
+        label.SetRaycastTarget(false);
+        change.text = &label;
+        p.SetActive(false);
+        bar.popups.push_back(&change);
+    }
+    return bar;
+}
+
+MoveButton& MakeMoveButton(Scene& scene, GameObject& parent, int index, RectF box, MoveInfoPanel& info) {
+    Button& button = MakeButton(scene, parent, "move" + std::to_string(index), box, "", ORANGE, 58);
+    GameObject& o = button.gameObject();
+    auto& move = o.AddComponent<MoveButton>();
+    move.button = &button;
+    move.background = o.GetComponent<Image>();
+    move.nameText = o.Child("Label")->GetComponent<Label>();
+    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {16, 30}, {box.w - 32, 120}, {0, 0});
+    move.cooldownText = &Text(scene, o, "cooldown", {16, box.h - 96, box.w - 32, 70}, "", 40, WHITE, HorizontalAlign::Center);
+    move.cooldownText->SetBold(true);
+    move.cooldownText->SetShadow(Color{0, 0, 0, 170});
+    move.otherLabels.push_back(move.nameText);
+    move.moveInfoPanel = &info;
+    return move;
+}
+
+MoveInfoPanel& MakeMoveInfoPanel(Scene& scene, GameObject& parent) {
+    GameObject& shade = Fill(scene, parent, "MoveInfoPanel");
+    shade.AddComponent<Image>(SHADE);
+    auto& panel = shade.AddComponent<MoveInfoPanel>();
+    Image& card = Panel(scene, shade, "card", {90, 600, 900, 600}, PANEL, 48);
+    GameObject& c = card.gameObject();
+    panel.icon = &Panel(scene, c, "icon", {44, 44, 130, 130}, WHITE, 65);
+    panel.nameText = &Text(scene, c, "name", {200, 40, 660, 84}, "", 60, NAVY);
+    panel.nameText->SetBold(true);
+    panel.cooldownText = &Text(scene, c, "cooldown", {200, 122, 660, 56}, "", 40, Color::Rgb(0x4a4e69));
+    panel.descriptionText = &Text(scene, c, "description", {44, 200, 812, 250}, "", 42, INK);
+    MakeButton(scene, c, "closeButton", {250, 470, 400, 100}, "OK", BLUE);
+    shade.SetActive(false);
+    return panel;
+}
+
+RampageBar& MakeRampage(Scene& scene, GameObject& parent, RectF box, Button*& buttonOut) {
+    Button& button = MakeButton(scene, parent, "rampageButton", box, "", PURPLE, 40);
+    GameObject& o = button.gameObject();
+    auto& bar = o.AddComponent<RampageBar>();
+    bar.flash = o.GetComponent<Image>();
+    GameObject& track = Box(scene, o, "meter", {40, 22, box.w - 80, box.h - 110});
+    Image& fill = track.AddComponent<Image>(Color::Rgb(0xff4d6d), 22);
+    fill.SetGradientBottom(Color::Rgb(0xffd23f));
+    fill.SetRaycastTarget(false);
+    // The dark cover over the empty part, hanging from the top.
+    Image& empty = Box(scene, track, "empty", {0, 0, box.w - 80, box.h - 110}).AddComponent<Image>(Color{25, 10, 45, 220}, 22);
+    empty.SetFillMethod(Image::FillMethod::Vertical);
+    empty.SetFillOrigin(Image::FillOrigin::End);
+    empty.SetRaycastTarget(false);
+    bar.bar = &empty;
+    Label& caption = *o.Child("Label")->GetComponent<Label>();
+    caption.SetText("RAMPAGE");
+    caption.SetFontSize(40);
+    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {6, box.h - 84}, {box.w - 12, 70}, {0, 0});
+    Image& x2 = Panel(scene, o, "x2", {box.w - 86, -18, 100, 70}, Color::Rgb(0xffd23f), 35);
+    Text(scene, x2.gameObject(), "text", {0, 0, 100, 70}, "x2", 44, Color::Rgb(0x5a2396), HorizontalAlign::Center).SetBold(true);
+    bar.doubleLabel = &x2.gameObject();
+    x2.gameObject().SetActive(false);
+    GameObject& blocker = Box(scene, o, "blocker", {0, 0, box.w, box.h});
+    blocker.AddComponent<Image>(Color{0, 0, 0, 0});
+    bar.blocker = &blocker;
+    buttonOut = &button;
+    return bar;
+}
+
+BattleLogView& MakeLog(Scene& scene, GameObject& parent, RectF box) {
+    GameObject& o = Box(scene, parent, "BattleLog", box);
+    auto& view = o.AddComponent<BattleLogView>();
+    Image& back = Box(scene, o, "panel", {0, 0, box.w, box.h}).AddComponent<Image>(Color{15, 18, 45, 170}, 28);
+    back.SetRaycastTarget(false);
+    view.panel = &back.gameObject();
+    for (int i = 0; i < BattleLog::DEFAULT_LINE_COUNT; ++i) {
+        Label& line = Text(scene, back.gameObject(), "line" + std::to_string(i),
+                           {24, 12.0f + BattleLogView::LINE_HEIGHT * static_cast<float>(i), box.w - 48, BattleLogView::LINE_HEIGHT}, "", 34, WHITE);
+        line.SetWrap(false);
+        line.SetAutoShrink(24);
+        view.lines.push_back(&line);
+    }
+    return view;
+}
+
+GameObject& MakeOverlay(Scene& scene, GameObject& parent, const std::string& name, RectF box, const std::string& text) {
+    Image& bubble = Panel(scene, parent, name, box, Color::Rgb(0xfff6d6), 40);
+    bubble.SetOutline(Color::Rgb(0xffb000), 6);
+    bubble.SetRaycastTarget(false);
+    Label& label = Text(scene, bubble.gameObject(), "text", {30, 10, box.w - 60, box.h - 20}, text, 44, INK,
+                        HorizontalAlign::Center);
+    label.SetBold(true);
+    bubble.gameObject().SetActive(false);
+    return bubble.gameObject();
+}
+
+CanvasGroup& MakeFlashText(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
+                           Color color) {
+    GameObject& o = Box(scene, parent, name, {0, 620, 1080, 170});
+    auto& group = o.AddComponent<CanvasGroup>();
+    group.SetBlocksRaycasts(false);
+    Label& label = Text(scene, o, "text", {0, 0, 1080, 170}, text, 120, color, HorizontalAlign::Center);
+    label.SetBold(true);
+    label.SetWrap(false);
+    label.SetShadow(Color{60, 0, 20, 220}, {0, 8});
+    o.SetActive(false);
+    return group;
+}
+
+PauseScreen& MakePause(Scene& scene, GameObject& parent) {
+    GameObject& shade = Fill(scene, parent, "PauseScreen");
+    shade.AddComponent<Image>(SHADE);
+    GameObject& card = Panel(scene, shade, "card", {90, 520, 900, 820}, PANEL, 56).gameObject();
+    Text(scene, card, "title", {0, 40, 900, 110}, "PAUSED", 86, NAVY, HorizontalAlign::Center).SetBold(true);
+    Text(scene, card, "volumeLabel", {80, 190, 740, 60}, "<sprite=4> Volume", 44, INK);
+    GameObject& slider = Box(scene, card, "volume", {80, 270, 740, 90});
+    auto& s = slider.AddComponent<Slider>();
+    s.SetColors(Color::Rgb(0xdde3f5), Color::Rgb(0x2f80ff), Color::Rgb(0xffffff));
+    MakeButton(scene, card, "resumeButton", {150, 420, 600, 140}, "RESUME", GREEN, 58);
+    MakeButton(scene, card, "abandonButton", {150, 600, 600, 140}, "QUIT BATTLE", RED, 52);
+    auto& pause = shade.AddComponent<PauseScreen>();
+    pause.volumeSlider = &s;
+    shade.SetActive(false);
+    return pause;
+}
+
+}  // namespace
+
+BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& items) {
+    Scene& scene = screen.scene();
+    GameObject& root = screen.gameObject();
+    if (!root.GetComponent<RectTransform>()) root.AddComponent<RectTransform>().Stretch();
+    auto& hud = root.AddComponent<BattleHud>();
+    hud.items = items;
+
+    // Widgets for the whole battle first; the HUD root, which close-ups hide, inside.
+    GameObject& hudRoot = Fill(scene, root, "Hud");
+    hud.hudRoot = &hudRoot;
+    hud.enemyBar = &MakeHealthBar(scene, hudRoot, "EnemyHealthBar", {30, 40, 800, 196});
+    hud.pauseButton = &MakeButton(scene, hudRoot, "pauseButton", {880, 52, 170, 170}, "II", BLUE, 70);
+    hud.battleLog = &MakeLog(scene, hudRoot, {30, 256, 800, 310});
+    hud.playerBar = &MakeHealthBar(scene, hudRoot, "PlayerHealthBar", {250, 1010, 800, 196});
+    hud.rampageBar = &MakeRampage(scene, hudRoot, {30, 1010, 200, 300}, hud.rampageButton);
+    hud.itemButton = &MakeButton(scene, hudRoot, "itemButton", {250, 1222, 360, 88}, "<sprite=2> ITEMS", GREEN, 44);
+
+    hud.moveInfoPanel = &MakeMoveInfoPanel(scene, root);
+    for (int i = 0; i < 4; ++i) {
+        RectF box{30.0f + 525.0f * static_cast<float>(i % 2), 1336.0f + 282.0f * static_cast<float>(i / 2), 495, 262};
+        hud.moveButtons[static_cast<size_t>(i)] = &MakeMoveButton(scene, hudRoot, i + 1, box, *hud.moveInfoPanel);
+    }
+    hud.criticalText = &MakeFlashText(scene, root, "CriticalText", "CRITICAL HIT!", Color::Rgb(0xffd23f));
+    hud.missText = &MakeFlashText(scene, root, "MissText", "MISS!", WHITE);
+
+    using Overlay = BattleScreen::Overlay;
+    hud.overlays[static_cast<size_t>(Overlay::FirstMove)] =
+        &MakeOverlay(scene, root, "FirstMoveTutorial", {250, 1216, 800, 104}, "Tap a move to attack!");
+    hud.overlays[static_cast<size_t>(Overlay::FirstDamage)] = &MakeOverlay(
+        scene, root, "FirstDamageTutorial", {120, 620, 840, 180}, "Ouch! Keep an eye on your health bar.");
+    hud.overlays[static_cast<size_t>(Overlay::SecondMove)] = &MakeOverlay(
+        scene, root, "SecondMoveTutorial", {250, 1216, 800, 104}, "Hold a move to see what it does.");
+    hud.overlays[static_cast<size_t>(Overlay::Potion)] = &MakeOverlay(
+        scene, root, "PotionTutorial", {630, 1216, 420, 104}, "Low! Drink a potion!");
+    hud.overlays[static_cast<size_t>(Overlay::Rampage)] = &MakeOverlay(
+        scene, root, "RampageTutorial", {250, 860, 800, 140}, "Meter full! Tap RAMPAGE!");
+    hud.overlays[static_cast<size_t>(Overlay::Training)] = &MakeOverlay(
+        scene, root, "TrainingTutorial", {120, 700, 840, 150}, "Tap fast to smash the tower!");
+
+    // The item list.
+    GameObject& itemShade = Fill(scene, root, "ItemPanel");
+    itemShade.AddComponent<Image>(SHADE);
+    auto& itemPanel = itemShade.AddComponent<ItemPanel>();
+    GameObject& itemCard = Panel(scene, itemShade, "card", {50, 260, 980, 1380}, PANEL, 48).gameObject();
+    Text(scene, itemCard, "title", {40, 24, 700, 100}, "ITEMS", 70, NAVY).SetBold(true);
+    itemPanel.closeButton = &MakeButton(scene, itemCard, "closeButton", {820, 24, 120, 100}, "X", RED, 56);
+    itemPanel.list = &Box(scene, itemCard, "list", {20, 140, 940, 1220});
+    GameObject& buy = Panel(scene, itemShade, "BuyPanel", {140, 700, 800, 480}, Color::Rgb(0xfff6d6), 44).gameObject();
+    auto& buyPanel = buy.AddComponent<BuyItemPanel>();
+    buyPanel.nameText = &Text(scene, buy, "name", {40, 30, 720, 90}, "", 60, NAVY, HorizontalAlign::Center);
+    buyPanel.nameText->SetBold(true);
+    buyPanel.amountText = &Text(scene, buy, "amount", {40, 120, 720, 60}, "", 40, INK, HorizontalAlign::Center);
+    buyPanel.priceText = &Text(scene, buy, "price", {40, 180, 720, 70}, "", 50, INK, HorizontalAlign::Center);
+    MakeButton(scene, buy, "buyButton", {60, 300, 400, 130}, "BUY", GREEN, 56);
+    MakeButton(scene, buy, "closeButton", {490, 300, 250, 130}, "BACK", GREY, 48);
+    buy.SetActive(false);
+    itemPanel.buyPanel = &buyPanel;
+    itemPanel.makeRow = [&scene, &hud](GameObject& list, size_t index) -> BattleItemSlot& {
+        GameObject& row = Box(scene, list, "slot" + std::to_string(index),
+                              {0, 132.0f * static_cast<float>(index), 940, 120});
+        row.AddComponent<Image>(Color::Rgb(0xeef1fa), 30);
+        auto& slot = row.AddComponent<BattleItemSlot>();
+        slot.fade = &row.AddComponent<CanvasGroup>();
+        slot.nameText = &Text(scene, row, "name", {24, 6, 470, 60}, "", 44, NAVY);
+        slot.nameText->SetBold(true);
+        slot.nameText->SetWrap(false);
+        slot.nameText->SetAutoShrink(28);
+        slot.descriptionText = &Text(scene, row, "description", {24, 62, 560, 52}, "", 28, Color::Rgb(0x4a4e69));
+        slot.descriptionText->SetAutoShrink(20);
+        slot.amountText = &Text(scene, row, "amount", {500, 6, 110, 60}, "", 42, INK, HorizontalAlign::Right);
+        Button& use = MakeButton(scene, row, "useButton", {640, 14, 280, 92}, "USE", GREEN, 46);
+        Button& buyButton = MakeButton(scene, row, "buyButton", {640, 14, 280, 92}, "", ORANGE, 40);
+        slot.costText = buyButton.gameObject().Child("Label")->GetComponent<Label>();
+        slot.useButton = &use.gameObject();
+        slot.buyButton = &buyButton.gameObject();
+        hud.Keep(use.Clicked.Subscribe([&slot] { slot.Pressed(); }));
+        hud.Keep(buyButton.Clicked.Subscribe([&slot] { slot.Buy1(); }));
+        return slot;
+    };
+    itemShade.SetActive(false);
+    hud.itemPanel = &itemPanel;
+
+    hud.pauseScreen = &MakePause(scene, root);
+    hud.pauseScreen->battleScreen = &screen;
+
+    BuildReviveAndIntro(hud, screen);
+    hud.Bind(screen);
+    return hud;
+}
+
+}  // namespace klonky

@@ -1,0 +1,71 @@
+#pragma once
+// game/battle/hud: the battle on screen. BattleHud builds the battle screen's widgets (health
+// bars, move buttons, rampage meter, items, log, pause, revive, intro and the tutorial
+// hints) and keeps them in step with the battle screen's events and the monsters.
+#include <array>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace klonky {
+
+class BattleIntro;
+class BattleLogView;
+class BattleScreen;
+class Button;
+class CanvasGroup;
+class HealthBar;
+class Item;
+class ItemPanel;
+class MoveButton;
+class MoveInfoPanel;
+class PauseScreen;
+class RampageBar;
+class RevivePanelView;
+
+class BattleHud : public Behaviour<BattleHud> {
+public:
+    BattleHud() = default;
+    // A copy is bound to nothing: the HUD is built for one screen.
+    BattleHud(const BattleHud& other) : Behaviour(other) {}
+    // Builds the widgets under the battle screen's object (which must sit under a canvas)
+    // and binds them. `items`: the in-battle list, in shop order.
+    static BattleHud& Build(BattleScreen& screen, const std::vector<Item*>& items);
+
+    void Update() override;
+    // Keeps a widget's subscription for as long as the HUD lives.
+    // Lets go of both monsters: call when the battle is cleared, before they go.
+    void Unlink();
+    void Keep(Subscription subscription) { subscriptions.push_back(std::move(subscription)); }
+
+    HealthBar* playerBar = nullptr;
+    HealthBar* enemyBar = nullptr;
+    std::array<MoveButton*, 4> moveButtons{};
+    MoveInfoPanel* moveInfoPanel = nullptr;
+    RampageBar* rampageBar = nullptr;
+    Button* rampageButton = nullptr;
+    Button* itemButton = nullptr;
+    Button* pauseButton = nullptr;
+    ItemPanel* itemPanel = nullptr;
+    PauseScreen* pauseScreen = nullptr;
+    RevivePanelView* revivePanel = nullptr;
+    BattleLogView* battleLog = nullptr;
+    BattleIntro* intro = nullptr;
+    GameObject* hudRoot = nullptr;
+    CanvasGroup* criticalText = nullptr;
+    CanvasGroup* missText = nullptr;
+    std::array<GameObject*, 6> overlays{};  // by BattleScreen::Overlay
+
+private:
+    void Bind(BattleScreen& screen);
+    void LinkMonsters();
+    void RefreshButtons();
+
+    BattleScreen* screen = nullptr;
+    std::vector<Item*> items;
+    std::vector<Subscription> subscriptions;
+    std::vector<Subscription> monsterSubscriptions;
+};
+
+}  // namespace klonky

@@ -1,0 +1,34 @@
+#pragma once
+// The battle log on screen: one label per log line, the newest at the bottom, only as many
+// as the player's setting shows.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace klonky {
+
+class BattleLog;
+class Label;
+
+class BattleLogView : public Behaviour<BattleLogView> {
+public:
+    static constexpr float LINE_HEIGHT = 48.0f;
+    BattleLogView() = default;
+    // A copy shows no log until bound.
+    BattleLogView(const BattleLogView& other) : Behaviour(other), lines(other.lines), panel(other.panel) {}
+    void Bind(BattleLog& log);
+    void Update() override;
+
+    std::vector<Label*> lines;
+    // The panel behind the lines, sized to the lines shown.
+    GameObject* panel = nullptr;
+
+private:
+    void Refresh();
+    BattleLog* log = nullptr;
+    Subscription changed;
+    bool dirty = true;
+};
+
+}  // namespace klonky

@@ -1,0 +1,124 @@
+#include "game/battle/hud/HealthBar.h"
+
+#include <cctype>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/world/MonsterModel.h"
+#include "game/battle/hud/HealthBarScaler.h"
+#include "game/battle/hud/HealthChange.h"
+#include "game/battle/hud/MonsterPortrait.h"
+#include "game/monsters/Monster.h"
+#include "game/monsters/view/MonsterModelView.h"
+
+namespace klonky {
+
+HealthBar::HealthBar(const HealthBar& other)
+    : Behaviour(other),
+      typeColors(other.typeColors),
+      nameText(other.nameText),
+      healthText(other.healthText),
+      levelText(other.levelText),
+      portrait(other.portrait),
+      colourImage(other.colourImage),
+      statusIcons(other.statusIcons),
+      popups(other.popups),
+      advantage(other.advantage),
+      disadvantage(other.disadvantage),
+      neutral(other.neutral),
+      healthBar(other.healthBar),
+      shieldBar(other.shieldBar) {}
+
+void HealthBar::RemapReferences(const ObjectMap& map) {
+    nameText = map.MapComponent(nameText);
+    healthText = map.MapComponent(healthText);
+    levelText = map.MapComponent(levelText);
+    portrait = map.MapComponent(portrait);
+    colourImage = map.MapComponent(colourImage);
+    for (Image*& icon : statusIcons) icon = map.MapComponent(icon);
+    for (HealthChange*& popup : popups) popup = map.MapComponent(popup);
+    advantage = map.MapOrKeep(advantage);
+    disadvantage = map.MapOrKeep(disadvantage);
+    neutral = map.MapOrKeep(neutral);
+    healthBar = map.MapComponent(healthBar);
+    shieldBar = map.MapComponent(shieldBar);
+}
+
+std::string HealthBar::HealthText(int current, int max, int shield) {
+    std::string text = std::to_string(current) + "/" + std::to_string(max);
+    // The figure shows half the shield's points; its bar shows them all.
+    if (shield > 0) text += "<color=\"blue\"> (" + std::to_string(shield / 2) + ")";
+    return text;
+}
+
+void HealthBar::SetMonster(Monster& bound, Monster& opponent) {
+    monster = &bound;
+    healthChanged = bound.HealthChanged.Subscribe([this](int amount) { ShowPopup(amount); });
+    if (levelText) levelText->SetText("LV " + FormatN0(bound.Level()));
+    if (nameText) nameText->SetText(bound.CharacterName());
+    if (portrait) {
+        auto* view = bound.gameObject().GetComponent<MonsterModelView>();
+        portrait->Model = view ? view->Model() : nullptr;
+        portrait->Backing = typeColors[static_cast<size_t>(bound.Type())];
+    }
+    if (healthBar) healthBar->SetValue(bound.HealthPerc());
+    if (shieldBar) shieldBar->SetValue(bound.ShieldPerc());
+    if (advantage && disadvantage && neutral) {
+        advantage->SetActive(false);
+        disadvantage->SetActive(false);
+        neutral->SetActive(false);
+        switch (bound.GetTypeAdvantage(opponent)) {
+            case TypeAdvantage::Advantage: advantage->SetActive(true); break;
+            case TypeAdvantage::Disadvantage: disadvantage->SetActive(true); break;
+            case TypeAdvantage::Neutral: neutral->SetActive(true); break;
+        }
+    }
+    if (colourImage) colourImage->SetColor(typeColors[static_cast<size_t>(bound.Type())]);
+}
+
+void HealthBar::Clear() {
+    monster = nullptr;
+    healthChanged.Reset();
+    if (portrait) portrait->Model = nullptr;
+}
+
+void HealthBar::OnEnable() {
+    if (monster && nameText) nameText->SetText(monster->CharacterName());
+    for (HealthChange* popup : popups) popup->gameObject().SetActive(false);
+}
+
+void HealthBar::ShowPopup(int amount) {
+    for (HealthChange* popup : popups) {
+        if (popup->gameObject().ActiveSelf()) continue;
+        popup->gameObject().SetActive(true);
+        popup->SetValue(amount, 1.0f);
+        return;
+    }
+}
+
+void HealthBar::Update() {
+    if (!monster) return;
+    if (healthBar) healthBar->SetTargetScale(monster->HealthPerc());
+    if (shieldBar) shieldBar->SetTargetScale(monster->ShieldPerc());
+    if (healthText) healthText->SetText(HealthText(monster->CurrentHealth(), monster->MaxHealth(), monster->CurrentShield()));
+    size_t next = 0;
+    for (const auto& effect : monster->StatusEffects()) {
+        if (effect->Icon.empty() || next >= statusIcons.size()) continue;
+        Image* icon = statusIcons[next++];
+        icon->gameObject().SetActive(true);
+        icon->SetColor(effect->IsNegative ? Color::Rgb(0xe8384f) : Color::Rgb(0x2f80ff));
+        if (auto* tag = icon->gameObject().GetComponentInChildren<Label>()) {
+            std::string shortName;
+            for (char c : effect->Name)
+                if (std::isalnum(static_cast<unsigned char>(c)) && shortName.size() < 3)
+                    shortName += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            tag->SetText(shortName);
+        }
+    }
+    for (; next < statusIcons.size(); ++next) statusIcons[next]->gameObject().SetActive(false);
+}
+
+}  // namespace klonky

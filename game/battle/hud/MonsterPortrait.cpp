@@ -1,0 +1,44 @@
+#include "game/battle/hud/MonsterPortrait.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/world/MonsterModel.h"
+#include "engine/world/WorldView.h"
+
+namespace klonky {
+
+void MonsterPortrait::Draw(UiDrawContext& context, const UiNode& node) {
+    RectF box = context.mapping.ToOutput(node.rect);
+    float alpha = node.alpha;
+    if (box.w < 4 || box.h < 4) return;
+    if (Round) {
+        float r = std::min(box.w, box.h) * 0.5f;
+        context.list.AddCircle(box.Center(), r, Backing.Faded(alpha));
+        context.list.AddRing(box.Center(), r - 2.0f, 5.0f, Color{255, 255, 255, 230}.Faded(alpha));
+    }
+    if (!Model || !Model->gameObject().ActiveInHierarchy()) return;
+    // A camera in front of the model at its chest height, looking back at it.
+    const Transform& t = Model->transform();
+    float height = Model->Look.Height * t.LocalScale().y;
+    glm::vec3 chest = t.Position() + glm::vec3(0, height * 0.55f, 0);
+    glm::vec3 eye = chest + t.Forward() * (height * 1.9f) + glm::vec3(0, height * 0.1f, 0) + t.Right() * (height * 0.5f);
+    glm::ivec2 size{static_cast<int>(box.w), static_cast<int>(box.h)};
+    WorldView view(eye, LookRotation(chest - eye), 40.0f, 0.05f, 100.0f, size);
+    scratch.Clear();
+    Model->DrawWorld(view, scratch);
+    // Copy the model's triangles into the box, clipped to it.
+    std::vector<Vertex> moved(scratch.Vertices());
+    for (Vertex& v : moved) {
+        v.position += glm::vec2(box.x, box.y);
+        v.color = v.color.Faded(alpha);
+    }
+    context.list.PushClip(box);
+    for (const DrawCommand& command : scratch.Commands()) {
+        std::span<const uint32_t> indices(scratch.Indices().data() + command.firstIndex, command.indexCount);
+        context.list.AddTriangles(moved, indices, command.texture);
+    }
+    context.list.PopClip();
+}
+
+}  // namespace klonky

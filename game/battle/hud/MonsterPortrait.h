@@ -1,0 +1,22 @@
+#pragma once
+// A monster's portrait for the HUD and the intro: the live model, as it moves and glows,
+// drawn from the front into the widget's box over a round backing in its type's colour.
+#include "engine/ui/Graphic.h"
+
+namespace klonky {
+
+class MonsterModel;
+
+class MonsterPortrait : public UiBehaviour<MonsterPortrait, Graphic> {
+public:
+    MonsterModel* Model = nullptr;
+    Color Backing = Color::Rgb(0xffffff);
+    bool Round = true;
+
+    void Draw(UiDrawContext& context, const UiNode& node) override;
+
+private:
+    DrawList scratch;
+};
+
+}  // namespace klonky

@@ -1,0 +1,105 @@
+#include "game/battle/hud/MoveButton.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/NumberFormat.h"
+#include "engine/ui/Pulse.h"
+#include "game/battle/hud/MoveInfoPanel.h"
+#include "game/battle/hud/MoveLook.h"
+#include "game/monsters/MoveInfo.h"
+
+namespace klonky {
+
+MoveButton::MoveButton(const MoveButton& other)
+    : Behaviour(other),
+      background(other.background),
+      cooldownText(other.cooldownText),
+      nameText(other.nameText),
+      button(other.button),
+      moveInfoPanel(other.moveInfoPanel),
+      otherLabels(other.otherLabels) {}
+
+void MoveButton::RemapReferences(const ObjectMap& map) {
+    background = map.MapComponent(background);
+    cooldownText = map.MapComponent(cooldownText);
+    nameText = map.MapComponent(nameText);
+    button = map.MapComponent(button);
+    moveInfoPanel = map.MapComponent(moveInfoPanel);
+    for (Label*& label : otherLabels) label = map.MapComponent(label);
+}
+
+void MoveButton::Awake() {
+    if (!button) return;
+    // The hold is timed here, so the button's own hold must not swallow the click.
+    button->SetHoldSuppressesClick(false);
+    down = button->PointerDown.Subscribe([this] { Pressed(); });
+    exit = button->PointerExit.Subscribe([this] { Released(); });
+    click = button->Clicked.Subscribe([this] { Clicked(); });
+}
+
+void MoveButton::SetMove(MoveInfo& moveInfo) {
+    move = &moveInfo;
+    if (nameText) nameText->SetText(moveInfo.moveName);
+    if (background) {
+        MoveLook look = MoveLook::Of(moveInfo.MoveTypeForUI);
+        background->SetColor(look.top);
+        background->SetGradientBottom(look.bottom);
+        background->SetOutline(look.edge, 6);
+    }
+    coolDownChanged = moveInfo.CoolDownChanged.Subscribe([this] { Refresh(); });
+    Refresh();
+}
+
+void MoveButton::Clear() {
+    move = nullptr;
+    coolDownChanged.Reset();
+}
+
+void MoveButton::Refresh() {
+    if (!move) return;
+    if (cooldownText) cooldownText->SetText("<sprite=3> " + FormatN0(move->CoolDownLeft()) + " TURNS");
+    if (!background) return;
+    if (move->CoolDownLeft() != 0) {
+        background->SetTint(COOLING_TINT);
+    } else {
+        background->SetTint(Color{});
+        if (cooldownText) cooldownText->SetText("");
+    }
+}
+
+void MoveButton::Pressed() {
+    if (!button || !button->Interactable()) return;
+    pressing = true;
+    StartRoutine(Hold());
+}
+
+Routine MoveButton::Hold() {
+    co_await Seconds(HOLD_TIME);
+    if (pressing) {
+        if (moveInfoPanel && move) moveInfoPanel->SetMove(*move);
+        pressing = false;
+        if (auto* pulse = gameObject().GetComponent<Pulse>()) pulse->SetEnabled(false);
+    } else if (moveInfoPanel) {
+        moveInfoPanel->EscapeTutorial();
+    }
+}
+
+void MoveButton::Clicked() {
+    if (!move || !pressing) return;
+    if (moveInfoPanel && moveInfoPanel->Open()) return;
+    if (move->CoolDownLeft() != 0) return;
+    pressing = false;
+    MoveChosen.Invoke(*move);
+}
+
+void MoveButton::Update() {
+    if (!button || !background) return;
+    // The labels dim with the button: greyed while cooling, the disabled colour when off.
+    Color shown = button->Interactable() ? background->Tint() : button->DisabledColor();
+    for (Label* label : otherLabels) label->SetTint(shown);
+}
+
+}  // namespace klonky

@@ -1,0 +1,60 @@
+#pragma once
+// A move button: the move's name and kind colour, its cooldown in turns (greyed while it
+// cools down). A quick tap makes the move; holding it for 0.35 s opens its description.
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/render/Color.h"
+
+namespace klonky {
+
+class Button;
+class Image;
+class Label;
+class MoveInfo;
+class MoveInfoPanel;
+class Pulse;
+
+class MoveButton : public Behaviour<MoveButton> {
+public:
+    static constexpr float HOLD_TIME = 0.35f;
+    static constexpr Color COOLING_TINT{102, 102, 102, 255};  // 0.4 grey
+
+    MoveButton() = default;
+    MoveButton(const MoveButton& other);
+    void RemapReferences(const ObjectMap& map) override;
+    void Awake() override;
+    void Update() override;
+
+    void SetMove(MoveInfo& moveInfo);
+    void Clear();
+    MoveInfo* Move() const { return move; }
+    bool Pressing() const { return pressing; }
+
+    // The button's pointer: down, leaving, click.
+    void Pressed();
+    void Released() { pressing = false; }
+    void Clicked();
+
+    Image* background = nullptr;
+    Label* cooldownText = nullptr;
+    Label* nameText = nullptr;
+    Button* button = nullptr;
+    MoveInfoPanel* moveInfoPanel = nullptr;
+    std::vector<Label*> otherLabels;
+
+    // A tap that makes the move: the battle screen's TriggerUserMove listens.
+    Event<MoveInfo&> MoveChosen;
+
+private:
+    void Refresh();
+    Routine Hold();
+
+    MoveInfo* move = nullptr;
+    bool pressing = false;
+    Subscription coolDownChanged;
+    Subscription down, exit, click;
+};
+
+}  // namespace klonky

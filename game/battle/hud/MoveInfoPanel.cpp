@@ -1,0 +1,32 @@
+#include "game/battle/hud/MoveInfoPanel.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/battle/hud/MoveLook.h"
+#include "game/monsters/MoveInfo.h"
+
+namespace klonky {
+
+void MoveInfoPanel::RemapReferences(const ObjectMap& map) {
+    nameText = map.MapComponent(nameText);
+    descriptionText = map.MapComponent(descriptionText);
+    cooldownText = map.MapComponent(cooldownText);
+    icon = map.MapComponent(icon);
+}
+
+void MoveInfoPanel::SetMove(const MoveInfo& move) {
+    gameObject().SetActive(true);
+    if (nameText) nameText->SetText(move.moveName);
+    if (descriptionText) descriptionText->SetText(move.moveDesctiption);
+    if (icon) icon->SetColor(MoveLook::Of(move.MoveTypeForUI).top);
+    if (cooldownText) cooldownText->SetText("<sprite=3> " + std::to_string(move.CoolDownDuration) + " TURNS");
+    Displayed.Invoke();
+}
+
+void MoveInfoPanel::Pressed() { gameObject().SetActive(false); }
+
+bool MoveInfoPanel::Open() const { return gameObject().ActiveInHierarchy(); }
+
+}  // namespace klonky

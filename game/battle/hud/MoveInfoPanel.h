@@ -1,0 +1,42 @@
+#pragma once
+// The move description popup: name, what the move does and its cooldown, opened by holding a
+// move button; one per battle screen.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace klonky {
+
+class Image;
+class Label;
+class MoveInfo;
+
+class MoveInfoPanel : public Behaviour<MoveInfoPanel> {
+public:
+    MoveInfoPanel() = default;
+    MoveInfoPanel(const MoveInfoPanel& other)
+        : Behaviour(other), nameText(other.nameText), descriptionText(other.descriptionText),
+          cooldownText(other.cooldownText), icon(other.icon) {}
+    static MoveInfoPanel* Instance() { return instance; }
+    void Awake() override { instance = this; }
+    void OnDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+    void RemapReferences(const ObjectMap& map) override;
+
+    void SetMove(const MoveInfo& move);
+    // The close button.
+    void Pressed();
+    void EscapeTutorial() { Displayed.Invoke(); }
+    bool Open() const;
+
+    Label* nameText = nullptr;
+    Label* descriptionText = nullptr;
+    Label* cooldownText = nullptr;
+    Image* icon = nullptr;
+    Event<> Displayed;
+
+private:
+    static inline MoveInfoPanel* instance = nullptr;
+};
+
+}  // namespace klonky

@@ -1,0 +1,33 @@
+#pragma once
+// The pause overlay: the volume slider (heard at once, stored on closing) and the way out of
+// the battle. The battle goes on beneath it.
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+
+namespace klonky {
+
+class BattleScreen;
+class Slider;
+
+class PauseScreen : public Behaviour<PauseScreen> {
+public:
+    PauseScreen() = default;
+    PauseScreen(const PauseScreen& other)
+        : Behaviour(other), volumeSlider(other.volumeSlider), battleScreen(other.battleScreen) {}
+    void RemapReferences(const ObjectMap& map) override;
+    void Awake() override;
+    void OnEnable() override;
+
+    void Close();
+    void Abandon();
+
+    Slider* volumeSlider = nullptr;
+    BattleScreen* battleScreen = nullptr;
+    // The tournament of the battle, kept for the screens that follow.
+    const void* tournament = nullptr;
+
+private:
+    Subscription volumeChanged;
+};
+
+}  // namespace klonky

@@ -1,0 +1,56 @@
+#include "game/battle/hud/RampageBar.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "game/monsters/Monster.h"
+#include "game/persistence/TutorialInfo.h"
+
+namespace klonky {
+
+void RampageBar::RemapReferences(const ObjectMap& map) {
+    bar = map.MapComponent(bar);
+    flash = map.MapComponent(flash);
+    doubleLabel = map.MapOrKeep(doubleLabel);
+    blocker = map.MapOrKeep(blocker);
+}
+
+void RampageBar::SetMonster(Monster& bound) {
+    monster = &bound;
+    barScale = 1.0f - bound.RampagePerc();
+    Apply();
+}
+
+bool RampageBar::Flashing() const { return blocker && !blocker->ActiveSelf(); }
+
+void RampageBar::Update() {
+    if (!monster) return;
+    float dt = Time::DeltaTime();
+    float target = 1.0f - monster->RampagePerc();
+    barScale += (target - barScale) * std::min(FILL_RATE * dt, 1.0f);
+    constexpr Color WHITE{};
+    constexpr Color GREY{128, 128, 128, 255};
+    bool ready = monster->RampagePerc() >= 1.0f &&
+                 TutorialInfo::CompletedTutorial(TutorialInfo::Tutorial::POTION);
+    if (ready) {
+        flashTimer += FLASH_RATE * dt;
+        // Unclamped on purpose: |sin| stays within 0..1 anyway.
+        if (flash) flash->SetColor(Color::Lerp(WHITE, GREY, std::abs(std::sin(flashTimer))));
+        if (blocker) blocker->SetActive(false);
+    } else {
+        flashTimer = 0.0f;
+        if (flash) flash->SetColor(WHITE);
+        if (blocker) blocker->SetActive(true);
+    }
+    if (doubleLabel) doubleLabel->SetActive(monster->HasDoubleRampage());
+    Apply();
+}
+
+void RampageBar::Apply() {
+    if (bar) bar->SetFillAmount(barScale);
+}
+
+}  // namespace klonky

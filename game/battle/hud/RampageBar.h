@@ -1,0 +1,39 @@
+#pragma once
+// The rampage meter by the rampage button: it fills as the player's monster takes damage;
+// full (and once the potion lesson is done) it flashes and lets the button take taps. "x2"
+// shows while the meter holds two rampages.
+#include "engine/core/Component.h"
+
+namespace klonky {
+
+class Image;
+class Monster;
+class RectTransform;
+
+class RampageBar : public Behaviour<RampageBar> {
+public:
+    static constexpr float FILL_RATE = 3.0f;
+    static constexpr float FLASH_RATE = 1.5f;
+
+    void RemapReferences(const ObjectMap& map) override;
+    void SetMonster(Monster& monster);
+    void Clear() { monster = nullptr; }
+    void Update() override;
+
+    // The bar's vertical scale: the empty part of the meter.
+    float BarScale() const { return barScale; }
+    bool Flashing() const;
+
+    Image* bar = nullptr;             // covers the empty part
+    GameObject* doubleLabel = nullptr;  // "x2"
+    Image* flash = nullptr;
+    GameObject* blocker = nullptr;    // catches taps while the meter cannot be used
+
+private:
+    void Apply();
+    Monster* monster = nullptr;
+    float barScale = 1.0f;
+    float flashTimer = 0.0f;
+};
+
+}  // namespace klonky

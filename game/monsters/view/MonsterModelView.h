@@ -1,0 +1,52 @@
+#pragma once
+// game/monsters/view: monsters as the player sees them. MonsterModelView draws a monster
+// record with its species' procedural look and animation states, turns its surface colour into
+// flashes and the rampage glow, and reports the blows of its animations; StatusVisual draws
+// the status effects over it; MonsterPortrait shows it in the HUD and the intro.
+#include <string>
+
+#include "engine/world/MonsterLook.h"
+#include "game/monsters/MonsterView.h"
+
+namespace klonky {
+
+class AnimationController;
+class Monster;
+class MonsterModel;
+
+class MonsterModelView : public MonsterView {
+public:
+    // How much of the surface colour shows over the monster's own colours at full strength.
+    static constexpr float GLOW_STRENGTH = 0.65f;
+
+    MonsterModelView() = default;
+    explicit MonsterModelView(MonsterLook look) : Look(look) {}
+    MonsterModelView(const MonsterModelView& other) : MonsterView(other), Look(other.Look) {}
+    std::unique_ptr<Component> Clone() const override { return std::make_unique<MonsterModelView>(*this); }
+
+    // Gives a species' template its drawing (call before the first copy is made).
+    static MonsterModelView& AddTo(Monster& monsterTemplate);
+
+    void LoadModel(std::string_view path) override;
+    void Play(std::string_view state) override;
+    void SetAnimationSpeed(float speed) override;
+    void SetAnimatorEnabled(bool enabled) override;
+    void SetFlag(std::string_view name, bool value) override;
+    bool HasMaterial() const override { return model != nullptr; }
+    Color MaterialColor() const override { return color; }
+    void SetMaterialColor(Color c) override;
+    void InstantiateMaterials() override;
+    std::optional<glm::vec3> MouthAttachPoint() const override;
+
+    MonsterModel* Model() const { return model; }
+    AnimationController* Animator() const;
+
+    MonsterLook Look;
+
+private:
+    MonsterModel* model = nullptr;
+    Color color{};
+    Subscription events;
+};
+
+}  // namespace klonky
