@@ -18,6 +18,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/battle/hud/BattleViewHost.h"
+#include "game/battle/stage/StageContent.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 
@@ -120,6 +122,24 @@ int RunApp(const std::vector<std::string>& args) {
         BuildGallery(game);
     } else {
         BuildGameScene(game, content);
+    }
+    // --battle: straight into one battle on screen.
+    StageContent stages;
+    std::unique_ptr<BattleViewHost> battle;
+    if (!options.battle.empty()) {
+        std::optional<BattleMatch> match = BattleMatch::Parse(options.battle);
+        if (!match || !content.monsters.Find(match->player) || !content.monsters.Find(match->enemy)) {
+            std::cerr << "klonky: --battle names no known species and levels: \"" << options.battle << "\"\n";
+            return 2;
+        }
+        try {
+            stages = LoadStageContent(contentDir);
+        } catch (const ContentError& e) {
+            std::cerr << "klonky: content error: " << e.what() << "\n";
+            return 1;
+        }
+        battle = std::make_unique<BattleViewHost>(game, content.monsters, content.items, stages);
+        battle->Start(*match);
     }
     WorldPass world(frontEnd->GetPresentation(), game.GetScene());
     return RunFrames(game, *frontEnd, options, content);

@@ -106,6 +106,15 @@ const std::map<std::string, OptionRule>& Options() {
                                     o.simulateBattles = count;
                                     return std::string();
                                 }}},
+        {"--battle", {true, "A:LEVEL,B:LEVEL  one battle: the player's species A against B, e.g. Barney:8,Kong:8",
+                      [](LaunchOptions& o, const std::string& v) {
+                          size_t colon = v.find(':'), comma = v.find(',');
+                          if (colon == std::string::npos || comma == std::string::npos || comma < colon ||
+                              v.find(':', comma) == std::string::npos)
+                              return "--battle needs A:LEVEL,B:LEVEL, not \"" + v + "\"";
+                          o.battle = v;
+                          return std::string();
+                      }}},
         {"--help", {false, "     this text",
                     [](LaunchOptions& o, const std::string&) {
                         o.help = true;
