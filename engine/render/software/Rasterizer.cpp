@@ -111,29 +111,42 @@ private:
 
 uint32_t Packed(Color c) { return c.Packed(); }
 
-// Plane through three points' values, relative to the first point.
-Plane PlaneThrough(const glm::vec2 (&q)[3], float f0, float f1, float f2) {
-    const float e1x = q[1].x - q[0].x, e1y = q[1].y - q[0].y, e2x = q[2].x - q[0].x, e2y = q[2].y - q[0].y;
-    const float det = e1x * e2y - e2x * e1y;
-    Plane p;
-    p.C = f0;
-    p.Dx = ((f1 - f0) * e2y - (f2 - f0) * e1y) / det;
-    p.Dy = ((f2 - f0) * e1x - (f1 - f0) * e2x) / det;
-    return p;
-}
+// Planes through three points, one division shared by all the attributes.
+class PlaneBasis {
+public:
+    explicit PlaneBasis(const glm::vec2 (&q)[3])
+        : e1x(q[1].x - q[0].x), e1y(q[1].y - q[0].y), e2x(q[2].x - q[0].x), e2y(q[2].y - q[0].y) {
+        inverse = 1.0f / (e1x * e2y - e2x * e1y);
+    }
+    // False for points on a line (or so near one that the planes would be nonsense).
+    bool Usable() const { return std::isfinite(inverse); }
+    Plane Through(float f0, float f1, float f2) const {
+        const float d1 = f1 - f0, d2 = f2 - f0;
+        return {f0, (d1 * e2y - d2 * e1y) * inverse, (d2 * e1x - d1 * e2x) * inverse};
+    }
+
+private:
+    float e1x, e1y, e2x, e2y, inverse;
+};
 
 float Channel(Color c, int k) {
     const uint8_t channels[4] = {c.r, c.g, c.b, c.a};
     return static_cast<float>(channels[k]);
 }
 
-// Once the colour planes are set: the shader they need.
-void FinishColor(Setup& s) {
+bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+// Colour planes through three vertices' colours, and the shader they need: only alpha
+// varies across a fringe, so its colour channels are flat and need no planes.
+void SetColorPlanes(Setup& s, const PlaneBasis& basis, Color c0, Color c1, Color c2) {
+    s.VaryingColor = true;
+    const bool alphaOnly = SameRgb(c0, c1) && SameRgb(c0, c2);
+    for (int k = 0; k < 3; ++k)
+        s.Channels[k] = alphaOnly ? Plane{Channel(c0, k), 0.0f, 0.0f} : basis.Through(Channel(c0, k), Channel(c1, k), Channel(c2, k));
+    s.Channels[3] = basis.Through(c0.a, c1.a, c2.a);
+    s.Type = alphaOnly ? Setup::Kind::Ramp : Setup::Kind::Gouraud;
     s.FlatRows = true;
     for (const Plane& p : s.Channels) s.FlatRows = s.FlatRows && p.Dx == 0.0f;
-    bool alphaOnly = true;
-    for (int k = 0; k < 3; ++k) alphaOnly = alphaOnly && s.Channels[k].Dx == 0.0f && s.Channels[k].Dy == 0.0f;
-    s.Type = alphaOnly ? Setup::Kind::Ramp : Setup::Kind::Gouraud;
 }
 
 }  // namespace
@@ -191,16 +204,12 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     const glm::vec2 q[3] = {v[0]->position, v[1]->position, v[2]->position};
     s.OriginX = q[0].x;
     s.OriginY = q[0].y;
-    if (!sameColor) {
-        s.VaryingColor = true;
-        for (int k = 0; k < 4; ++k)
-            s.Channels[k] = PlaneThrough(q, Channel(v[0]->color, k), Channel(v[1]->color, k), Channel(v[2]->color, k));
-        FinishColor(s);
-    }
+    const PlaneBasis basis(q);
+    if (!sameColor) SetColorPlanes(s, basis, v[0]->color, v[1]->color, v[2]->color);
     if (texture) {
         const auto w = static_cast<float>(texture->Width), h = static_cast<float>(texture->Height);
-        s.U = PlaneThrough(q, v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
-        s.V = PlaneThrough(q, v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
+        s.U = basis.Through(v[0]->uv.x * w, v[1]->uv.x * w, v[2]->uv.x * w);
+        s.V = basis.Through(v[0]->uv.y * h, v[1]->uv.y * h, v[2]->uv.y * h);
         shading::ChooseSampling(s);
     } else {
         if (sameColor) s.Type = Setup::Kind::Solid;
@@ -233,15 +242,21 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
 }
 
 bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
-    // Most pairs are not rectangles: the first triangle already shows it, having no
-    // horizontal or no vertical side.
-    const glm::vec2 a = v[0]->position, b = v[1]->position, c = v[2]->position;
-    if (!((a.x == b.x || b.x == c.x || a.x == c.x) && (a.y == b.y || b.y == c.y || a.y == c.y))) return false;
-    float x0 = v[0]->position.x, x1 = x0, y0 = v[0]->position.y, y1 = y0;
+    // Most pairs are not rectangles, and show it within the first few vertices: each must
+    // sit on one of two xs and one of two ys.
+    float xa = v[0]->position.x, ya = v[0]->position.y, xb = xa, yb = ya;
     for (const Vertex* q : v) {
-        x0 = std::min(x0, q->position.x), x1 = std::max(x1, q->position.x);
-        y0 = std::min(y0, q->position.y), y1 = std::max(y1, q->position.y);
+        const float x = q->position.x, y = q->position.y;
+        if (x != xa) {
+            if (xb == xa) xb = x;
+            else if (x != xb) return false;
+        }
+        if (y != ya) {
+            if (yb == ya) yb = y;
+            else if (y != yb) return false;
+        }
     }
+    const float x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb), y1 = std::max(ya, yb);
     if (!(x0 < x1 && y0 < y1) || !(x0 > -COORD_LIMIT && x1 < COORD_LIMIT && y0 > -COORD_LIMIT && y1 < COORD_LIMIT))
         return false;
     // Corners: bit 0 right, bit 1 bottom. A corner met twice must carry the same values.
@@ -282,13 +297,9 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
     s.OriginY = y0;
     const float w = x1 - x0, h = y1 - y0;
     if (!constant) {
-        s.VaryingColor = true;
-        const Color end = vertical ? bl : tr;
-        for (int k = 0; k < 4; ++k) {
-            const float delta = Channel(end, k) - Channel(tl, k);
-            s.Channels[k] = {Channel(tl, k), vertical ? 0.0f : delta / w, vertical ? delta / h : 0.0f};
-        }
-        FinishColor(s);
+        // Three corners span the colour plane: the fourth matches by the checks above.
+        const glm::vec2 q[3] = {{x0, y0}, {x1, y0}, {x0, y1}};
+        SetColorPlanes(s, PlaneBasis(q), tl, tr, bl);
     }
     if (texture) {
         const auto tw = static_cast<float>(texture->Width), th = static_cast<float>(texture->Height);
@@ -332,19 +343,17 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
         const glm::vec2 q[3] = {vs[apex].position, vs[is[1]].position, vs[is[2]].position};
         s.OriginX = q[0].x;
         s.OriginY = q[0].y;
-        s.VaryingColor = true;
-        const Color c1 = vs[is[1]].color, c2 = vs[is[2]].color;
-        for (int k = 0; k < 4; ++k) {
-            s.Channels[k] = PlaneThrough(q, Channel(color, k), Channel(c1, k), Channel(c2, k));
-            if (!std::isfinite(s.Channels[k].Dx) || !std::isfinite(s.Channels[k].Dy)) return 0;
-        }
-        FinishColor(s);
+        const PlaneBasis basis(q);
+        if (!basis.Usable()) return 0;
+        SetColorPlanes(s, basis, color, vs[is[1]].color, vs[is[2]].color);
     }
     auto fits = [&](uint32_t i) {
         if (solid) return vs[i].color == color;
         constexpr float SLACK = 0.25f;
         const glm::vec2 q = vs[i].position;
-        for (int k = 0; k < 4; ++k) {
+        const bool ramp = s.Type == Setup::Kind::Ramp;
+        if (ramp && !SameRgb(vs[i].color, color)) return false;
+        for (int k = ramp ? 3 : 0; k < 4; ++k) {
             const Plane& c = s.Channels[k];
             const float predicted = c.C + c.Dx * (q.x - s.OriginX) + c.Dy * (q.y - s.OriginY);
             if (!(std::fabs(predicted - Channel(vs[i].color, k)) <= SLACK)) return false;
