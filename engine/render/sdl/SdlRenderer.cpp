@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <string>
@@ -88,9 +89,8 @@ void SdlRenderer::Submit(const DrawList& list) {
     const auto& vs = list.Vertices();
     const auto& is = list.Indices();
     if (vs.empty()) return;
-    const Vertex* v = vs.data();
     for (const DrawCommand& c : list.Commands()) {
-        if (c.indexCount == 0) continue;
+        if (c.indexCount == 0 || size_t{c.firstIndex} + c.indexCount > is.size()) continue;
         if (c.clipped) {
             int x0 = static_cast<int>(std::floor(c.clip.x)), y0 = static_cast<int>(std::floor(c.clip.y));
             int x1 = static_cast<int>(std::ceil(c.clip.x + c.clip.w)), y1 = static_cast<int>(std::ceil(c.clip.y + c.clip.h));
@@ -105,10 +105,24 @@ void SdlRenderer::Submit(const DrawList& list) {
             if (it == textures.end()) continue;  // destroyed meanwhile: skip, don't draw white
             texture = it->second.texture;
         }
-        SDL_RenderGeometryRaw(renderer, texture, &v->position.x, sizeof(Vertex),
-                              reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Vertex),
-                              texture ? &v->uv.x : nullptr, sizeof(Vertex), static_cast<int>(vs.size()),
-                              is.data() + c.firstIndex, static_cast<int>(c.indexCount), sizeof(uint32_t));
+        // Each call gets only the vertices its own triangles use: SDL checks every vertex it is
+        // given (and refuses a textured draw if any uv is outside 0..1), so handing it the
+        // whole frame's array each time would cost the frame's size per command.
+        const uint32_t* first = is.data() + c.firstIndex;
+        const auto [low, high] = std::minmax_element(first, first + c.indexCount);
+        const uint32_t base = *low;
+        if (*high >= vs.size()) continue;
+        rebased.assign(first, first + c.indexCount);
+        for (uint32_t& i : rebased) i -= base;
+        const Vertex* v = vs.data() + base;
+        if (SDL_RenderGeometryRaw(renderer, texture, &v->position.x, sizeof(Vertex),
+                                  reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Vertex),
+                                  texture ? &v->uv.x : nullptr, sizeof(Vertex), static_cast<int>(*high - base + 1),
+                                  rebased.data(), static_cast<int>(c.indexCount), sizeof(uint32_t)) != 0 &&
+            !geometryFailed) {
+            geometryFailed = true;  // once: a broken draw would otherwise flood the log every frame
+            Log::Warning(std::string("renderer: a draw was refused: ") + SDL_GetError());
+        }
     }
     SDL_RenderSetClipRect(renderer, nullptr);
 }

@@ -60,6 +60,8 @@ private:
     // list again; the Presentation keeps that list until its next frame.
     const DrawList* lastList = nullptr;
     Color lastClear;
+    std::vector<uint32_t> rebased;  // one command's indices, relative to its first vertex
+    bool geometryFailed = false;
 };
 
 }  // namespace klonky

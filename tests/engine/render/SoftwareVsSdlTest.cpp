@@ -141,5 +141,29 @@ TEST(SoftwareRendererVsSdl, SameDrawListsLookTheSame) {
     }
 }
 
+// Plain-colour geometry may carry any uv; an image drawn after it must still show. (SDL
+// refuses a textured draw when any vertex it is handed has uv outside 0..1.)
+TEST(SoftwareRendererVsSdl, ImageAfterGeometryWithStrayUvShowsInBoth) {
+    auto sdl = SdlRenderer::Offscreen({32, 16});
+    ASSERT_TRUE(sdl);
+    SoftwareRenderer ours({32, 16});
+    const std::vector<uint32_t> red(4, Color::Rgb(0xff0000).Packed());
+    for (Renderer* r : {static_cast<Renderer*>(sdl.get()), static_cast<Renderer*>(&ours)}) {
+        const TextureId tex = r->CreateTexture(2, 2, red.data());
+        DrawList list;
+        const Vertex stray[] = {{{0, 0}, Color::Rgb(0x00ff00), {7, -3}}, {{8, 0}, Color::Rgb(0x00ff00), {9, 9}},
+                                {{0, 8}, Color::Rgb(0x00ff00), {-5, 2}}};
+        const uint32_t is[] = {0, 1, 2};
+        list.AddTriangles(stray, is);
+        list.AddImage(tex, {16, 4, 8, 8});
+        r->BeginFrame(Color::Rgb(0x000000));
+        r->Draw(list);
+        r->EndFrame();
+    }
+    EXPECT_EQ(sdl->ReadPixels()[static_cast<size_t>(8 * 32 + 20)], 0xff0000ffu) << "SDL";
+    EXPECT_EQ(ours.Pixels()[static_cast<size_t>(8 * 32 + 20)], 0xff0000ffu) << "ours";
+    EXPECT_EQ(sdl->ReadPixels()[static_cast<size_t>(1 * 32 + 1)], 0x00ff00ffu);
+}
+
 }  // namespace
 }  // namespace klonky
