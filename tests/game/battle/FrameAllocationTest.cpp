@@ -6,14 +6,25 @@
 
 #include "BattleFixture.h"
 
+// The sanitizers bring their own allocator, which a counting one would clash with.
+#if defined(__SANITIZE_ADDRESS__)
+#define KLONKY_COUNTS_ALLOCATIONS 0
+#else
+#define KLONKY_COUNTS_ALLOCATIONS 1
+#endif
+
 namespace {
 std::atomic<long> allocations{0};
 }  // namespace
 
+#if KLONKY_COUNTS_ALLOCATIONS
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return ::operator new(size);
 }
 void operator delete(void* p) noexcept {
     std::free(p);
@@ -21,6 +32,13 @@ void operator delete(void* p) noexcept {
 void operator delete(void* p, std::size_t) noexcept {
     std::free(p);
 }
+void operator delete[](void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept {
+    std::free(p);
+}
+#endif
 
 namespace klonky {
 namespace {
@@ -35,6 +53,8 @@ class FrameAllocationTest : public BattleTest {
 };
 
 TEST_F(FrameAllocationTest, QuietFramesOfABattleAllocateNothing) {
+    if (!KLONKY_COUNTS_ALLOCATIONS)
+        GTEST_SKIP() << "allocations are not counted under the sanitizers";
     CompleteBattleTutorials();
     MoveInfo slow = Hit("Slow Swing", 1.0f);
     slow.MoveDuration = 2.0f;
