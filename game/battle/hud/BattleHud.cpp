@@ -305,19 +305,20 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     itemPanel.buyPanel = &buyPanel;
     itemPanel.makeRow = [&scene, &hud](GameObject& list, size_t index) -> BattleItemSlot& {
         GameObject& row = Box(scene, list, "slot" + std::to_string(index),
-                              {0, 132.0f * static_cast<float>(index), 940, 120});
-        row.AddComponent<Image>(Color::Rgb(0xeef1fa), 30);
+                              {0, 110.0f * static_cast<float>(index), 940, 100});
+        row.AddComponent<Image>(Color::Rgb(0xeef1fa), 28);
         auto& slot = row.AddComponent<BattleItemSlot>();
         slot.fade = &row.AddComponent<CanvasGroup>();
-        slot.nameText = &Text(scene, row, "name", {24, 6, 470, 60}, "", 44, NAVY);
+        slot.nameText = &Text(scene, row, "name", {24, 4, 470, 54}, "", 40, NAVY);
         slot.nameText->SetBold(true);
         slot.nameText->SetWrap(false);
-        slot.nameText->SetAutoShrink(28);
-        slot.descriptionText = &Text(scene, row, "description", {24, 62, 560, 52}, "", 28, Color::Rgb(0x4a4e69));
-        slot.descriptionText->SetAutoShrink(20);
-        slot.amountText = &Text(scene, row, "amount", {500, 6, 110, 60}, "", 42, INK, HorizontalAlign::Right);
-        Button& use = MakeButton(scene, row, "useButton", {640, 14, 280, 92}, "USE", GREEN, 46);
-        Button& buyButton = MakeButton(scene, row, "buyButton", {640, 14, 280, 92}, "", ORANGE, 40);
+        slot.nameText->SetAutoShrink(26);
+        slot.descriptionText = &Text(scene, row, "description", {24, 56, 580, 40}, "", 26, Color::Rgb(0x4a4e69));
+        slot.descriptionText->SetWrap(false);
+        slot.descriptionText->SetAutoShrink(18);
+        slot.amountText = &Text(scene, row, "amount", {500, 4, 110, 54}, "", 40, INK, HorizontalAlign::Right);
+        Button& use = MakeButton(scene, row, "useButton", {650, 12, 270, 76}, "USE", GREEN, 42);
+        Button& buyButton = MakeButton(scene, row, "buyButton", {650, 12, 270, 76}, "", ORANGE, 38);
         slot.costText = buyButton.gameObject().Child("Label")->GetComponent<Label>();
         slot.useButton = &use.gameObject();
         slot.buyButton = &buyButton.gameObject();
