@@ -78,6 +78,15 @@ void BM_Ui500Widgets_Unchanged(benchmark::State& state) {
 }
 BENCHMARK(BM_Ui500Widgets_Unchanged)->Unit(benchmark::kMillisecond);
 
+// Nothing changes, but the clear colour flips each frame so every frame is drawn: what the
+// raster costs when the renderer cannot keep the last picture.
+void BM_Ui500Widgets_Unchanged_Redrawn(benchmark::State& state) {
+    Screen screen;
+    uint8_t flip = 0;
+    for (auto _ : state) screen.presentation.RenderFrame(Color{flip ^= 1, 0, 0, 255});
+}
+BENCHMARK(BM_Ui500Widgets_Unchanged_Redrawn)->Unit(benchmark::kMillisecond);
+
 void BM_Ui500Widgets_LabelsChanging_SdlSoftware(benchmark::State& state) {
     Screen screen(SdlRenderer::Offscreen({540, 960}));
     LabelsChanging(state, screen);

@@ -26,6 +26,7 @@ SoftwareRenderer::SoftwareRenderer(glm::ivec2 s) : size(glm::max(s, glm::ivec2(0
 
 TextureId SoftwareRenderer::CreateTexture(int width, int height, const uint32_t* rgbaPixels) {
     if (width <= 0 || height <= 0) return 0;
+    ++textureGeneration;  // a list naming this id, skipped so far, would now draw
     SoftwareTexture t;
     t.Width = width;
     t.Height = height;
@@ -40,22 +41,49 @@ TextureId SoftwareRenderer::CreateTexture(int width, int height, const uint32_t*
 void SoftwareRenderer::UpdateTexture(TextureId texture, const uint32_t* rgbaPixels) {
     auto it = textures.find(texture);
     if (it == textures.end() || !rgbaPixels) return;
+    ++textureGeneration;
     std::copy_n(rgbaPixels, it->second.Texels.size(), it->second.Texels.begin());
 }
 
-void SoftwareRenderer::DestroyTexture(TextureId texture) { textures.erase(texture); }
+void SoftwareRenderer::DestroyTexture(TextureId texture) {
+    if (textures.erase(texture) > 0) ++textureGeneration;
+}
 
 void SoftwareRenderer::BeginFrame(Color clear) {
     // The frame is opaque, as the window's is: the clear colour's alpha is not used.
-    std::fill(drawing.begin(), drawing.end(), clear.WithAlpha(255).Packed());
+    frameClear = clear.WithAlpha(255);
+    drawsThisFrame = 0;
+    reusing = false;
+    started = false;
+}
+
+void SoftwareRenderer::StartDrawing() {
+    std::fill(drawing.begin(), drawing.end(), frameClear.Packed());
     raster.SetTarget(drawing.data(), size.x, size.y);
+    started = true;
+    memoShown = false;
 }
 
 void SoftwareRenderer::Draw(const DrawList& list) {
-    const std::vector<Vertex>& vs = list.Vertices();
-    const std::vector<uint32_t>& is = list.Indices();
+    ++drawsThisFrame;
+    if (drawsThisFrame == 1 && memoShown && frameDone && memo.Matches(list, frameClear, textureGeneration)) {
+        reusing = true;  // the last finished frame is this one already
+        return;
+    }
+    if (reusing) {  // a second list on top: draw the first after all
+        reusing = false;
+        StartDrawing();
+        Rasterize(memo.Vertices(), memo.Indices(), memo.Commands());
+    }
+    if (!started) StartDrawing();
+    Rasterize(list.Vertices(), list.Indices(), list.Commands());
+    if (drawsThisFrame == 1) memo.Remember(list, frameClear, textureGeneration);
+}
+
+void SoftwareRenderer::Rasterize(std::span<const Vertex> vs, std::span<const uint32_t> is,
+                                 std::span<const DrawCommand> commands) {
     const PixelBox everything{0, 0, size.x, size.y};
-    for (const DrawCommand& c : list.Commands()) {
+    for (const DrawCommand& c : commands) {
         const SoftwareTexture* texture = nullptr;
         if (c.texture != 0) {
             auto it = textures.find(c.texture);
@@ -79,7 +107,7 @@ void SoftwareRenderer::Draw(const DrawList& list) {
                     i += 6;
                     continue;
                 }
-                if (size_t drawn = raster.Fan(vs, std::span(is).subspan(i, end - i)); drawn > 0) {
+                if (size_t drawn = raster.Fan(vs, is.subspan(i, end - i)); drawn > 0) {
                     i += drawn;
                     continue;
                 }
@@ -91,9 +119,12 @@ void SoftwareRenderer::Draw(const DrawList& list) {
 }
 
 void SoftwareRenderer::EndFrame() {
+    if (reusing) return;  // the finished buffer shows this frame already
+    if (!started) StartDrawing();  // nothing was drawn: the clear colour alone
     finished.resize(drawing.size());
     std::swap(drawing, finished);
     frameDone = true;
+    memoShown = drawsThisFrame == 1;
 }
 
 bool SoftwareRenderer::SaveScreenshot(const std::filesystem::path& file) {

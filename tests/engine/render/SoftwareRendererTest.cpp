@@ -268,6 +268,51 @@ TEST(SoftwareRendererPixels, BrokenGeometryDrawsNothingAndDoesNotCrash) {
     for (uint32_t p : f.renderer.Pixels()) ASSERT_EQ(p, BLUE);
 }
 
+// An unchanged frame keeps the last picture; every kind of change must show.
+TEST(SoftwareRendererFrames, UnchangedFramesAreKeptAndEveryChangeShows) {
+    Frame f({16, 16});
+    const std::vector<uint32_t> green(4, Color::Rgb(0x00ff00).Packed()), white(4, Color::Rgb(0xffffff).Packed());
+    TextureId tex = f.renderer.CreateTexture(2, 2, green.data());
+    DrawList list;
+    list.AddImage(tex, {0, 0, 4, 4});
+    list.AddRect({8, 8, 4, 4}, Color::Rgb(0xff0000));
+    DrawList overlay;
+    overlay.AddRect({0, 8, 4, 4}, Color::Rgb(0xffffff));
+    auto frame = [&](std::initializer_list<const DrawList*> lists, Color clear) {
+        f.renderer.BeginFrame(clear);
+        for (const DrawList* l : lists) f.renderer.Draw(*l);
+        f.renderer.EndFrame();
+    };
+    struct Expect {
+        int x, y;
+        uint32_t color;
+    };
+    auto expect = [&](std::initializer_list<Expect> pixels, const char* step) {
+        for (const Expect& e : pixels) EXPECT_EQ(f.At(e.x, e.y), e.color) << step << " at " << e.x << "," << e.y;
+    };
+    frame({&list}, Color::Rgb(0x0000ff));
+    expect({{1, 1, 0x00ff00ffu}, {9, 9, RED}, {14, 14, BLUE}}, "first frame");
+    frame({&list}, Color::Rgb(0x0000ff));
+    expect({{1, 1, 0x00ff00ffu}, {9, 9, RED}, {14, 14, BLUE}}, "the same again");
+    f.renderer.UpdateTexture(tex, white.data());
+    frame({&list}, Color::Rgb(0x0000ff));
+    expect({{1, 1, 0xffffffffu}}, "texture updated");
+    frame({&list}, Color::Rgb(0x000000));
+    expect({{14, 14, BLACK}, {9, 9, RED}}, "new clear colour");
+    frame({&list, &overlay}, Color::Rgb(0x000000));
+    expect({{1, 9, 0xffffffffu}, {9, 9, RED}, {1, 1, 0xffffffffu}}, "a second list on top");
+    frame({&list}, Color::Rgb(0x000000));
+    expect({{1, 9, BLACK}, {9, 9, RED}}, "back to one list");
+    list.AddRect({12, 0, 4, 4}, Color::Rgb(0xff0000));
+    frame({&list}, Color::Rgb(0x000000));
+    expect({{13, 1, RED}}, "a shape added");
+    f.renderer.DestroyTexture(tex);
+    frame({&list}, Color::Rgb(0x000000));
+    expect({{1, 1, BLACK}, {13, 1, RED}}, "texture destroyed");
+    frame({}, Color::Rgb(0x0000ff));
+    expect({{9, 9, BLUE}}, "nothing drawn");
+}
+
 TEST(SoftwareRendererScreenshot, IsAPngOfTheLastFinishedFrame) {
     SoftwareRenderer r({32, 16});
     auto file = std::filesystem::temp_directory_path() / "klonky-software-shot.png";
