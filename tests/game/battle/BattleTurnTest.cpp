@@ -183,6 +183,50 @@ TEST_F(TurnTest, TheBackKeyTogglesThePauseScreenAndTheBattleGoesOn) {
     EXPECT_FALSE(Screen().PauseScreenShown());
 }
 
+TEST_F(TurnTest, ACriticalHitIsLoggedWithItsDamageAndItsTextFades) {
+    CompleteBattleTutorials();
+    MoveInfo lucky = Hit("Lucky Jab", 5.0f);
+    lucky.CanCriticalHit = true;
+    Start(Species(CharacterId::Barney, 100, 10, 10, 20, {lucky}),
+          Species(CharacterId::Kong, 100000, 10, 10, 10, {}));
+    UntilPhase(TurnPhase::AwaitingInput);
+    int shown = 0;
+    Subscription counted = Screen().CriticalHitShown.Subscribe([&] { ++shown; });
+    for (int turn = 0; turn < 60 && shown == 0; ++turn) {
+        TheLog().ClearLog();
+        ASSERT_TRUE(harness->ChooseMove(1));
+        ASSERT_GE(FramesUntil([&] { return shown > 0 || Phase() == TurnPhase::AwaitingInput; }), 0);
+    }
+    ASSERT_EQ(shown, 1) << "no critical hit in 60 turns at one in five";
+    int critical = IndexOf("<color=#f39099>Critical hit!");
+    ASSERT_GE(critical, 1);
+    EXPECT_EQ(Lines()[static_cast<size_t>(critical) - 1],
+              "<color=#93c1f6>Barney<color=#f1eded> used <color=#faca09>Lucky Jab");
+    EXPECT_FLOAT_EQ(Screen().CriticalTextOpacity(), 1.0f);
+    Frames(1);
+    EXPECT_FLOAT_EQ(Screen().CriticalTextOpacity(), 1.0f) << "held for half a second";
+    // The figure goes on the critical line; it is there once the strike is dealt.
+    UntilPhase(TurnPhase::AwaitingInput);
+    EXPECT_EQ(Lines()[static_cast<size_t>(critical)].rfind(
+                  "<color=#f39099>Critical hit!<color=#f1eded><color=#f75a5a> (-", 0),
+              0u);
+    EXPECT_FLOAT_EQ(Screen().CriticalTextOpacity(), 0.0f);
+}
+
+TEST_F(TurnTest, TheItemPanelBringsTheTopBarAndClosesThePotionHint) {
+    Start(Species(CharacterId::Barney, 100, 10, 10, 20, {}),
+          Species(CharacterId::Kong, 100, 10, 10, 10, {}));
+    std::vector<bool> topBar;
+    Subscription watched =
+        Screen().TopBarRequested.Subscribe([&](bool shown) { topBar.push_back(shown); });
+    Screen().ToggleItemPanel();
+    EXPECT_TRUE(Screen().ItemPanelShown());
+    EXPECT_FALSE(Screen().OverlayShown(BattleScreen::Overlay::Potion));
+    Screen().ToggleItemPanel();
+    EXPECT_FALSE(Screen().ItemPanelShown());
+    EXPECT_EQ(topBar, (std::vector<bool>{true, false}));
+}
+
 TEST_F(TurnTest, AnItemLeavesTheTurnToThePlayer) {
     CompleteBattleTutorials();
     Item& shield = ItemNamed("Shield");
