@@ -31,8 +31,9 @@ void MoveButton::RemapReferences(const ObjectMap& map) {
     for (Label*& label : otherLabels) label = map.MapComponent(label);
 }
 
-void MoveButton::Awake() {
-    if (!button) return;
+void MoveButton::Listen() {
+    if (!button || listening) return;
+    listening = true;
     // The hold is timed here, so the button's own hold must not swallow the click.
     button->SetHoldSuppressesClick(false);
     down = button->PointerDown.Subscribe([this] { Pressed(); });
@@ -41,6 +42,7 @@ void MoveButton::Awake() {
 }
 
 void MoveButton::SetMove(MoveInfo& moveInfo) {
+    Listen();
     move = &moveInfo;
     if (nameText) nameText->SetText(moveInfo.moveName);
     if (background) {

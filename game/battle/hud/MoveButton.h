@@ -24,7 +24,6 @@ public:
     MoveButton() = default;
     MoveButton(const MoveButton& other);
     void RemapReferences(const ObjectMap& map) override;
-    void Awake() override;
     void Update() override;
 
     void SetMove(MoveInfo& moveInfo);
@@ -48,11 +47,14 @@ public:
     Event<MoveInfo&> MoveChosen;
 
 private:
+    // The button's pointer events, once it is linked.
+    void Listen();
     void Refresh();
     Routine Hold();
 
     MoveInfo* move = nullptr;
     bool pressing = false;
+    bool listening = false;
     Subscription coolDownChanged;
     Subscription down, exit, click;
 };

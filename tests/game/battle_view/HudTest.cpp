@@ -1,0 +1,203 @@
+#include <memory>
+
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "game/battle/hud/HealthBar.h"
+#include "game/battle/hud/HealthBarScaler.h"
+#include "game/battle/hud/HealthChange.h"
+#include "game/battle/hud/HudBuilder.h"
+#include "game/battle/hud/MoveButton.h"
+#include "game/battle/hud/MoveInfoPanel.h"
+#include "game/battle/hud/RampageBar.h"
+#include "game/monsters/Monster.h"
+#include "game/persistence/SaveData.h"
+#include "game/persistence/TutorialInfo.h"
+#include "tests/engine/ui/UiFixture.h"
+
+namespace klonky {
+namespace {
+
+constexpr float DT = 1.0f / 60.0f;
+
+class HudTest : public UiFixture {
+protected:
+    HudTest() {
+        Log::SetConsoleLevel(LogLevel::Error);
+        auto& data = scene().CreateObject("SaveData").AddComponent<SaveData>();
+        for (int level = 0; level < 100; ++level) data.XPPerLevel.push_back(100 * std::max(level - 1, 1));
+    }
+    Scene& scene() { return game.GetScene(); }
+    Monster& Spawn(CharacterId id = CharacterId::Barney) {
+        auto species = std::make_shared<MonsterSpecies>();
+        species->Id = id;
+        return scene().CreateObject(std::string(CharacterIdName(id))).AddComponent<Monster>(species);
+    }
+    HealthBarScaler& Scaler() {
+        GameObject& o = Box("bar", {0, 0, 500, 40});
+        auto& s = o.AddComponent<HealthBarScaler>();
+        s.topBar = &Box("top", {0, 0, 500, 40}, &o).AddComponent<Image>();
+        s.changeBar = &Box("change", {0, 0, 500, 40}, &o).AddComponent<Image>();
+        return s;
+    }
+};
+
+TEST_F(HudTest, AHealShowsAtOnceInTheHealColourThenTheBarFillsAfterAPause) {
+    HealthBarScaler& bar = Scaler();
+    bar.SetValue(0.4f);
+    bar.SetTargetScale(0.6f);
+    Frame();
+    EXPECT_FLOAT_EQ(bar.ChangeScale(), 0.6f);
+    EXPECT_FLOAT_EQ(bar.TopScale(), 0.4f);
+    EXPECT_EQ(bar.ChangeColor(), bar.healColor);
+    Frame(28);  // not yet half a second: still waiting
+    EXPECT_FLOAT_EQ(bar.TopScale(), 0.4f);
+    Frame(7);
+    EXPECT_GT(bar.TopScale(), 0.4f);
+    EXPECT_LT(bar.TopScale(), 0.6f);
+    Frame(8);  // a full bar a second: 0.2 takes 0.2 s
+    EXPECT_FLOAT_EQ(bar.TopScale(), 0.6f);
+    EXPECT_FLOAT_EQ(bar.topBar->FillAmount(), 0.6f);
+}
+
+TEST_F(HudTest, DamageDropsTheTopBarAndTheLostPartFollowsLater) {
+    HealthBarScaler& bar = Scaler();
+    bar.SetValue(1.0f);
+    bar.SetTargetScale(0.7f);
+    Frame();
+    EXPECT_FLOAT_EQ(bar.TopScale(), 0.7f);
+    EXPECT_FLOAT_EQ(bar.ChangeScale(), 1.0f);
+    EXPECT_EQ(bar.ChangeColor(), bar.damageColor);
+    Frame(30);
+    EXPECT_LT(bar.ChangeScale(), 1.0f);
+    Frame(30);
+    EXPECT_FLOAT_EQ(bar.ChangeScale(), 0.7f) << "back on the top bar, never below it";
+}
+
+TEST_F(HudTest, TheHealthFiguresShowHalfTheShieldInBlue) {
+    struct Case {
+        int current, max, shield;
+        const char* text;
+    };
+    for (Case c : {Case{40, 100, 30, "40/100<color=\"blue\"> (15)"}, Case{40, 100, 0, "40/100"},
+                   Case{7, 9, 1, "7/9<color=\"blue\"> (0)"}, Case{7, 9, 5, "7/9<color=\"blue\"> (2)"}})
+        EXPECT_EQ(HealthBar::HealthText(c.current, c.max, c.shield), c.text);
+}
+
+TEST_F(HudTest, ThreeHitsInOneFrameWithTwoPopupsShowTwoNumbers) {
+    Monster& mine = Spawn(CharacterId::Barney);
+    Monster& theirs = Spawn(CharacterId::Kong);
+    GameObject& o = Box("HealthBar", {0, 0, 800, 200});
+    auto& bar = o.AddComponent<HealthBar>();
+    for (int i = 0; i < 2; ++i) {
+        GameObject& p = Box("popup" + std::to_string(i), {0, 0, 200, 80}, &o);
+        auto& popup = p.AddComponent<HealthChange>();
+        popup.text = &p.AddComponent<Label>();
+        p.SetActive(false);
+        bar.popups.push_back(&popup);
+    }
+    Frame();
+    bar.SetMonster(mine, theirs);
+    for (int amount : {-5, -6, -7}) mine.HealthChanged.Invoke(amount);
+    EXPECT_TRUE(bar.popups[0]->gameObject().ActiveSelf());
+    EXPECT_TRUE(bar.popups[1]->gameObject().ActiveSelf());
+    EXPECT_EQ(bar.popups[0]->text->Text(), "-5");
+    EXPECT_EQ(bar.popups[1]->text->Text(), "-6");
+    EXPECT_EQ(bar.popups[0]->text->GetColor(), Color::Rgb(0xff4d4d));
+    // A number rises, fades from half a second and is gone at one; its slot is free again.
+    Frame(36);
+    EXPECT_NEAR(bar.popups[0]->Opacity(), 1.5f - 2.0f * 36 * DT, 1e-3f);
+    EXPECT_NEAR(bar.popups[0]->Risen(), 50.0f * 36 * DT, 1e-2f);
+    Frame(26);
+    EXPECT_FALSE(bar.popups[0]->gameObject().ActiveSelf());
+    mine.HealthChanged.Invoke(12);
+    EXPECT_TRUE(bar.popups[0]->gameObject().ActiveSelf());
+    EXPECT_EQ(bar.popups[0]->text->Text(), "12");
+    EXPECT_EQ(bar.popups[0]->text->GetColor(), Color::Rgb(0x5cff6e));
+}
+
+class MoveButtonTest : public HudTest {
+protected:
+    MoveButtonTest() {
+        GameObject& panelObject = Box("MoveInfoPanel", {0, 0, 10, 10});
+        panel = &panelObject.AddComponent<MoveInfoPanel>();
+        panelObject.SetActive(false);
+        Button& b = Hud::MakeButton(scene(), canvas, "move1", {100, 1300, 500, 250}, "", Hud::ORANGE);
+        button = &b.gameObject().AddComponent<MoveButton>();
+        button->button = &b;
+        button->background = b.gameObject().GetComponent<Image>();
+        button->nameText = b.gameObject().Child("Label")->GetComponent<Label>();
+        button->cooldownText = &Hud::Text(scene(), b.gameObject(), "cooldown", {0, 180, 500, 60}, "");
+        button->moveInfoPanel = panel;
+        Frame();
+        move.moveName = "Headbutt";
+        move.moveDesctiption = "A hard knock.";
+        move.CoolDownDuration = 3;
+        button->SetMove(move);
+        chosen = button->MoveChosen.Subscribe([this](MoveInfo&) { ++taps; });
+    }
+    MoveInfoPanel* panel = nullptr;
+    MoveButton* button = nullptr;
+    MoveInfo move;
+    int taps = 0;
+    Subscription chosen;
+    const glm::vec2 at{350, 1425};
+};
+
+TEST_F(MoveButtonTest, AQuickTapMovesAHoldShowsTheDescription) {
+    Tap(at);
+    EXPECT_EQ(taps, 1);
+    EXPECT_FALSE(panel->Open());
+
+    Down(at);
+    Frame(static_cast<int>(0.36f / DT) + 1);
+    EXPECT_TRUE(panel->Open());
+    EXPECT_EQ(panel->gameObject().ActiveSelf(), true);
+    Up(at);
+    Frame();
+    EXPECT_EQ(taps, 1) << "a hold is not a tap";
+    panel->Pressed();
+    Tap(at);
+    EXPECT_EQ(taps, 2);
+}
+
+TEST_F(MoveButtonTest, ACoolingMoveIsGreyShowsItsTurnsAndIgnoresTaps) {
+    move.SetCoolDownLeft(2);
+    EXPECT_EQ(button->background->Tint(), MoveButton::COOLING_TINT);
+    EXPECT_EQ(button->cooldownText->Text(), "<sprite=3> 2 TURNS");
+    Tap(at);
+    EXPECT_EQ(taps, 0);
+    move.SetCoolDownLeft(0);
+    EXPECT_EQ(button->background->Tint(), Color{});
+    EXPECT_EQ(button->cooldownText->Text(), "");
+    Tap(at);
+    EXPECT_EQ(taps, 1);
+}
+
+TEST_F(HudTest, AFullMeterTakesNoTapsBeforeThePotionLesson) {
+    Monster& mine = Spawn();
+    mine.FillRampage(1);
+    GameObject& o = Box("rampage", {0, 0, 200, 300});
+    auto& bar = o.AddComponent<RampageBar>();
+    bar.flash = &o.AddComponent<Image>();
+    bar.bar = &Box("empty", {0, 0, 200, 300}, &o).AddComponent<Image>();
+    bar.blocker = &Box("blocker", {0, 0, 200, 300}, &o);
+    bar.doubleLabel = &Box("x2", {0, 0, 50, 50}, &o);
+    bar.SetMonster(mine);
+    EXPECT_FLOAT_EQ(bar.BarScale(), 0.0f);
+    Frame(30);
+    EXPECT_TRUE(bar.blocker->ActiveSelf());
+    EXPECT_EQ(bar.flash->GetColor(), Color{});
+    EXPECT_FALSE(bar.doubleLabel->ActiveSelf());
+
+    TutorialInfo::SetCompletedTutorial(TutorialInfo::Tutorial::POTION);
+    mine.FillRampage(2);
+    Frame(30);
+    EXPECT_FALSE(bar.blocker->ActiveSelf());
+    EXPECT_NE(bar.flash->GetColor(), Color{});
+    EXPECT_TRUE(bar.doubleLabel->ActiveSelf());
+}
+
+}  // namespace
+}  // namespace klonky
