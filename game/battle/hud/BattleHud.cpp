@@ -281,7 +281,7 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     hud.overlays[static_cast<size_t>(Overlay::Potion)] = &MakeOverlay(
         scene, root, "PotionTutorial", {630, 1216, 420, 104}, "Low! Drink a potion!");
     hud.overlays[static_cast<size_t>(Overlay::Rampage)] = &MakeOverlay(
-        scene, root, "RampageTutorial", {250, 860, 800, 140}, "Meter full! Tap RAMPAGE!");
+        scene, root, "RampageTutorial", {250, 1216, 800, 104}, "Meter full! Tap RAMPAGE!");
     hud.overlays[static_cast<size_t>(Overlay::Training)] = &MakeOverlay(
         scene, root, "TrainingTutorial", {120, 700, 840, 150}, "Tap fast to smash the tower!");
 

@@ -96,6 +96,9 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
     hud.Keep(hold.PointerUp.Subscribe([p] { p->Release(); }));
     hud.Keep(hold.PointerExit.Subscribe([p] { p->Release(); }));
     hud.revivePanel = &view;
+    // Over the HUD: the panel was made with the screen, before the widgets.
+    object->SetParent(nullptr);
+    object->SetParent(&root);
     object->SetActive(false);
 }
 

@@ -45,12 +45,8 @@ void MoveButton::SetMove(MoveInfo& moveInfo) {
     Listen();
     move = &moveInfo;
     if (nameText) nameText->SetText(moveInfo.moveName);
-    if (background) {
-        MoveLook look = MoveLook::Of(moveInfo.MoveTypeForUI);
-        background->SetColor(look.top);
-        background->SetGradientBottom(look.bottom);
-        background->SetOutline(look.edge, 6);
-    }
+    look = MoveLook::Of(moveInfo.MoveTypeForUI);
+    if (background) background->SetOutline(look.edge, 6);
     coolDownChanged = moveInfo.CoolDownChanged.Subscribe([this] { Refresh(); });
     Refresh();
 }
@@ -63,13 +59,12 @@ void MoveButton::Clear() {
 void MoveButton::Refresh() {
     if (!move) return;
     if (cooldownText) cooldownText->SetText("<sprite=3> " + FormatN0(move->CoolDownLeft()) + " TURNS");
+    // The grey goes into the colour: the tint is the button's own (pressed, disabled).
+    shade = move->CoolDownLeft() != 0 ? COOLING_TINT : Color{};
+    if (move->CoolDownLeft() == 0 && cooldownText) cooldownText->SetText("");
     if (!background) return;
-    if (move->CoolDownLeft() != 0) {
-        background->SetTint(COOLING_TINT);
-    } else {
-        background->SetTint(Color{});
-        if (cooldownText) cooldownText->SetText("");
-    }
+    background->SetColor(look.top * shade);
+    background->SetGradientBottom(look.bottom * shade);
 }
 
 void MoveButton::Pressed() {
@@ -100,7 +95,7 @@ void MoveButton::Clicked() {
 void MoveButton::Update() {
     if (!button || !background) return;
     // The labels dim with the button: greyed while cooling, the disabled colour when off.
-    Color shown = button->Interactable() ? background->Tint() : button->DisabledColor();
+    Color shown = button->Interactable() ? shade : button->DisabledColor();
     for (Label* label : otherLabels) label->SetTint(shown);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
+#include "game/battle/hud/MoveLook.h"
 
 namespace klonky {
 
@@ -30,6 +31,8 @@ public:
     void Clear();
     MoveInfo* Move() const { return move; }
     bool Pressing() const { return pressing; }
+    // White, or the cooling grey.
+    Color Shade() const { return shade; }
 
     // The button's pointer: down, leaving, click.
     void Pressed();
@@ -55,6 +58,8 @@ private:
     MoveInfo* move = nullptr;
     bool pressing = false;
     bool listening = false;
+    MoveLook look = MoveLook::Of(MoveType::BASIC_ATTACK);
+    Color shade{};
     Subscription coolDownChanged;
     Subscription down, exit, click;
 };

@@ -164,12 +164,13 @@ TEST_F(MoveButtonTest, AQuickTapMovesAHoldShowsTheDescription) {
 
 TEST_F(MoveButtonTest, ACoolingMoveIsGreyShowsItsTurnsAndIgnoresTaps) {
     move.SetCoolDownLeft(2);
-    EXPECT_EQ(button->background->Tint(), MoveButton::COOLING_TINT);
+    EXPECT_EQ(button->Shade(), MoveButton::COOLING_TINT);
+    EXPECT_EQ(button->background->GetColor(), MoveLook::Of(move.MoveTypeForUI).top * MoveButton::COOLING_TINT);
     EXPECT_EQ(button->cooldownText->Text(), "<sprite=3> 2 TURNS");
     Tap(at);
     EXPECT_EQ(taps, 0);
     move.SetCoolDownLeft(0);
-    EXPECT_EQ(button->background->Tint(), Color{});
+    EXPECT_EQ(button->background->GetColor(), MoveLook::Of(move.MoveTypeForUI).top);
     EXPECT_EQ(button->cooldownText->Text(), "");
     Tap(at);
     EXPECT_EQ(taps, 1);
