@@ -3,6 +3,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/world/BuildingModel.h"
+#include "engine/world/GroundPlane.h"
 #include "game/battle/camera/GameCameraController.h"
 #include "game/battle/stage/AttackEffectManager.h"
 #include "game/battle/stage/BattlePosition.h"
@@ -60,7 +62,27 @@ void CityBattleStage::SetBattlePosition(int index) {
         rampageShockwave->GetTransform().SetPosition((player.Position() + enemy.Position()) * 0.5f);
         rampageShockwave->SetActive(false);
     }
+    ShowBuildingsNear(position);
     PlaceRig(position, true);
+}
+
+// The city is drawn around the battle only: blocks of the other areas are far out of view,
+// and drawing them would cost more than the whole HUD.
+void CityBattleStage::ShowBuildingsNear(BattlePosition& position) {
+    if (!CityHolder) return;
+    std::vector<BuildingModel*> blocks;
+    CityHolder->GetComponentsInChildren(blocks, true);
+    glm::vec3 here = position.transform().Position();
+    auto near = [&](const Component& c) {
+        glm::vec3 d = c.transform().Position() - here;
+        return d.x * d.x + d.z * d.z <= VISIBLE_RADIUS * VISIBLE_RADIUS;
+    };
+    for (BuildingModel* block : blocks) block->gameObject().SetActive(near(*block));
+    // The other areas' roads too; the ground under the whole city stays.
+    std::vector<GroundPlane*> grounds;
+    CityHolder->GetComponentsInChildren(grounds, true);
+    for (GroundPlane* ground : grounds)
+        if (ground->Overlay) ground->gameObject().SetActive(near(*ground));
 }
 
 void CityBattleStage::SetRandomBattlePosition() {
@@ -77,6 +99,7 @@ void CityBattleStage::SetTrainingPosition(int index) {
     MyMonsterHolder->GetTransform().SetLocalPosition({0, 0, 0});
     MyMonsterHolder->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     EnemyMonsterHolder->SetActive(false);
+    ShowBuildingsNear(position);
     PlaceRig(position, false);
 }
 

@@ -15,6 +15,9 @@ class AttackEffectManager;
 
 class CityBattleStage : public BattleStage {
 public:
+    // Blocks farther than this from the battle position are not drawn.
+    static constexpr float VISIBLE_RADIUS = 40.0f;
+
     CityBattleStage() = default;
     CityBattleStage(const CityBattleStage& other);
     std::unique_ptr<Component> Clone() const override { return std::make_unique<CityBattleStage>(*this); }
@@ -55,6 +58,7 @@ public:
 
 private:
     void PlaceRig(BattlePosition& position, bool reset);
+    void ShowBuildingsNear(BattlePosition& position);
 
     bool movesCanMiss = true;
     int currentBattlePosition = 0;

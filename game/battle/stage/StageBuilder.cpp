@@ -63,7 +63,7 @@ GameObject& BuildStageTemplate(Scene& scene, const StageTemplateData& data, Game
     ground.GetMaterial().BaseColor = data.Ground;
     ground.AlternateColor = data.GroundAlternate;
     ground.Size = {160, 160};
-    ground.TileSize = 8.0f;
+    ground.TileSize = 12.0f;
     if (data.Sea) {
         // The sea lies beyond the far edge of the city, hidden with it for a rampage.
         GameObject& seaObject = scene.CreateObject("Sea", &root);

@@ -1,0 +1,89 @@
+// The battle on screen: a battle frame (city stage, both monsters, the HUD, effects as they
+// come) drawn headless at 540 x 960 with the software rasterizer and with the null backend,
+// and the start of a battle on screen up to its first drawn frame.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "engine/content/Content.h"
+#include "engine/core/Game.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/HeadlessFrontEnd.h"
+#include "engine/ui/UiSystem.h"
+#include "engine/world/WorldPass.h"
+#include "game/battle/BattleHarness.h"
+#include "game/battle/hud/BattleViewHost.h"
+#include "game/battle/stage/StageContent.h"
+#include "game/shell/GameContent.h"
+#include "game/shell/GameScene.h"
+
+namespace klonky {
+namespace {
+
+const GameContent& Loaded() {
+    static const GameContent content = LoadGameContent(Content::DefaultDirectory());
+    return content;
+}
+const StageContent& Stages() {
+    static const StageContent stages = LoadStageContent(Content::DefaultDirectory());
+    return stages;
+}
+
+// Everything `klonky --battle` builds, headless.
+struct BattleOnScreen {
+    explicit BattleOnScreen(bool pixels)
+        : frontEnd(game, HeadlessFrontEnd::Settings{{540, 960}, pixels, 1.0f / 60.0f}),
+          ui(&frontEnd.GetPresentation()) {
+        BuildGameScene(game, Loaded());
+        host = std::make_unique<BattleViewHost>(game, Loaded().monsters, Loaded().items, Stages());
+        host->Start(*BattleMatch::Parse("Barney:8,Kong:8"));
+        world = std::make_unique<WorldPass>(frontEnd.GetPresentation(), game.GetScene());
+    }
+    Game game;
+    HeadlessFrontEnd frontEnd;
+    UiSystem ui;
+    std::unique_ptr<BattleViewHost> host;
+    std::unique_ptr<WorldPass> world;
+};
+
+// Frames of a live battle: past the intro, a move is tapped whenever one is taken, so the
+// measured frames include attacks, effects, close-ups and floating numbers.
+void RunBattle(benchmark::State& state, bool pixels) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Random::SeedAll(3);
+    BattleOnScreen battle(pixels);
+    for (int i = 0; i < 150; ++i) battle.frontEnd.StepFrame();
+    long frames = 0;
+    for (auto _ : state) {
+        if (battle.host->Harness().BattleRunning()) battle.host->Harness().ChooseMove(1 + static_cast<int>(frames / 400 % 2));
+        battle.frontEnd.StepFrame();
+        ++frames;
+    }
+    state.counters["shapes"] = static_cast<double>(battle.world->DrawnCount());
+}
+
+void BattleFrameSoftware(benchmark::State& state) { RunBattle(state, true); }
+BENCHMARK(BattleFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+void BattleFrameNull(benchmark::State& state) { RunBattle(state, false); }
+BENCHMARK(BattleFrameNull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+// From nothing to the first drawn frame of the battle (content already loaded, as the app
+// loads it before it builds anything).
+void BattleStartUpToFirstFrame(benchmark::State& state) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Loaded();
+    Stages();
+    for (auto _ : state) {
+        BattleOnScreen battle(true);
+        battle.frontEnd.StepFrame();
+        benchmark::DoNotOptimize(battle.frontEnd.FramesDrawn());
+    }
+}
+BENCHMARK(BattleStartUpToFirstFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace klonky
+
+BENCHMARK_MAIN();
