@@ -11,6 +11,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiSystem.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
@@ -94,6 +95,13 @@ BattleViewHost::BattleViewHost(Game& gameIn, const MonsterContent& monsters, con
     });
     resultPanel = &shade;
     shade.SetActive(false);
+    // The back key (Escape) is the battle screen's: it opens and closes the pause screen.
+    if (UiSystem* ui = UiSystem::Instance()) {
+        BattleScreen* s = &screen;
+        back = ui->Input().BackPressed.Subscribe([this, s] {
+            if (harness->BattleRunning()) s->BackPressed();
+        });
+    }
     finished = harness->BattleFinished.Subscribe([this](const BattleHarness::Outcome& o) {
         hud->Unlink();
         ShowResult(o.won);

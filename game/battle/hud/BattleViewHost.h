@@ -55,6 +55,7 @@ private:
     Label* resultLine = nullptr;
     Subscription finished;
     Subscription again;
+    Subscription back;
 };
 
 }  // namespace klonky
