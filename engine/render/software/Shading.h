@@ -38,22 +38,33 @@ struct Setup {
     const SoftwareTexture* Texture = nullptr;
 };
 
+// An attribute at pixel centre (x + 0.5, y + 0.5), set up once per shape so a span starts
+// with two multiplies: the shaders below keep these by value, in registers, where fields read
+// through the setup would be fetched again after every pixel written.
+struct Gradient {
+    float Base, Dx, Dy;
+    Gradient() = default;
+    Gradient(const Plane& p, const Setup& s)
+        : Base(p.C + p.Dx * (0.5f - s.OriginX) + p.Dy * (0.5f - s.OriginY)), Dx(p.Dx), Dy(p.Dy) {}
+    float At(int x, int y) const { return Base + Dx * static_cast<float>(x) + Dy * static_cast<float>(y); }
+};
+
 // Colour along a span, one pixel at a time.
 class ColorWalk {
 public:
-    ColorWalk(const Setup& s, float x, float y) : setup(s) {
-        for (int k = 0; k < 4; ++k) {
-            const Plane& p = s.Channels[k];
-            value[k] = p.C + p.Dx * (x - s.OriginX) + p.Dy * (y - s.OriginY);
-        }
+    explicit ColorWalk(const Setup& s) {
+        for (int k = 0; k < 4; ++k) channel[k] = Gradient(s.Channels[k], s);
+    }
+    void Start(int x, int y) {
+        for (int k = 0; k < 4; ++k) value[k] = channel[k].At(x, y);
     }
     uint32_t Current() const { return pixel::Pack(ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3])); }
     void Next() {
-        for (int k = 0; k < 4; ++k) value[k] += setup.Channels[k].Dx;
+        for (int k = 0; k < 4; ++k) value[k] += channel[k].Dx;
     }
 
 private:
-    const Setup& setup;
+    Gradient channel[4];
     float value[4];
 };
 
@@ -62,11 +73,13 @@ struct SolidShader {
     void operator()(uint32_t* row, int, int x0, int x1) const { pixel::FillSpan(row + x0, x1 - x0, Color); }
 };
 
-struct GouraudShader {
-    const Setup& S;
+class GouraudShader {
+public:
+    explicit GouraudShader(const Setup& s) : walk(s), flatRows(s.FlatRows) {}
     void operator()(uint32_t* row, int y, int x0, int x1) const {
-        ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
-        if (S.FlatRows) {
+        ColorWalk color = walk;
+        color.Start(x0, y);
+        if (flatRows) {
             pixel::FillSpan(row + x0, x1 - x0, color.Current());
             return;
         }
@@ -77,21 +90,29 @@ struct GouraudShader {
             row[x] = pixel::Blend(row[x], c, c & pixel::ALPHA);
         }
     }
+
+private:
+    ColorWalk walk;
+    bool flatRows;
 };
 
 // One colour, its alpha varying: a fringe's fade.
-struct RampShader {
-    const Setup& S;
+class RampShader {
+public:
+    explicit RampShader(const Setup& s) : alpha(s.Channels[3], s), rgb(s.Color & ~pixel::ALPHA), flatRows(s.FlatRows) {}
     void operator()(uint32_t* row, int y, int x0, int x1) const {
-        const Plane& p = S.Channels[3];
-        float alpha = p.C + p.Dx * (static_cast<float>(x0) + 0.5f - S.OriginX) + p.Dy * (static_cast<float>(y) + 0.5f - S.OriginY);
-        const uint32_t rgb = S.Color & ~pixel::ALPHA;
-        if (S.FlatRows) {
-            pixel::FillSpan(row + x0, x1 - x0, rgb | ToByte(alpha));
+        float a = alpha.At(x0, y);
+        if (flatRows) {
+            pixel::FillSpan(row + x0, x1 - x0, rgb | ToByte(a));
             return;
         }
-        for (int x = x0; x < x1; ++x, alpha += p.Dx) row[x] = pixel::Blend(row[x], rgb, ToByte(alpha));
+        for (int x = x0; x < x1; ++x, a += alpha.Dx) row[x] = pixel::Blend(row[x], rgb, ToByte(a));
     }
+
+private:
+    Gradient alpha;
+    uint32_t rgb;
+    bool flatRows;
 };
 
 struct TexelCopyShader {
@@ -100,7 +121,8 @@ struct TexelCopyShader {
         const SoftwareTexture& t = *S.Texture;
         const int ty = y + S.OffsetY, tx0 = x0 + S.OffsetX, tx1 = x1 + S.OffsetX;
         if (S.VaryingColor || ty < 0 || ty >= t.Height || tx0 < 0 || tx1 > t.Width) {
-            ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
+            ColorWalk color(S);
+            color.Start(x0, y);
             for (int x = x0; x < x1; ++x, color.Next()) {
                 const uint32_t tint = S.VaryingColor ? color.Current() : S.Color;
                 pixel::BlendPixel(row[x], pixel::Modulate(t.Texel(x + S.OffsetX, ty), tint));
@@ -140,7 +162,8 @@ struct FilteredShader {
                 pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(fu, fv), S.Color));
             return;
         }
-        ColorWalk color(S, static_cast<float>(x0) + 0.5f, static_cast<float>(y) + 0.5f);
+        ColorWalk color(S);
+        color.Start(x0, y);
         for (int x = x0; x < x1; ++x, u += S.U.Dx, v += S.V.Dx, color.Next()) {
             const uint32_t tint = S.VaryingColor ? color.Current() : S.Color;
             pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(u, v), tint));
@@ -154,8 +177,8 @@ template <class Fn>
 void WithShader(const Setup& s, Fn&& fn) {
     switch (s.Type) {
         case Setup::Kind::Solid: fn(SolidShader{s.Color}); break;
-        case Setup::Kind::Ramp: fn(RampShader{s}); break;
-        case Setup::Kind::Gouraud: fn(GouraudShader{s}); break;
+        case Setup::Kind::Ramp: fn(RampShader(s)); break;
+        case Setup::Kind::Gouraud: fn(GouraudShader(s)); break;
         case Setup::Kind::TexelCopy: fn(TexelCopyShader{s}); break;
         case Setup::Kind::Filtered: fn(FilteredShader{s}); break;
     }
