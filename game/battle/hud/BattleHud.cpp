@@ -58,7 +58,8 @@ HealthBarScaler& MakeBar(Scene& scene, GameObject& parent, const std::string& na
     return scaler;
 }
 
-HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& name, RectF box) {
+// popupTop: where the floating numbers rise from, over the scene beside the bar.
+HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& name, RectF box, float popupTop) {
     Image& back = Panel(scene, parent, name, box, BAR_BACK, 44);
     back.SetOutline(Color{255, 255, 255, 60}, 3);
     GameObject& o = back.gameObject();
@@ -104,15 +105,15 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
         icon.gameObject().SetActive(false);
         bar.statusIcons.push_back(&icon);
     }
-    // Floating numbers rise from over the health bar's right end.
-    GameObject& area = Box(scene, o, "popups", {196, 20, 520, 60});
+    // Floating numbers rise over the scene, off the bar's right end.
+    GameObject& area = Box(scene, o, "popups", {196, popupTop, 560, 90});
     for (int i = 0; i < 3; ++i) {
         GameObject& p = scene.CreateObject("popup" + std::to_string(i), &area);
         auto& rect = p.AddComponent<RectTransform>();
-        rect.Place({1, 0.5f}, {0, 0}, {220, 80}, {1, 0.5f});
+        rect.Place({1, 0.5f}, {0, 0}, {260, 100}, {1, 0.5f});
         p.AddComponent<CanvasGroup>();
         auto& change = p.AddComponent<HealthChange>();
-        Label& label = p.AddComponent<Label>("", 64, WHITE);
+        Label& label = p.AddComponent<Label>("", 80, WHITE);
         label.SetBold(true);
         label.SetWrap(false);
         label.SetAlignment(HorizontalAlign::Right);
@@ -256,10 +257,10 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     // Widgets for the whole battle first; the HUD root, which close-ups hide, inside.
     GameObject& hudRoot = Fill(scene, root, "Hud");
     hud.hudRoot = &hudRoot;
-    hud.enemyBar = &MakeHealthBar(scene, hudRoot, "EnemyHealthBar", {30, 40, 800, 196});
+    hud.enemyBar = &MakeHealthBar(scene, hudRoot, "EnemyHealthBar", {30, 40, 800, 196}, 560);
     hud.pauseButton = &MakeButton(scene, hudRoot, "pauseButton", {880, 52, 170, 170}, "II", BLUE, 70);
     hud.battleLog = &MakeLog(scene, hudRoot, {30, 256, 800, 310});
-    hud.playerBar = &MakeHealthBar(scene, hudRoot, "PlayerHealthBar", {250, 1010, 800, 196});
+    hud.playerBar = &MakeHealthBar(scene, hudRoot, "PlayerHealthBar", {250, 1010, 800, 196}, -110);
     hud.rampageBar = &MakeRampage(scene, hudRoot, {30, 1010, 200, 300}, hud.rampageButton);
     hud.itemButton = &MakeButton(scene, hudRoot, "itemButton", {250, 1222, 360, 88}, "<sprite=2> ITEMS", GREEN, 44);
 
