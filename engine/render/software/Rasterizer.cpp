@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/render/software/Shading.h"
 
@@ -23,12 +26,14 @@ using FixedPoint = Rasterizer::SubPixel;
 // Longer fans are drawn a polygon of this many points at a time.
 constexpr size_t MAX_FAN_POINTS = 512;
 
-// Rounded to the nearest 1/256 (halves up); truncation fixed up for negatives, which is
-// cheaper than floor() on plain SSE2.
+// To the nearest 1/256 pixel (ties to even). v * 256 is exact in float, so one rounding
+// conversion does it; callers have checked v is within COORD_LIMIT.
 int64_t Snap(float v) {
-    const double x = static_cast<double>(v) * ONE + 0.5;
-    const auto t = static_cast<int64_t>(x);
-    return static_cast<double>(t) > x ? t - 1 : t;
+#if defined(__SSE2__) && defined(__x86_64__)
+    return _mm_cvtss_si64(_mm_set_ss(v * static_cast<float>(ONE)));
+#else
+    return std::llrint(v * static_cast<float>(ONE));
+#endif
 }
 
 // The first pixel row (or column) whose centre is at or past this fixed-point coordinate.
