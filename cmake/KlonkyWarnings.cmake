@@ -3,6 +3,12 @@ add_library(klonky_warnings INTERFACE)
 target_compile_options(klonky_warnings INTERFACE
     -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wold-style-cast -Wcast-align
     -Woverloaded-virtual -Wimplicit-fallthrough -Werror)
+# GCC 12 at -O3 reports out-of-bounds and overlapping copies inside std::string concatenation
+# that cannot happen (inlined small-string paths); the sanitizer build checks real bounds.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(klonky_warnings INTERFACE -Wno-array-bounds -Wno-restrict
+        -Wno-stringop-overread -Wno-stringop-overflow)
+endif()
 
 if(KLONKY_SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
