@@ -152,7 +152,8 @@ struct FilteredShader {
         float u = S.U.C + S.U.Dx * dx + S.U.Dy * dy, v = S.V.C + S.V.Dx * dx + S.V.Dy * dy;
         const auto n = static_cast<float>(x1 - x0);
         const float uEnd = u + S.U.Dx * n, vEnd = v + S.V.Dx * n;
-        auto near = [](float a, int size) { return a > -2.0f && a < static_cast<float>(size) + 2.0f; };
+        // (Textures past 16k texels would overflow the fixed-point coordinates.)
+        auto near = [](float a, int size) { return size < 16384 && a > -2.0f && a < static_cast<float>(size) + 2.0f; };
         if (!S.VaryingColor && near(u, t.Width) && near(uEnd, t.Width) && near(v, t.Height) && near(vEnd, t.Height)) {
             // In or about the texture all along: step in 16.16 fixed point.
             constexpr float FIXED = 65536.0f;
