@@ -78,7 +78,7 @@ void StatusVisual::DrawWorld(const WorldView& view, DrawList& list) {
             for (int i = 0; i < 3; ++i) {
                 float travel = std::fmod(t * 1.2f + static_cast<float>(i) / 3.0f, 1.0f);
                 float y = up ? unit * (0.4f - 0.8f * travel) : unit * (-0.4f + 0.8f * travel);
-                Arrow(list, mid + glm::vec2((static_cast<float>(i) - 1.0f) * unit * 0.38f, y), unit * 0.14f, up, fill, edge);
+                Arrow(list, mid + glm::vec2((static_cast<float>(i) - 1.0f) * unit * 0.42f, y), unit * 0.2f, up, fill, edge);
             }
             break;
         }

@@ -15,6 +15,8 @@ public:
     Kind VisualKind = Kind::Heal;
     float MonsterHeight = 2.2f;
 
+    // Just in front of its monster, whichever way the camera looks.
+    float SortDepth(const WorldView& view) const override { return view.Depth(transform().Position()) - 1.5f; }
     void DrawWorld(const WorldView& view, DrawList& list) override;
 };
 

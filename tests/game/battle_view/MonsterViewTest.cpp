@@ -1,0 +1,124 @@
+#include <memory>
+
+#include "engine/world/AnimationController.h"
+#include "engine/world/MonsterModel.h"
+#include "game/battle/hud/BattleIntro.h"
+#include "game/battle/hud/BattleIntroLines.h"
+#include "game/monsters/Monster.h"
+#include "game/monsters/StatusEffectController.h"
+#include "game/monsters/StatusEffectManager.h"
+#include "game/monsters/view/MonsterModelView.h"
+#include "game/monsters/view/StatusVisual.h"
+#include "game/persistence/SaveData.h"
+#include "tests/game/battle_view/ViewFixture.h"
+
+namespace klonky {
+namespace {
+
+class MonsterViewTest : public ViewTest {
+protected:
+    MonsterViewTest() {
+        auto& data = scene().CreateObject("SaveData").AddComponent<SaveData>();
+        for (int level = 0; level < 100; ++level) data.XPPerLevel.push_back(100);
+    }
+    // A copy of a drawn template, as a battle makes one.
+    Monster& Drawn() {
+        auto species = std::make_shared<MonsterSpecies>();
+        species->Id = CharacterId::Barney;
+        species->Look = MonsterLook::ForSpecies(0, 0);
+        GameObject& templateObject = scene().CreateObject("Template");
+        templateObject.SetActive(false);
+        Monster& prefab = templateObject.AddComponent<Monster>(species);
+        MonsterModelView::AddTo(prefab);
+        GameObject& copy = scene().Instantiate(templateObject);
+        copy.SetActive(true);
+        return *copy.GetComponent<Monster>();
+    }
+};
+
+TEST_F(MonsterViewTest, ACopyOfADrawnTemplateIsDrawnAndPlaysItsStates) {
+    Monster& monster = Drawn();
+    auto* view = dynamic_cast<MonsterModelView*>(&monster.View());
+    ASSERT_NE(view, nullptr) << "the record uses the drawn view, not a null one";
+    ASSERT_NE(view->Model(), nullptr);
+    EXPECT_TRUE(view->HasMaterial());
+    // The model stands turned round on the record's object.
+    EXPECT_NEAR(glm::dot(view->Model()->transform().Forward(), monster.transform().Forward()), -1.0f, 1e-5f);
+    view->Play("Attack 4");
+    EXPECT_EQ(view->Animator()->CurrentState(), "Attack 4");
+    view->SetFlag(MonsterModel::RAMPAGE_HIT_FLAG, true);
+    EXPECT_TRUE(view->Animator()->GetBool(MonsterModel::RAMPAGE_HIT_FLAG));
+    ASSERT_TRUE(view->MouthAttachPoint().has_value());
+    EXPECT_GT(view->MouthAttachPoint()->y, 0.5f);
+}
+
+TEST_F(MonsterViewTest, TheBothHandsBlowShakesBigAndTheGlowTintsTheModel) {
+    Monster& monster = Drawn();
+    auto& view = dynamic_cast<MonsterModelView&>(monster.View());
+    std::vector<CameraEffect> shakes;
+    Subscription s = monster.CameraShake.Subscribe([&](CameraEffect e) { shakes.push_back(e); });
+    view.Play("Attack 4");
+    Frames(70);
+    view.Play("Attack 1");
+    Frames(60);
+    EXPECT_EQ(shakes, (std::vector<CameraEffect>{CameraEffect::SHAKE_BIG, CameraEffect::SHAKE}));
+
+    EXPECT_EQ(view.Model()->GetMaterial().Glow.a, 0);
+    view.SetMaterialColor(Color{255, 0, 0, 255});
+    EXPECT_EQ(view.MaterialColor(), (Color{255, 0, 0, 255}));
+    EXPECT_EQ(view.Model()->GetMaterial().Glow.r, 255);
+    EXPECT_NEAR(view.Model()->GetMaterial().Glow.a, 255 * MonsterModelView::GLOW_STRENGTH, 1.0f);
+    view.SetMaterialColor(Color{});
+    EXPECT_EQ(view.Model()->GetMaterial().Glow.a, 0) << "white leaves the monster as drawn";
+}
+
+TEST_F(MonsterViewTest, StatusVisualsAreDrawnOnlyWhilePlaying) {
+    GameObject& templates = scene().CreateObject("Templates");
+    GameObject& prefab = BuildStatusVisualsTemplate(scene(), &templates);
+    GameObject& copy = scene().Instantiate(prefab);
+    copy.SetActive(true);
+    auto* manager = copy.GetComponent<StatusEffectManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_NE(manager->shield->gameObject().GetComponent<StatusVisual>(), nullptr);
+    EXPECT_FALSE(manager->shield->gameObject().ActiveSelf());
+    RoutineHandle h = Run(manager->PlayStatusEffect(StatusEffects::SHIELD, nullptr));
+    EXPECT_TRUE(manager->shield->gameObject().ActiveSelf());
+    FramesUntilDone(h);
+    EXPECT_FALSE(manager->shield->gameObject().ActiveSelf());
+}
+
+TEST_F(MonsterViewTest, SpeedLinesStepOneFrameAtATimeAtTwentyASecond) {
+    GameObject& o = scene().CreateObject("Lines");
+    auto& lines = o.AddComponent<BattleIntroLines>();
+    lines.sprites = {1, 2, 3};
+    Frames(2);  // 0.033 s: not past a frame yet
+    EXPECT_EQ(lines.CurrentFrame(), 0);
+    Frames(2);
+    EXPECT_EQ(lines.CurrentFrame(), 1);
+    lines.Speed = 10.0f;  // far more time than a frame, still one step an update
+    Frames(1);
+    EXPECT_EQ(lines.CurrentFrame(), 2);
+    Frames(1);
+    EXPECT_EQ(lines.CurrentFrame(), 0) << "wraps after the last";
+}
+
+TEST_F(MonsterViewTest, TheIntroLeavesWhenItsAnimationHasPlayed) {
+    Monster& mine = Drawn();
+    Monster& theirs = Drawn();
+    GameObject& o = scene().CreateObject("Intro");
+    auto& intro = o.AddComponent<BattleIntro>();
+    auto& animator = o.AddComponent<AnimationController>();
+    animator.AddState({"Done", 1.0f, true, "", "", {}});
+    animator.AddState({BattleIntro::INTRO_STATE, 1.0f, false, "Done", "", {}});
+    intro.animator = &animator;
+    o.SetActive(false);
+    intro.PlayIntro(mine, theirs);
+    EXPECT_TRUE(intro.Playing());
+    Frames(50);
+    EXPECT_TRUE(intro.Playing());
+    Frames(20);
+    EXPECT_FALSE(intro.Playing());
+}
+
+}  // namespace
+}  // namespace klonky
