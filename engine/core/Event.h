@@ -47,31 +47,47 @@ public:
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
-        handlers->push_back(entry);
-        std::weak_ptr<std::vector<std::shared_ptr<Entry>>> list = handlers;
-        return Subscription([list, entry] {
+        state->entries.push_back(entry);
+        std::weak_ptr<State> weak = state;
+        return Subscription([weak, entry] {
             entry->live = false;
-            if (auto l = list.lock()) std::erase(*l, entry);
+            if (auto s = weak.lock()) s->Compact();
         });
     }
 
-    // Handlers added while raising wait for the next raise; removed ones are skipped.
+    // Handlers added while raising wait for the next raise; removed ones are skipped. Raising
+    // allocates nothing: removals during a raise are swept once it is over.
     void Invoke(Args... args) const {
-        if (handlers->empty()) return;
-        auto snapshot = *handlers;
-        for (const auto& entry : snapshot)
-            if (entry->live) entry->handler(args...);
+        std::shared_ptr<State> keep = state;  // a handler may destroy the event itself
+        ++keep->raising;
+        const size_t count = keep->entries.size();
+        for (size_t i = 0; i < count; ++i) {
+            Entry& entry = *keep->entries[i];
+            if (entry.live) entry.handler(args...);
+        }
+        --keep->raising;
+        keep->Compact();
     }
 
-    size_t HandlerCount() const { return handlers->size(); }
+    size_t HandlerCount() const {
+        size_t live = 0;
+        for (const auto& entry : state->entries) live += entry->live ? 1 : 0;
+        return live;
+    }
 
 private:
     struct Entry {
         Handler handler;
         bool live;
     };
-    std::shared_ptr<std::vector<std::shared_ptr<Entry>>> handlers =
-        std::make_shared<std::vector<std::shared_ptr<Entry>>>();
+    struct State {
+        std::vector<std::shared_ptr<Entry>> entries;
+        int raising = 0;
+        void Compact() {
+            if (raising == 0) std::erase_if(entries, [](const auto& e) { return !e->live; });
+        }
+    };
+    std::shared_ptr<State> state = std::make_shared<State>();
 };
 
 }  // namespace klonky
