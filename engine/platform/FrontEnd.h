@@ -1,6 +1,6 @@
 #pragma once
 // Platform front-ends: what drives frames around the game. A window (SDL, real time, vsync)
-// or headless (fixed step; a software surface for screenshots, or no drawing at all). Each
+// or headless (fixed step; the software rasterizer for screenshots, or no drawing at all). Each
 // frame: input to the Presentation, Game::Step, the draw passes, present.
 #include <filesystem>
 

@@ -1,6 +1,6 @@
 #pragma once
 // A frame's drawing as coloured, optionally textured triangles in output pixels. Shapes are
-// tessellated here, once, so every backend (window, software surface, null) draws the same
+// tessellated here, once, so every backend (window, software rasterizer, null) draws the same
 // thing: a headless screenshot looks like the window.
 #include <cstdint>
 #include <glm/glm.hpp>

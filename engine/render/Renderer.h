@@ -1,6 +1,7 @@
 #pragma once
 // A drawing backend: textures and one DrawList a frame. Backends: SDL window (accelerated),
-// SDL software surface (headless, screenshots without a display) and null (unit tests).
+// our software rasterizer (headless, screenshots without a display), SDL's offscreen software
+// surface (kept to compare against) and null (unit tests).
 #include <cstdint>
 #include <filesystem>
 #include <glm/glm.hpp>
