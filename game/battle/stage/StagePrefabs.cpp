@@ -141,8 +141,8 @@ GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent) {
 
     Particle(scene, m, AttackEffects::RAMPAGE_CHARGE, SELF,
              {.burst = 30, .rate = 90, .duration = 0.9f, .speedMin = 1.5f, .speedMax = 4, .spread = 90, .gravity = 2,
-              .radius = 0.9f, .startSize = 0.35f, .endSize = 0, .lifeMin = 0.5f, .lifeMax = 0.9f,
-              .start = Color::Rgb(0xff3b3b), .end = Color::Rgb(0xffd23f, 0), .look = ParticleEmitter::Look::Spark});
+              .radius = 0.9f, .startSize = 0.16f, .endSize = 0, .lifeMin = 0.5f, .lifeMax = 0.9f,
+              .start = Color::Rgb(0xff3b3b), .end = Color::Rgb(0xffd23f, 0), .look = ParticleEmitter::Look::Star});
     Animated(scene, m, AttackEffects::FAST_LINES, SELF, 0.7f, K::FastLines, 1, 1, white, white);
     Particle(scene, m, AttackEffects::FIREWORK, MOUTH,
              {.burst = 70, .speedMin = 3, .speedMax = 7, .spread = 50, .gravity = -3, .drag = 1.2f,

@@ -31,6 +31,11 @@ void MonsterModelView::LoadModel(std::string_view /*path*/) {
     });
 }
 
+void MonsterModelView::Start() {
+    if (GameObject* target = gameObject().Child("CameraTarget"))
+        target->GetTransform().SetLocalPosition({0.0f, Look.Height * 0.55f, 0.0f});
+}
+
 AnimationController* MonsterModelView::Animator() const { return model ? &model->Animator() : nullptr; }
 
 void MonsterModelView::Play(std::string_view state) {

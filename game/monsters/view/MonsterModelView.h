@@ -27,6 +27,8 @@ public:
     // Gives a species' template its drawing (call before the first copy is made).
     static MonsterModelView& AddTo(Monster& monsterTemplate);
 
+    // The camera's anchor goes to the drawn model's chest, where close-ups look.
+    void Start() override;
     void LoadModel(std::string_view path) override;
     void Play(std::string_view state) override;
     void SetAnimationSpeed(float speed) override;
