@@ -4,13 +4,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/hud/BattleItemSlot.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
 #include "game/battle/hud/HudBuilder.h"
 #include "game/battle/hud/MoveButton.h"
 #include "game/battle/hud/MoveInfoPanel.h"
+#include "game/battle/hud/PauseScreen.h"
 #include "game/battle/hud/RampageBar.h"
+#include "game/items/ItemKinds.h"
 #include "game/monsters/Monster.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/TutorialInfo.h"
@@ -198,6 +205,65 @@ TEST_F(HudTest, AFullMeterTakesNoTapsBeforeThePotionLesson) {
     EXPECT_FALSE(bar.blocker->ActiveSelf());
     EXPECT_NE(bar.flash->GetColor(), Color{});
     EXPECT_TRUE(bar.doubleLabel->ActiveSelf());
+}
+
+TEST_F(HudTest, AnItemRowDimsWhenItCannotBeUsedAndBuysWhatIsMissing) {
+    Monster& mine = Spawn(CharacterId::Barney);
+    Monster& theirs = Spawn(CharacterId::Kong);
+    HealthPotionItem potion;
+    potion.SetDisplayName("Potion");
+    potion.Cost = 1500;
+    GameObject& row = Box("slot", {0, 0, 900, 100});
+    auto& slot = row.AddComponent<BattleItemSlot>();
+    slot.fade = &row.AddComponent<CanvasGroup>();
+    slot.amountText = &Box("amount", {0, 0, 100, 50}, &row).AddComponent<Label>();
+    slot.costText = &Box("cost", {0, 0, 100, 50}, &row).AddComponent<Label>();
+    slot.useButton = &Box("use", {0, 0, 100, 50}, &row);
+    slot.useButton->AddComponent<Button>();
+    slot.buyButton = &Box("buy", {0, 0, 100, 50}, &row);
+    slot.buyButton->AddComponent<Button>();
+    auto& battle = scene().CreateObject("BattleScreen").AddComponent<BattleScreen>();
+    Frame();
+    // Not owned: the buy button shows, with the price in thousands.
+    slot.SetItem(potion, battle, nullptr);
+    slot.UpdateInfo(mine, theirs);
+    EXPECT_EQ(slot.costText->Text(), "1,500 <sprite=0>");
+    EXPECT_TRUE(slot.buyButton->ActiveSelf());
+    EXPECT_FALSE(slot.useButton->ActiveSelf());
+    EXPECT_EQ(slot.amountText->Text(), "x0");
+    // Full health: a potion would do nothing, so the row is at half opacity and takes no taps.
+    EXPECT_FLOAT_EQ(slot.Opacity(), 0.5f);
+    EXPECT_FALSE(slot.buyButton->GetComponent<Button>()->Interactable());
+    mine.Hurt(10);
+    slot.UpdateInfo(mine, theirs);
+    EXPECT_FLOAT_EQ(slot.Opacity(), 1.0f);
+    EXPECT_TRUE(slot.buyButton->GetComponent<Button>()->Interactable());
+    // In the potion lesson the other rows are nearly hidden.
+    slot.Hide();
+    EXPECT_FLOAT_EQ(slot.Opacity(), 0.2f);
+    EXPECT_FALSE(slot.buyButton->GetComponent<Button>()->Interactable());
+    // Too few coins: nothing is bought.
+    SaveData::SetMoney(1499);
+    slot.Buy1();
+    EXPECT_EQ(potion.AmountOwned(), 0);
+    EXPECT_EQ(SaveData::Money(), 1499);
+}
+
+TEST_F(HudTest, ThePauseSliderIsHeardAtOnceAndStoredOnClosing) {
+    NullAudio audio;
+    SaveData::SetVolume(0.8f);
+    GameObject& o = Box("PauseScreen", {0, 0, 1080, 1920});
+    o.SetActive(false);
+    auto& pause = o.AddComponent<PauseScreen>();
+    pause.volumeSlider = &Box("volume", {100, 900, 800, 80}, &o).AddComponent<Slider>();
+    o.SetActive(true);
+    EXPECT_FLOAT_EQ(pause.volumeSlider->Value(), 0.8f);
+    pause.volumeSlider->SetValue(0.25f);
+    EXPECT_FLOAT_EQ(audio.MasterVolume(), 0.25f);
+    EXPECT_FLOAT_EQ(SaveData::Volume(), 0.8f) << "stored only on closing";
+    pause.Close();
+    EXPECT_FLOAT_EQ(SaveData::Volume(), 0.25f);
+    EXPECT_FALSE(o.ActiveSelf());
 }
 
 }  // namespace
