@@ -126,11 +126,13 @@ void BM_Ui500Widgets_LayoutAndDrawListOnly_LabelsChanging(benchmark::State& stat
 }
 BENCHMARK(BM_Ui500Widgets_LayoutAndDrawListOnly_LabelsChanging)->Unit(benchmark::kMillisecond);
 
-// The floor: clearing and finishing an empty frame in the software renderer.
+// The floor: clearing and finishing an empty frame in the software renderer (the clear colour
+// flips, or the renderer would keep the last picture and do nothing at all).
 void BM_SoftwareRendererEmptyFrame(benchmark::State& state) {
     SoftwareRenderer renderer({540, 960});
     Presentation presentation(renderer);
-    for (auto _ : state) presentation.RenderFrame({});
+    uint8_t flip = 0;
+    for (auto _ : state) presentation.RenderFrame(Color{flip ^= 1, 0, 0, 255});
 }
 BENCHMARK(BM_SoftwareRendererEmptyFrame)->Unit(benchmark::kMillisecond);
 
