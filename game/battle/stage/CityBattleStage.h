@@ -16,7 +16,7 @@ class AttackEffectManager;
 class CityBattleStage : public BattleStage {
 public:
     // Blocks farther than this from the battle position are not drawn.
-    static constexpr float VISIBLE_RADIUS = 40.0f;
+    static constexpr float VISIBLE_RADIUS = 26.0f;
 
     CityBattleStage() = default;
     CityBattleStage(const CityBattleStage& other);
