@@ -3,7 +3,6 @@
 // Pixels are 0xRRGGBBAA words. The four bytes go through the same math, the source's alpha
 // byte standing in as 255, so the destination alpha comes out as a + dstA * (1 - a) while
 // the colour comes out as src * a + dst * (1 - a).
-#include <algorithm>
 #include <cstdint>
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -57,11 +56,14 @@ inline void FillSpan(uint32_t* dst, int n, uint32_t src) {
     uint32_t a = src & ALPHA;
     if (a == 0 || n <= 0) return;
     if (a == 255) {
-        if (n <= 8) {  // fringes and slivers: a plain loop beats the set-up of a vector fill
-            for (int i = 0; i < n; ++i) dst[i] = src;
-        } else {
-            std::fill_n(dst, n, src);
-        }
+        int i = 0;
+#if defined(__SSE2__)
+        // Written out: inlined into some span loops the compiler's fill came out one pixel a
+        // store.
+        const __m128i four = _mm_set1_epi32(static_cast<int>(src));
+        for (; i + 4 <= n; i += 4) _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), four);
+#endif
+        for (; i < n; ++i) dst[i] = src;
         return;
     }
     const uint32_t s = src | ALPHA;

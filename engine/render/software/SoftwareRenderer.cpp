@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/software/PixelOps.h"
 #include "engine/render/software/PngFile.h"
 
 namespace klonky {
@@ -58,7 +59,7 @@ void SoftwareRenderer::BeginFrame(Color clear) {
 }
 
 void SoftwareRenderer::StartDrawing() {
-    std::fill(drawing.begin(), drawing.end(), frameClear.Packed());
+    pixel::FillSpan(drawing.data(), static_cast<int>(drawing.size()), frameClear.Packed());
     raster.SetTarget(drawing.data(), size.x, size.y);
     started = true;
     memoShown = false;
