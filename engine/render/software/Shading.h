@@ -6,6 +6,10 @@
 #include <cmath>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/software/PixelOps.h"
 #include "engine/render/software/SoftwareTexture.h"
 
@@ -55,6 +59,21 @@ public:
     explicit ColorWalk(const Setup& s) {
         for (int k = 0; k < 4; ++k) channel[k] = Gradient(s.Channels[k], s);
     }
+#if defined(__SSE2__)
+    // The four channels side by side, alpha first so they pack straight into 0xRRGGBBAA.
+    void Start(int x, int y) {
+        value = _mm_setr_ps(channel[3].At(x, y), channel[2].At(x, y), channel[1].At(x, y), channel[0].At(x, y));
+        step = _mm_setr_ps(channel[3].Dx, channel[2].Dx, channel[1].Dx, channel[0].Dx);
+    }
+    uint32_t Current() const {
+        // max first: it turns NaN into 0, as ToByte does.
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(value, _mm_setzero_ps()), _mm_set1_ps(255.0f));
+        const __m128i bytes = _mm_cvttps_epi32(_mm_add_ps(clamped, _mm_set1_ps(0.5f)));
+        const __m128i words = _mm_packs_epi32(bytes, bytes);
+        return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+    }
+    void Next() { value = _mm_add_ps(value, step); }
+#else
     void Start(int x, int y) {
         for (int k = 0; k < 4; ++k) value[k] = channel[k].At(x, y);
     }
@@ -62,10 +81,15 @@ public:
     void Next() {
         for (int k = 0; k < 4; ++k) value[k] += channel[k].Dx;
     }
+#endif
 
 private:
     Gradient channel[4];
+#if defined(__SSE2__)
+    __m128 value, step;
+#else
     float value[4];
+#endif
 };
 
 struct SolidShader {
