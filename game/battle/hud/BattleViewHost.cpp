@@ -1,6 +1,7 @@
 #include "game/battle/hud/BattleViewHost.h"
 
 #include <charconv>
+#include <functional>
 
 #include "engine/core/Game.h"
 #include "engine/core/GameObject.h"
@@ -37,6 +38,20 @@ bool ParseFighter(std::string_view text, CharacterId& id, int& level) {
     id = *parsed;
     return true;
 }
+
+// Lets the host drop its harness when the scene goes (the game quitting), while the battle
+// screen it points to is still there.
+class HostLink : public Behaviour<HostLink> {
+public:
+    explicit HostLink(std::function<void()> gone) : onGone(std::move(gone)) {}
+    HostLink(const HostLink& other) : Behaviour(other) {}
+    void OnDestroy() override {
+        if (onGone) onGone();
+    }
+
+private:
+    std::function<void()> onGone;
+};
 
 }  // namespace
 
@@ -102,6 +117,12 @@ BattleViewHost::BattleViewHost(Game& gameIn, const MonsterContent& monsters, con
             if (harness->BattleRunning()) s->BackPressed();
         });
     }
+    canvas.AddComponent<HostLink>([this] {
+        finished.Reset();
+        back.Reset();
+        again.Reset();
+        harness.reset();
+    });
     finished = harness->BattleFinished.Subscribe([this](const BattleHarness::Outcome& o) {
         hud->Unlink();
         ShowResult(o.won);
@@ -112,6 +133,7 @@ BattleViewHost::~BattleViewHost() = default;
 
 bool BattleViewHost::Start(const BattleMatch& m) {
     match = m;
+    if (!harness) return false;
     resultPanel->SetActive(false);
     return harness->StartBattle(m.player, m.playerLevel, m.enemy, m.enemyLevel);
 }
