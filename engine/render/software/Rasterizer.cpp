@@ -3,158 +3,14 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#if defined(__SSE2__) && defined(__x86_64__)
-#include <emmintrin.h>
-#endif
 
-#include "engine/render/software/Shading.h"
+#include "engine/render/software/RasterMath.h"
 
 namespace klonky {
-namespace {
 
+using namespace raster;
 using shading::Plane;
 using shading::Setup;
-
-constexpr int SUBPIXEL_BITS = 8;
-constexpr int64_t ONE = int64_t{1} << SUBPIXEL_BITS;
-constexpr int64_t HALF = ONE / 2;
-// Coordinates beyond a million pixels would overflow the edge arithmetic; nothing the game
-// draws comes near, so such a triangle is dropped.
-constexpr float COORD_LIMIT = 1 << 20;
-
-using FixedPoint = Rasterizer::SubPixel;
-// Longer fans are drawn a polygon of this many points at a time.
-constexpr size_t MAX_FAN_POINTS = 512;
-
-// To the nearest 1/256 pixel (ties to even). v * 256 is exact in float, so one rounding
-// conversion does it; callers have checked v is within COORD_LIMIT.
-int64_t Snap(float v) {
-#if defined(__SSE2__) && defined(__x86_64__)
-    return _mm_cvtss_si64(_mm_set_ss(v * static_cast<float>(ONE)));
-#else
-    return std::llrint(v * static_cast<float>(ONE));
-#endif
-}
-
-// The first pixel row (or column) whose centre is at or past this fixed-point coordinate.
-int64_t FirstCentre(int64_t f) { return (f - HALF + ONE - 1) >> SUBPIXEL_BITS; }
-
-// floor(n / d) for d > 0, given inverse = 1.0 / d. A 64-bit integer division costs many times
-// a double multiply, and the double quotient is never more than one off (quotients are pixel
-// counts, far below 2^53), so it is settled exactly with one integer multiply.
-int64_t FloorDiv(int64_t n, int64_t d, double inverse) {
-    auto q = static_cast<int64_t>(static_cast<double>(n) * inverse);
-    if (q * d > n) --q;
-    else if ((q + 1) * d <= n) ++q;
-    return q;
-}
-
-// Where an edge crosses successive row centres: the first pixel whose centre is at or right
-// of it, stepped exactly in integers (quotient and remainder), so both triangles sharing an
-// edge find the same pixel on every row.
-class EdgeWalk {
-public:
-    EdgeWalk() = default;
-    EdgeWalk(FixedPoint a, FixedPoint b, int64_t row) {  // a above b
-        const int64_t dx = b.x - a.x, dy = b.y - a.y;
-        d = dy * ONE;
-        // Pixel x is right of the edge at this row when x * ONE * dy >= n.
-        const int64_t n = (row * ONE + HALF - a.y) * dx + (a.x - HALF) * dy;
-        const double inverse = 1.0 / static_cast<double>(d);
-        x = FloorDiv(n + d - 1, d, inverse);
-        error = x * d - n;
-        const int64_t stepN = ONE * dx;
-        stepX = FloorDiv(stepN, d, inverse);
-        stepError = stepN - stepX * d;
-    }
-    int64_t X() const { return x; }
-    // Without a branch: whether the remainder wraps is as good as random from row to row.
-    void Step() {
-        x += stepX;
-        error -= stepError;
-        const int64_t wrapped = error >> 63;  // all ones when negative
-        x -= wrapped;
-        error += d & wrapped;
-    }
-
-private:
-    int64_t x = 0, error = 0, stepX = 0, stepError = 0, d = 1;
-};
-
-// One side of a convex polygon, top to bottom: the edge under each row in turn.
-class ChainWalk {
-public:
-    ChainWalk(const std::vector<FixedPoint>& p, size_t from, size_t to, bool ahead, int64_t row)
-        : points(p), at(from), end(to), forward(ahead) {
-        Enter(row);
-    }
-    int64_t X() const { return edge.X(); }
-    void Next(int64_t row) {
-        if (row < rowEnd) edge.Step();
-        else Enter(row);
-    }
-
-private:
-    void Enter(int64_t row) {
-        for (;;) {
-            const size_t next = forward ? (at + 1 == points.size() ? 0 : at + 1) : (at == 0 ? points.size() - 1 : at - 1);
-            const int64_t endRow = FirstCentre(points[next].y);
-            if (endRow > row || next == end) {
-                edge = EdgeWalk(points[at], points[next], row);
-                rowEnd = endRow;
-                return;
-            }
-            at = next;
-        }
-    }
-    const std::vector<FixedPoint>& points;
-    size_t at, end;
-    bool forward;
-    EdgeWalk edge;
-    int64_t rowEnd = 0;
-};
-
-uint32_t Packed(Color c) { return c.Packed(); }
-
-// Planes through three points, one division shared by all the attributes.
-class PlaneBasis {
-public:
-    explicit PlaneBasis(const glm::vec2 (&q)[3])
-        : e1x(q[1].x - q[0].x), e1y(q[1].y - q[0].y), e2x(q[2].x - q[0].x), e2y(q[2].y - q[0].y) {
-        inverse = 1.0f / (e1x * e2y - e2x * e1y);
-    }
-    // False for points on a line (or so near one that the planes would be nonsense).
-    bool Usable() const { return std::isfinite(inverse); }
-    Plane Through(float f0, float f1, float f2) const {
-        const float d1 = f1 - f0, d2 = f2 - f0;
-        return {f0, (d1 * e2y - d2 * e1y) * inverse, (d2 * e1x - d1 * e2x) * inverse};
-    }
-
-private:
-    float e1x, e1y, e2x, e2y, inverse;
-};
-
-float Channel(Color c, int k) {
-    const uint8_t channels[4] = {c.r, c.g, c.b, c.a};
-    return static_cast<float>(channels[k]);
-}
-
-bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
-
-// Colour planes through three vertices' colours, and the shader they need: only alpha
-// varies across a fringe, so its colour channels are flat and need no planes.
-void SetColorPlanes(Setup& s, const PlaneBasis& basis, Color c0, Color c1, Color c2) {
-    s.VaryingColor = true;
-    const bool alphaOnly = SameRgb(c0, c1) && SameRgb(c0, c2);
-    for (int k = 0; k < 3; ++k)
-        s.Channels[k] = alphaOnly ? Plane{Channel(c0, k), 0.0f, 0.0f} : basis.Through(Channel(c0, k), Channel(c1, k), Channel(c2, k));
-    s.Channels[3] = basis.Through(c0.a, c1.a, c2.a);
-    s.Type = alphaOnly ? Setup::Kind::Ramp : Setup::Kind::Gouraud;
-    s.FlatRows = true;
-    for (const Plane& p : s.Channels) s.FlatRows = s.FlatRows && p.Dx == 0.0f;
-}
-
-}  // namespace
 
 Rasterizer::Rasterizer() { polygon.reserve(MAX_FAN_POINTS); }
 
@@ -203,7 +59,7 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     Setup s;
     s.Texture = texture;
     const bool sameColor = v[0]->color == v[1]->color && v[0]->color == v[2]->color;
-    s.Color = Packed(v[0]->color);
+    s.Color = v[0]->color.Packed();
     // Colour and uv planes through the vertices as given: snapping them would tilt a
     // fringe's ramp by up to a level, and neighbours on one plane would no longer agree.
     const glm::vec2 q[3] = {v[0]->position, v[1]->position, v[2]->position};
@@ -297,7 +153,7 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
 
     Setup s;
     s.Texture = texture;
-    s.Color = Packed(tl);
+    s.Color = tl.Packed();
     s.OriginX = x0;
     s.OriginY = y0;
     const float w = x1 - x0, h = y1 - y0;
@@ -321,109 +177,6 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
             shade(pixels + y * width, static_cast<int>(y), static_cast<int>(px0), static_cast<int>(px1));
     });
     return true;
-}
-
-size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is) {
-    if (texture || is.size() < 6 || is[3] != is[0] || is[4] != is[2]) return 0;
-    const uint32_t apex = is[0];
-    auto inRange = [&](uint32_t i) {
-        if (i >= vs.size()) return false;
-        const glm::vec2 p = vs[i].position;
-        return p.x > -COORD_LIMIT && p.x < COORD_LIMIT && p.y > -COORD_LIMIT && p.y < COORD_LIMIT;  // NaN too
-    };
-    if (!inRange(apex) || !inRange(is[1]) || !inRange(is[2])) return 0;
-    const Color color = vs[apex].color;
-    const bool solid = vs[is[1]].color == color && vs[is[2]].color == color;
-
-    polygon.clear();
-    auto snapped = [&](uint32_t i) { return FixedPoint{Snap(vs[i].position.x), Snap(vs[i].position.y)}; };
-    polygon.push_back(snapped(apex));
-    polygon.push_back(snapped(is[1]));
-    polygon.push_back(snapped(is[2]));
-    Setup s;
-    s.Color = color.Packed();
-    if (!solid) {
-        // Colour varies (a fringe's alpha ramp): the fan is one polygon only if every vertex
-        // lies on the first triangle's colour plane, to well under a level.
-        const glm::vec2 q[3] = {vs[apex].position, vs[is[1]].position, vs[is[2]].position};
-        s.OriginX = q[0].x;
-        s.OriginY = q[0].y;
-        const PlaneBasis basis(q);
-        if (!basis.Usable()) return 0;
-        SetColorPlanes(s, basis, color, vs[is[1]].color, vs[is[2]].color);
-    }
-    auto fits = [&](uint32_t i) {
-        if (solid) return vs[i].color == color;
-        constexpr float SLACK = 0.25f;
-        const glm::vec2 q = vs[i].position;
-        const bool ramp = s.Type == Setup::Kind::Ramp;
-        if (ramp && !SameRgb(vs[i].color, color)) return false;
-        for (int k = ramp ? 3 : 0; k < 4; ++k) {
-            const Plane& c = s.Channels[k];
-            const float predicted = c.C + c.Dx * (q.x - s.OriginX) + c.Dy * (q.y - s.OriginY);
-            if (!(std::fabs(predicted - Channel(vs[i].color, k)) <= SLACK)) return false;
-        }
-        return true;
-    };
-    size_t used = 3;
-    while (used + 3 <= is.size() && polygon.size() < MAX_FAN_POINTS && is[used] == apex && is[used + 1] == is[used - 1] &&
-           inRange(is[used + 2])) {
-        const FixedPoint p = snapped(is[used + 2]);
-        if (!fits(is[used + 2])) break;
-        polygon.push_back(p);
-        used += 3;
-    }
-    if (used < 6) return 0;
-    if (solid && color.a == 0) return used;
-    // Convex and going round once: every turn the same way, and y turning back only twice.
-    const size_t n = polygon.size();
-    int turnSign = 0;
-    // (Indices wrap by hand: a modulo is a division, dearer than the rest of the loop.)
-    for (size_t k = 0; k < n; ++k) {
-        const size_t k1 = k + 1 == n ? 0 : k + 1, k2 = k1 + 1 == n ? 0 : k1 + 1;
-        const FixedPoint a = polygon[k], b = polygon[k1], c = polygon[k2];
-        const int64_t turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
-        const int sign = turn > 0 ? 1 : turn < 0 ? -1 : 0;
-        if (sign != 0 && turnSign != 0 && sign != turnSign) return 0;
-        if (sign != 0) turnSign = sign;
-    }
-    if (turnSign == 0) return used;  // all on one line: no pixel centre inside
-    int firstDir = 0, lastDir = 0, yTurns = 0;
-    for (size_t k = 0; k < n; ++k) {
-        const int64_t dy = polygon[k + 1 == n ? 0 : k + 1].y - polygon[k].y;
-        const int dir = dy > 0 ? 1 : dy < 0 ? -1 : 0;
-        if (dir == 0) continue;
-        if (firstDir == 0) firstDir = dir;
-        else if (dir != lastDir) ++yTurns;
-        lastDir = dir;
-    }
-    if (lastDir != firstDir) ++yTurns;
-    if (yTurns != 2) return 0;
-    FillConvex(s, turnSign > 0);
-    return used;
-}
-
-void Rasterizer::FillConvex(const shading::Setup& s, bool clockwise) {
-    const size_t n = polygon.size();
-    size_t top = 0, bottom = 0;
-    for (size_t k = 1; k < n; ++k) {
-        if (polygon[k].y < polygon[top].y) top = k;
-        if (polygon[k].y > polygon[bottom].y) bottom = k;
-    }
-    const int64_t yStart = std::max<int64_t>(FirstCentre(polygon[top].y), clip.Y0);
-    const int64_t yEnd = std::min<int64_t>(FirstCentre(polygon[bottom].y), clip.Y1);
-    if (yStart >= yEnd) return;
-    // Clockwise on screen (y grows downwards), forward from the top runs down the right side.
-    shading::WithShader(s, [&](const auto& shade) {
-        ChainWalk right(polygon, top, bottom, clockwise, yStart), left(polygon, top, bottom, !clockwise, yStart);
-        for (int64_t y = yStart;;) {
-            const int64_t x0 = std::max<int64_t>(left.X(), clip.X0), x1 = std::min<int64_t>(right.X(), clip.X1);
-            if (x0 < x1) shade(pixels + y * width, static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
-            if (++y >= yEnd) break;
-            left.Next(y);
-            right.Next(y);
-        }
-    });
 }
 
 }  // namespace klonky

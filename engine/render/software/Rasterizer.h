@@ -34,8 +34,9 @@ public:
     bool Quad(const Vertex* const (&v)[6]);
     // Triangles (a b c) (a c d) (a d e) ... that fan out a convex polygon with one colour, or
     // colour on one plane (a fringe's ramp), drawn as that polygon: two edges a row, however
-    // many triangles. The same pixels as drawing the triangles, far fewer steps. Returns how many indices it drew; 0, having
-    // drawn nothing, when they do not start such a fan (of two triangles or more).
+    // many triangles; the same pixels as drawing the triangles, far fewer steps (ConvexFan.cpp).
+    // Returns how many indices it drew; 0, having drawn nothing, when they do not start such a
+    // fan (of two triangles or more).
     size_t Fan(std::span<const Vertex> vertices, std::span<const uint32_t> indices);
 
     struct SubPixel {
