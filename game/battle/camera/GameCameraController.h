@@ -2,8 +2,6 @@
 // game/battle/camera: the battle's camera rig. It stands at named placements around the
 // stage, glides between them, eases its view toward a look-at point, shakes on heavy blows
 // and swaps the city for a colour-type backdrop while a rampage plays.
-#include <array>
-
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"

@@ -21,7 +21,7 @@ public:
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
 private:
-    static float Time();
+    static float Now();
 };
 
 }  // namespace klonky

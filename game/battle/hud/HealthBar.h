@@ -3,6 +3,7 @@
 // shield bars, the health figures (with half the shield in brackets), status icons and a pool
 // of floating damage numbers.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"

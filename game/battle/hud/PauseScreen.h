@@ -7,6 +7,7 @@
 namespace klonky {
 
 class BattleScreen;
+class BattleTournament;
 class Slider;
 
 class PauseScreen : public Behaviour<PauseScreen> {
@@ -24,7 +25,7 @@ public:
     Slider* volumeSlider = nullptr;
     BattleScreen* battleScreen = nullptr;
     // The tournament of the battle, kept for the screens that follow.
-    const void* tournament = nullptr;
+    const BattleTournament* tournament = nullptr;
 
 private:
     Subscription volumeChanged;

@@ -1,8 +1,7 @@
 #pragma once
-// game/monsters/view: monsters as the player sees them. MonsterModelView draws a monster
-// record with its species' procedural look and animation states, turns its surface colour into
-// flashes and the rampage glow, and reports the blows of its animations; StatusVisual draws
-// the status effects over it; MonsterPortrait shows it in the HUD and the intro.
+// game/monsters/view: monsters as the player sees them. MonsterModelView draws a monster with
+// its species' look and animation states, turns its surface colour into flashes and the glow
+// and reports its blows; StatusVisual draws the status effects over it.
 #include <string>
 
 #include "engine/world/MonsterLook.h"
