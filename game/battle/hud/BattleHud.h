@@ -19,6 +19,7 @@ class HealthBar;
 class Item;
 class ItemPanel;
 class MoveButton;
+class Monster;
 class MoveInfoPanel;
 class PauseScreen;
 class RampageBar;
@@ -34,6 +35,8 @@ public:
     static BattleHud& Build(BattleScreen& screen, const std::vector<Item*>& items);
 
     void Update() override;
+    // A battle cleared by anyone lets go of its monsters before the frame is drawn.
+    void LateUpdate() override;
     // Keeps a widget's subscription for as long as the HUD lives.
     // Lets go of both monsters: call when the battle is cleared, before they go.
     void Unlink();
@@ -63,6 +66,7 @@ private:
     void RefreshButtons();
 
     BattleScreen* screen = nullptr;
+    Monster* linkedMine = nullptr;
     std::vector<Item*> items;
     std::vector<Subscription> subscriptions;
     std::vector<Subscription> monsterSubscriptions;

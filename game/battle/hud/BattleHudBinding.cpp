@@ -86,6 +86,7 @@ void BattleHud::LinkMonsters() {
     Monster* mine = screen->MyMonster();
     Monster* theirs = screen->EnemyMonster();
     if (!mine || !theirs) return;
+    linkedMine = mine;
     playerBar->SetMonster(*mine, *theirs);
     enemyBar->SetMonster(*theirs, *mine);
     for (size_t i = 0; i < moveButtons.size(); ++i) moveButtons[i]->SetMove(mine->Moves()[i]);
@@ -103,6 +104,7 @@ void BattleHud::LinkMonsters() {
 }
 
 void BattleHud::Unlink() {
+    linkedMine = nullptr;
     playerBar->Clear();
     enemyBar->Clear();
     for (MoveButton* button : moveButtons) button->Clear();
@@ -116,6 +118,10 @@ void BattleHud::RefreshButtons() {
     for (size_t i = 0; i < moveButtons.size(); ++i)
         moveButtons[i]->button->SetInteractable(battle || (i == 0 && screen->BasicAttackInteractable()));
     itemButton->SetInteractable(screen->ItemButtonInteractable());
+}
+
+void BattleHud::LateUpdate() {
+    if (screen && linkedMine && screen->MyMonster() != linkedMine) Unlink();
 }
 
 void BattleHud::Update() {
