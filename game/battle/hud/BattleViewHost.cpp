@@ -117,7 +117,10 @@ BattleViewHost::BattleViewHost(Game& gameIn, const MonsterContent& monsters, con
             if (harness->BattleRunning()) s->BackPressed();
         });
     }
-    canvas.AddComponent<HostLink>([this] {
+    // The link may outlive the host (a scene cleared after it) or the host the link.
+    std::weak_ptr<bool> hostAlive = alive;
+    canvas.AddComponent<HostLink>([this, hostAlive] {
+        if (hostAlive.expired()) return;
         finished.Reset();
         back.Reset();
         again.Reset();

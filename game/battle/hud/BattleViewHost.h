@@ -47,6 +47,7 @@ private:
     void ShowResult(bool won);
 
     Game& game;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
     BattleMatch match;
     std::unique_ptr<BattleHarness> harness;
     BattleHud* hud = nullptr;
