@@ -3,10 +3,13 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Random.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/NumberFormat.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/world/MonsterModel.h"
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
@@ -90,7 +93,31 @@ void HealthBar::OnEnable() {
     for (HealthChange* popup : popups) popup->gameObject().SetActive(false);
 }
 
+// A hit knocks the bar about for a moment: damage should be felt, not only read.
+Routine HealthBar::Jolt() {
+    auto* rect = gameObject().GetComponent<RectTransform>();
+    if (!rect) co_return;
+    glm::vec2 home = joltHome;
+    Random& random = Random::Cosmetic();
+    for (float t = 0.0f; t < JOLT_TIME; t += Time::DeltaTime()) {
+        float strength = JOLT_STRENGTH * (1.0f - t / JOLT_TIME);
+        rect->SetAnchoredPosition(home + glm::vec2(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)) * strength);
+        co_await NextFrame();
+    }
+    rect->SetAnchoredPosition(home);
+}
+
 void HealthBar::ShowPopup(int amount) {
+    if (amount < 0) {
+        if (auto* rect = gameObject().GetComponent<RectTransform>()) {
+            if (jolt) {
+                StopRoutine(jolt);
+                rect->SetAnchoredPosition(joltHome);
+            }
+            joltHome = rect->AnchoredPosition();
+            jolt = StartRoutine(Jolt());
+        }
+    }
     for (HealthChange* popup : popups) {
         if (popup->gameObject().ActiveSelf()) continue;
         popup->gameObject().SetActive(true);

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
@@ -22,6 +24,9 @@ class MonsterPortrait;
 
 class HealthBar : public Behaviour<HealthBar> {
 public:
+    static constexpr float JOLT_TIME = 0.3f;
+    static constexpr float JOLT_STRENGTH = 14.0f;  // reference units
+
     HealthBar() = default;
     HealthBar(const HealthBar& other);
     void RemapReferences(const ObjectMap& map) override;
@@ -54,9 +59,12 @@ public:
 
 private:
     void ShowPopup(int amount);
+    Routine Jolt();
 
     Monster* monster = nullptr;
     Subscription healthChanged;
+    RoutineHandle jolt;
+    glm::vec2 joltHome{0.0f};
 };
 
 }  // namespace klonky
