@@ -18,6 +18,9 @@ std::atomic<long> allocations{0};
 }  // namespace
 
 #if KLONKY_COUNTS_ALLOCATIONS
+// GCC takes free() inside a replacement operator delete for a mismatch; here it is the pair.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
@@ -38,6 +41,7 @@ void operator delete[](void* p) noexcept {
 void operator delete[](void* p, std::size_t) noexcept {
     std::free(p);
 }
+#pragma GCC diagnostic pop
 #endif
 
 namespace klonky {
