@@ -9,7 +9,7 @@ namespace klonky {
 
 // Named keys; gamepad buttons arrive as their keyboard equivalents (d-pad = arrows, A = Enter,
 // B = Back).
-enum class Key { Unknown, Up, Down, Left, Right, Enter, Back, Space, Tab, F11 };
+enum class Key { Unknown, Up, Down, Left, Right, Enter, Back, Space, Tab, F11, F5 };
 
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };

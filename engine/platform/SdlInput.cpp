@@ -26,6 +26,7 @@ Key SdlInput::KeyFor(SDL_Keycode key) {
         case SDLK_SPACE: return Key::Space;
         case SDLK_TAB: return Key::Tab;
         case SDLK_F11: return Key::F11;
+        case SDLK_F5: return Key::F5;
         default: return Key::Unknown;
     }
 }

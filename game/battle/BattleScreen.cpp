@@ -398,6 +398,10 @@ void BattleScreen::PauseClicked() {
     SetPauseShown(true);
 }
 
+void BattleScreen::DevelopmentHit() {
+    if (enemyMonster) enemyMonster->Hurt(DEVELOPMENT_HIT_DAMAGE);
+}
+
 void BattleScreen::BackPressed() {
     Log::Info("Pause Clicked");
     Menu::BackPressed();

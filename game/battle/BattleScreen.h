@@ -40,6 +40,7 @@ class BattleScreen : public Menu {
     enum class Pulse { MoveButton1, ItemButton };
 
     static constexpr double INTRO_TIME = 2.0;
+    static constexpr int DEVELOPMENT_HIT_DAMAGE = 9999;
     static constexpr double AFTER_MOVE_TIME = 1.0;
     static constexpr double FIRST_DAMAGE_TIME = 3.0;
     static constexpr double END_BATTLE_DELAY = 1.0;
@@ -61,6 +62,8 @@ class BattleScreen : public Menu {
     void MyEnable() override;
     void MyUpdate() override;
     void BackPressed() override;
+    // Development shortcut (F5 on a keyboard): 9999 damage to the enemy, to reach the end fast.
+    void DevelopmentHit();
 
     // ---- a battle ----
     void SetUpBattle(const BattleTournament& tournament, int roundNumber, Monster& monster);

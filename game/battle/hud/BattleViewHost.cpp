@@ -116,6 +116,9 @@ BattleViewHost::BattleViewHost(Game& gameIn, const MonsterContent& monsters, con
         back = ui->Input().BackPressed.Subscribe([this, s] {
             if (harness->BattleRunning()) s->BackPressed();
         });
+        developmentKey = ui->Input().KeyPressed.Subscribe([this, s](Key key) {
+            if (key == Key::F5 && harness->BattleRunning()) s->DevelopmentHit();
+        });
     }
     // The link may outlive the host (a scene cleared after it) or the host the link.
     std::weak_ptr<bool> hostAlive = alive;
@@ -123,6 +126,7 @@ BattleViewHost::BattleViewHost(Game& gameIn, const MonsterContent& monsters, con
         if (hostAlive.expired()) return;
         finished.Reset();
         back.Reset();
+        developmentKey.Reset();
         again.Reset();
         harness.reset();
     });

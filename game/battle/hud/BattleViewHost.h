@@ -57,6 +57,7 @@ private:
     Subscription finished;
     Subscription again;
     Subscription back;
+    Subscription developmentKey;
 };
 
 }  // namespace klonky
