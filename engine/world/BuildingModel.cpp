@@ -83,6 +83,19 @@ Routine BuildingModel::Fall(float delay) {
     gameObject().SetActive(false);
 }
 
+const BuildingModel::Geometry& BuildingModel::LocalGeometry() {
+    if (geometry.footprint == Footprint && geometry.seed == Seed) return geometry;
+    geometry.footprint = Footprint;
+    geometry.seed = Seed;
+    glm::vec2 half = Footprint * 0.5f;
+    RoundedFootprint(half, std::min(half.x, half.y) * 0.12f, 2, geometry.outline, &geometry.flatEdges);
+    uint32_t h = Hash(Seed * 31u + 7u);
+    glm::vec2 at{(static_cast<float>(h % 100) / 100.0f - 0.5f) * half.x, (static_cast<float>((h / 100) % 100) / 100.0f - 0.5f) * half.y};
+    RoundedFootprint(glm::vec2(0.3f, 0.3f) * std::min(half.x, half.y) / 1.2f, 0.1f, 2, geometry.roofBox);
+    for (auto& p : geometry.roofBox) p += at;
+    return geometry;
+}
+
 void BuildingModel::DrawWorld(const WorldView& view, DrawList& list) {
     glm::mat4 toWorld = transform().LocalToWorld();
     glm::vec3 base = glm::vec3(toWorld[3]);
@@ -91,27 +104,61 @@ void BuildingModel::DrawWorld(const WorldView& view, DrawList& list) {
     // What is below the ground is cut away.
     float y0 = std::max(0.0f, (GroundLevel - base.y) / std::max(scaleY, 1e-4f));
     if (y0 >= height) return;
+    constexpr float ROOF_BOX_HEIGHT = 0.35f;
+    float ppu = view.PixelsPerUnit(view.Depth(glm::vec3(toWorld * glm::vec4(0, height * 0.5f, 0, 1))));
+    float outlineWidth = Shading::OutlineWidth(ppu, 0.06f);
+    glm::vec2 half = Footprint * 0.5f;
+    // A block wholly off the output, outline and all, is not built at all.
+    if (view.BoxOffScreen(toWorld, {-half.x, y0, -half.y}, {half.x, height + ROOF_BOX_HEIGHT, half.y}, outlineWidth + 1.0f))
+        return;
+    const Geometry& local = LocalGeometry();
     const Material& m = GetMaterial();
     StyleColors colors = ColorsFor(BuildingStyle, Seed);
     Color wall = m.Apply(colors.wall);
-    float ppu = view.PixelsPerUnit(SortDepth(view));
-    PrismLook look{wall, m.Apply(colors.roof), Shading::OUTLINE, Shading::OutlineWidth(ppu, 0.06f)};
-    std::vector<glm::vec2> footprint;
-    std::vector<int> flat;
-    glm::vec2 half = Footprint * 0.5f;
-    RoundedFootprint(half, std::min(half.x, half.y) * 0.12f, 2, footprint, &flat);
-    std::vector<PrismFace> faces;
-    DrawPrism(view, list, toWorld, footprint, y0, height, look, &faces);
+    PrismLook look{wall, m.Apply(colors.roof), Shading::OUTLINE, outlineWidth};
+    faces.clear();
+    DrawPrism(view, list, toWorld, local.outline, y0, height, look, &faces);
 
     // Windows, a floor at a time, on the flat sides we can see.
+    constexpr float SILL = 0.012f;
     float floorsTop = FloorHeight * static_cast<float>(Floors);
-    std::vector<glm::vec2> screen;
+    std::vector<glm::vec2>& screen = scratch;
     for (const PrismFace& face : faces) {
-        if (std::find(flat.begin(), flat.end(), face.edge) == flat.end()) continue;
+        if (std::find(local.flatEdges.begin(), local.flatEdges.end(), face.edge) == local.flatEdges.end()) continue;
+        // Everything on a side lies within it, sills reaching a little below. Wholly in front
+        // of the camera, its points go to view space by interpolating the corners (the view
+        // transform is affine); otherwise each quad is clipped as it comes.
+        PrismFace inView = face;
+        for (glm::vec3& c : inView.corners) c = view.ToView(c);
+        const glm::vec3 reach[4] = {inView.At(0, -SILL), inView.At(1, -SILL), inView.corners[2], inView.corners[3]};
+        bool inFront = std::all_of(std::begin(reach), std::end(reach), [&](glm::vec3 v) { return v.z > view.NearClip(); });
+        if (inFront) {
+            glm::vec2 outline[4];
+            for (int k = 0; k < 4; ++k) outline[k] = view.ViewToScreen(reach[k]);
+            if (view.PointsOffScreen(outline, 1.0f)) continue;
+        }
+        auto quadAt = [&](float u0, float v0, float u1, float v1, std::array<glm::vec2, 4>& quad) {
+            const glm::vec2 uv[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+            if (inFront) {
+                for (int k = 0; k < 4; ++k) quad[k] = view.ViewToScreen(inView.At(uv[k].x, uv[k].y));
+            } else {
+                glm::vec3 q[4];
+                for (int k = 0; k < 4; ++k) q[k] = face.At(uv[k].x, uv[k].y);
+                view.ProjectPolygon(q, screen);
+                if (screen.size() != 4) return false;
+                std::copy(screen.begin(), screen.end(), quad.begin());
+            }
+            return !view.PointsOffScreen(quad, 1.0f);
+        };
         float faceLight = Shading::Light(face.normal);
         float width = glm::length(face.corners[1] - face.corners[0]);
         int columns = std::max(1, static_cast<int>(std::round(static_cast<float>(colors.columns) * width / 2.4f)));
         float cellU = 1.0f / static_cast<float>(columns);
+        Color sillColor = m.Apply(Shading::Scale(colors.trim, faceLight));
+        Color darkGlass = m.Apply(Shading::Scale(colors.dark, faceLight));
+        Color litGlass = m.Apply(colors.lit);
+        Color glintColor = m.Apply(Color{255, 255, 255, 60});
+        std::array<glm::vec2, 4> quad;
         for (int floor = 0; floor < Floors; ++floor) {
             float fy0 = FloorHeight * static_cast<float>(floor), fy1 = fy0 + FloorHeight;
             if (fy1 <= y0) continue;
@@ -124,42 +171,26 @@ void BuildingModel::DrawWorld(const WorldView& view, DrawList& list) {
                 if (v0 * height < y0) v0 = y0 / height;
                 if (v1 <= v0) continue;
                 bool lit = (h & 3u) == 0u;
-                Color glass = lit ? colors.lit : Shading::Scale(colors.dark, faceLight);
-                const glm::vec3 q[4] = {face.At(u0, v0), face.At(u1, v0), face.At(u1, v1), face.At(u0, v1)};
-                view.ProjectPolygon(q, screen);
-                if (screen.size() != 4) continue;
-                std::array<glm::vec2, 4> quad = {screen[0], screen[1], screen[2], screen[3]};
-                FillQuad(list, quad, m.Apply(glass));
-                // A glint across the pane, and a sill under it.
-                if (!lit) {
-                    std::array<glm::vec2, 4> glint = {quad[3], glm::mix(quad[3], quad[2], 0.35f), glm::mix(quad[0], quad[1], 0.1f), quad[0]};
-                    FillQuad(list, glint, m.Apply(Color{255, 255, 255, 60}));
+                if (quadAt(u0, v0, u1, v1, quad)) {
+                    FillQuad(list, quad, lit ? litGlass : darkGlass);
+                    // A glint across the pane, and a sill under it.
+                    if (!lit) {
+                        std::array<glm::vec2, 4> glint = {quad[3], glm::mix(quad[3], quad[2], 0.35f), glm::mix(quad[0], quad[1], 0.1f), quad[0]};
+                        FillQuad(list, glint, glintColor);
+                    }
                 }
-                const glm::vec3 sill[4] = {face.At(u0 - cellU * 0.04f, v0 - 0.012f), face.At(u1 + cellU * 0.04f, v0 - 0.012f),
-                                           face.At(u1 + cellU * 0.04f, v0), face.At(u0 - cellU * 0.04f, v0)};
-                view.ProjectPolygon(sill, screen);
-                if (screen.size() == 4)
-                    FillQuad(list, {screen[0], screen[1], screen[2], screen[3]}, m.Apply(Shading::Scale(colors.trim, faceLight)));
+                if (quadAt(u0 - cellU * 0.04f, v0 - SILL, u1 + cellU * 0.04f, v0, quad)) FillQuad(list, quad, sillColor);
             }
         }
         // A band under the roof.
-        float b0 = floorsTop / height, b1 = 1.0f;
-        if (b0 * height >= y0) {
-            const glm::vec3 band[4] = {face.At(0, b0), face.At(1, b0), face.At(1, b1), face.At(0, b1)};
-            view.ProjectPolygon(band, screen);
-            if (screen.size() == 4)
-                FillQuad(list, {screen[0], screen[1], screen[2], screen[3]}, m.Apply(Shading::Scale(colors.trim, faceLight * 0.95f)));
-        }
+        float b0 = floorsTop / height;
+        if (b0 * height >= y0 && quadAt(0, b0, 1, 1, quad))
+            FillQuad(list, quad, m.Apply(Shading::Scale(colors.trim, faceLight * 0.95f)));
     }
     // Rooftop: a water tank or a box, when the roof is in view.
-    if (y0 < height && view.CameraPosition().y > base.y + height * scaleY) {
-        uint32_t h = Hash(Seed * 31u + 7u);
-        glm::vec2 at{(static_cast<float>(h % 100) / 100.0f - 0.5f) * half.x, (static_cast<float>((h / 100) % 100) / 100.0f - 0.5f) * half.y};
-        std::vector<glm::vec2> box;
-        RoundedFootprint(glm::vec2(0.3f, 0.3f) * std::min(half.x, half.y) / 1.2f, 0.1f, 2, box);
-        for (auto& p : box) p += at;
+    if (view.CameraPosition().y > base.y + height * scaleY) {
         PrismLook top{m.Apply(colors.trim), m.Apply(Shading::Lighten(colors.trim, 0.2f)), Shading::OUTLINE, look.outlineWidth * 0.6f};
-        DrawPrism(view, list, toWorld, box, height, height + 0.35f, top);
+        DrawPrism(view, list, toWorld, local.roofBox, height, height + ROOF_BOX_HEIGHT, top);
     }
 }
 

@@ -3,7 +3,9 @@
 // side, a lighter roof with a rim and rooftop bits, in one of several styles. The part below
 // the ground never shows, so a block that sinks (knocked down) vanishes into the street.
 #include <cstdint>
+#include <vector>
 
+#include "engine/world/Prism.h"
 #include "engine/world/WorldShape.h"
 
 namespace klonky {
@@ -30,9 +32,21 @@ public:
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
 private:
+    // The block's own outline and rooftop box, made once and again only when the footprint
+    // or the seed changes: they never move relative to the block.
+    struct Geometry {
+        glm::vec2 footprint{-1.0f};
+        uint32_t seed = 0;
+        std::vector<glm::vec2> outline, roofBox;
+        std::vector<int> flatEdges;
+    };
+    const Geometry& LocalGeometry();
     Routine Fall(float delay);
     bool falling = false;
     bool fallen = false;
+    Geometry geometry;
+    std::vector<PrismFace> faces;  // the sides in view, kept between frames
+    std::vector<glm::vec2> scratch;  // a clipped quad on screen
 };
 
 }  // namespace klonky

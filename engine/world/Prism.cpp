@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <numbers>
 
 #include "engine/world/Shading.h"
@@ -42,7 +43,9 @@ void ConvexHull(std::vector<glm::vec2>& p) {
     if (p.size() < 3) return;
     std::sort(p.begin(), p.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
-    std::vector<glm::vec2> hull(2 * p.size());
+    // Kept between calls: silhouettes are traced for every prism of every frame.
+    thread_local std::vector<glm::vec2> hull;
+    hull.resize(2 * p.size());
     size_t k = 0;
     for (size_t i = 0; i < p.size(); ++i) {
         while (k >= 2 && cross(hull[k - 2], hull[k - 1], p[i]) <= 0) --k;
@@ -52,15 +55,31 @@ void ConvexHull(std::vector<glm::vec2>& p) {
         while (k >= t && cross(hull[k - 2], hull[k - 1], p[i - 1]) <= 0) --k;
         hull[k++] = p[i - 1];
     }
-    hull.resize(k - 1);
-    p = std::move(hull);
+    p.assign(hull.begin(), hull.begin() + static_cast<std::ptrdiff_t>(k - 1));
 }
+
+namespace {
+
+// Reused from prism to prism: a city frame draws hundreds of them.
+struct PrismScratch {
+    std::vector<glm::vec3> bottom, top;
+    std::vector<glm::vec2> screen, silhouette;
+};
+
+}  // namespace
 
 void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld, std::span<const glm::vec2> fp,
                float y0, float y1, const PrismLook& look, std::vector<PrismFace>* visibleSides) {
     size_t n = fp.size();
     if (n < 3 || y1 <= y0) return;
-    std::vector<glm::vec3> bottom(n), top(n);
+    thread_local PrismScratch scratch;
+    std::vector<glm::vec3>& bottom = scratch.bottom;
+    std::vector<glm::vec3>& top = scratch.top;
+    std::vector<glm::vec2>& screen = scratch.screen;
+    std::vector<glm::vec2>& silhouette = scratch.silhouette;
+    bottom.resize(n);
+    top.resize(n);
+    silhouette.clear();
     glm::vec3 centroid{0.0f};
     for (size_t i = 0; i < n; ++i) {
         bottom[i] = glm::vec3(toWorld * glm::vec4(fp[i].x, y0, fp[i].y, 1.0f));
@@ -69,12 +88,9 @@ void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld, 
     }
     centroid /= static_cast<float>(2 * n);
     glm::vec3 eye = view.CameraPosition();
-    std::vector<glm::vec2> screen;
-    std::vector<glm::vec2> silhouette;
-    bool allInFront = true;
-    auto fill = [&](std::span<const glm::vec3> poly, Color c) {
-        view.ProjectPolygon(poly, screen);
-        if (screen.size() >= 3) list.AddConvexPolygon(screen, c);
+    // The anti-aliased fringe reaches half a pixel past the edge.
+    auto fill = [&](Color c) {
+        if (screen.size() >= 3 && !view.PointsOffScreen(screen, 1.0f)) list.AddConvexPolygon(screen, c);
     };
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
@@ -86,29 +102,30 @@ void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld, 
         if (glm::dot(normal, middle - centroid) < 0.0f) normal = -normal;
         face.normal = normal;
         if (glm::dot(normal, eye - middle) <= 0.0f) continue;
-        fill(face.corners, Shading::Lit(look.side, normal));
+        view.ProjectPolygon(face.corners, screen);
+        fill(Shading::Lit(look.side, normal));
         if (visibleSides) visibleSides->push_back(face);
     }
     glm::vec3 up = glm::normalize(glm::vec3(toWorld * glm::vec4(0, 1, 0, 0)));
     glm::vec3 topCenter = glm::vec3(toWorld * glm::vec4(0, y1, 0, 1));
     glm::vec3 bottomCenter = glm::vec3(toWorld * glm::vec4(0, y0, 0, 1));
     if (glm::dot(up, eye - topCenter) > 0.0f) {
-        fill(top, Shading::Lit(look.top, up));
-        // A thin rim where the top meets the sides reads as a bevel.
         view.ProjectPolygon(top, screen);
+        fill(Shading::Lit(look.top, up));
+        // A thin rim where the top meets the sides reads as a bevel.
         if (look.outlineWidth > 0.0f && screen.size() >= 3)
             list.AddPolyline(screen, std::max(1.0f, look.outlineWidth * 0.45f), look.outline.Faded(0.55f), true);
     } else if (glm::dot(-up, eye - bottomCenter) > 0.0f) {
-        fill(bottom, Shading::Lit(look.side, -up));
+        view.ProjectPolygon(bottom, screen);
+        fill(Shading::Lit(look.side, -up));
     }
     if (look.outlineWidth <= 0.0f) return;
-    for (size_t i = 0; i < n && allInFront; ++i) {
+    for (size_t i = 0; i < n; ++i) {
         auto a = view.Project(bottom[i]);
         auto b = view.Project(top[i]);
-        if (!a || !b) allInFront = false;
-        else silhouette.insert(silhouette.end(), {a->screen, b->screen});
+        if (!a || !b) return;  // reaching behind the camera: no clean silhouette to trace
+        silhouette.insert(silhouette.end(), {a->screen, b->screen});
     }
-    if (!allInFront) return;  // reaching behind the camera: no clean silhouette to trace
     ConvexHull(silhouette);
     list.AddPolyline(silhouette, look.outlineWidth, look.outline, true);
 }

@@ -1,6 +1,8 @@
-// Particle lifetimes and emission; monster looks; buildings that fall; material copies.
+// Particle lifetimes and emission; monster looks; buildings that fall or are out of view;
+// material copies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Game.h"
@@ -8,6 +10,7 @@
 #include "engine/world/MonsterLook.h"
 #include "engine/world/MonsterModel.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/WorldView.h"
 
 namespace klonky {
 namespace {
@@ -102,6 +105,41 @@ TEST(Buildings, AKnockedDownBlockSinksIntoTheGroundAndHides) {
     for (int i = 0; i < 70 && o.ActiveSelf(); ++i) game.Step(1.0f / 60.0f);
     EXPECT_FALSE(o.ActiveSelf());
     EXPECT_TRUE(b.Fallen());
+}
+
+TEST(Buildings, OnlyBlocksWhollyOffTheOutputAreLeftOut) {
+    // Looking along +z from 10 units away, 60 degrees: the block's near face (depth 8.8)
+    // meets the left edge at x = -5.08, its middle (depth 10) at x = -5.77.
+    WorldView view({0, 2, -10}, glm::quat(1, 0, 0, 0), 60.0f, 0.1f, 100.0f, {100, 100});
+    struct Case {
+        const char* what;
+        float x;
+        float yawDegrees;
+        bool seen;
+    };
+    const Case cases[] = {
+        {"in the middle", 0.0f, 0.0f, true},
+        {"its near corner a couple of pixels in", -5.08f - 1.2f + 0.2f, 0.0f, true},
+        {"turned, only a corner reaching in", -5.77f - 1.7f + 0.25f, 45.0f, true},
+        {"far off to the left", -20.0f, 0.0f, false},
+        {"off to the right", 12.0f, 30.0f, false},
+    };
+    for (const Case& c : cases) {
+        Game game;
+        GameObject& o = game.GetScene().CreateObject("Block");
+        o.GetTransform().SetLocalPosition({c.x, 0, 0});
+        o.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0, 1, 0)));
+        auto& b = o.AddComponent<BuildingModel>();
+        DrawList list;
+        b.DrawWorld(view, list);
+        bool seen = std::any_of(list.Vertices().begin(), list.Vertices().end(), [](const Vertex& v) {
+            return v.color.a > 0 && v.position.x >= 0 && v.position.x <= 100 && v.position.y >= 0 && v.position.y <= 100;
+        });
+        EXPECT_EQ(seen, c.seen) << c.what;
+        if (!c.seen) {
+            EXPECT_TRUE(list.Vertices().empty()) << c.what << ": nothing is built for it";
+        }
+    }
 }
 
 }  // namespace
