@@ -1,6 +1,8 @@
 #pragma once
 // The ground: a flat rectangle on its object's x-z plane in tiles of two colours (a checker
 // or stripes), scrolled by the material's texture offset, fading into a haze far away.
+#include <vector>
+
 #include "engine/world/WorldShape.h"
 
 namespace klonky {
@@ -19,6 +21,10 @@ public:
 
     int SortLayer() const override { return Overlay ? LAYER_GROUND + 1 : LAYER_GROUND; }
     void DrawWorld(const WorldView& view, DrawList& list) override;
+
+private:
+    std::vector<glm::vec3> gridInView;  // the tile corners in view space, kept between frames
+    std::vector<glm::vec2> screen;      // a cell clipped at the near plane
 };
 
 }  // namespace klonky
