@@ -123,6 +123,14 @@ void BuildingModel::DrawWorld(const WorldView& view, DrawList& list) {
     constexpr float SILL = 0.012f;
     float floorsTop = FloorHeight * static_cast<float>(Floors);
     std::vector<glm::vec2>& screen = scratch;
+    // The panes, glints, sills and bands of the whole block go out as one batch, in order.
+    paneVertices.clear();
+    paneIndices.clear();
+    auto addQuad = [&](const std::array<glm::vec2, 4>& q, Color color) {
+        auto first = static_cast<uint32_t>(paneVertices.size());
+        for (glm::vec2 p : q) paneVertices.push_back({p, color, {}});
+        for (uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) paneIndices.push_back(first + i);
+    };
     for (const PrismFace& face : faces) {
         if (std::find(local.flatEdges.begin(), local.flatEdges.end(), face.edge) == local.flatEdges.end()) continue;
         // Everything on a side lies within it, sills reaching a little below. Wholly in front
@@ -172,21 +180,22 @@ void BuildingModel::DrawWorld(const WorldView& view, DrawList& list) {
                 if (v1 <= v0) continue;
                 bool lit = (h & 3u) == 0u;
                 if (quadAt(u0, v0, u1, v1, quad)) {
-                    FillQuad(list, quad, lit ? litGlass : darkGlass);
+                    addQuad(quad, lit ? litGlass : darkGlass);
                     // A glint across the pane, and a sill under it.
                     if (!lit) {
                         std::array<glm::vec2, 4> glint = {quad[3], glm::mix(quad[3], quad[2], 0.35f), glm::mix(quad[0], quad[1], 0.1f), quad[0]};
-                        FillQuad(list, glint, glintColor);
+                        addQuad(glint, glintColor);
                     }
                 }
-                if (quadAt(u0 - cellU * 0.04f, v0 - SILL, u1 + cellU * 0.04f, v0, quad)) FillQuad(list, quad, sillColor);
+                if (quadAt(u0 - cellU * 0.04f, v0 - SILL, u1 + cellU * 0.04f, v0, quad)) addQuad(quad, sillColor);
             }
         }
         // A band under the roof.
         float b0 = floorsTop / height;
         if (b0 * height >= y0 && quadAt(0, b0, 1, 1, quad))
-            FillQuad(list, quad, m.Apply(Shading::Scale(colors.trim, faceLight * 0.95f)));
+            addQuad(quad, m.Apply(Shading::Scale(colors.trim, faceLight * 0.95f)));
     }
+    list.AddTriangles(paneVertices, paneIndices);
     // Rooftop: a water tank or a box, when the roof is in view.
     if (view.CameraPosition().y > base.y + height * scaleY) {
         PrismLook top{m.Apply(colors.trim), m.Apply(Shading::Lighten(colors.trim, 0.2f)), Shading::OUTLINE, look.outlineWidth * 0.6f};

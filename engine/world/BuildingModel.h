@@ -47,6 +47,8 @@ private:
     Geometry geometry;
     std::vector<PrismFace> faces;  // the sides in view, kept between frames
     std::vector<glm::vec2> scratch;  // a clipped quad on screen
+    std::vector<Vertex> paneVertices;
+    std::vector<uint32_t> paneIndices;
 };
 
 }  // namespace klonky
