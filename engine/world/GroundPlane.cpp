@@ -52,12 +52,13 @@ void GroundPlane::DrawWorld(const WorldView& view, DrawList& list) {
             float depth = (inView[0].z + inView[2].z) * 0.5f;
             float haze = std::clamp((depth - HazeStart) / std::max(HazeEnd - HazeStart, 0.01f), 0.0f, 1.0f);
             c = Color::Lerp(c, HazeColor.WithAlpha(c.a), haze * 0.85f);
-            // Neighbouring cells share edges: without fringes they meet with no seams.
-            for (size_t i = 1; i + 1 < screen.size(); ++i) {
-                const Vertex vs[] = {{screen[0], c, {}}, {screen[i], c, {}}, {screen[i + 1], c, {}}};
-                const uint32_t is[] = {0, 1, 2};
-                list.AddTriangles(vs, is);
-            }
+            // Neighbouring cells share edges: without fringes they meet with no seams. One fan
+            // a cell, which a rasterizer can fill as a polygon.
+            cellVertices.clear();
+            cellIndices.clear();
+            for (glm::vec2 p : screen) cellVertices.push_back({p, c, {}});
+            for (uint32_t i = 1; i + 1 < cellVertices.size(); ++i) cellIndices.insert(cellIndices.end(), {0u, i, i + 1});
+            list.AddTriangles(cellVertices, cellIndices);
         }
     }
 }

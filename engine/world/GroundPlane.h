@@ -25,6 +25,8 @@ public:
 private:
     std::vector<glm::vec3> gridInView;  // the tile corners in view space, kept between frames
     std::vector<glm::vec2> screen;      // a cell clipped at the near plane
+    std::vector<Vertex> cellVertices;
+    std::vector<uint32_t> cellIndices;
 };
 
 }  // namespace klonky
