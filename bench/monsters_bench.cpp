@@ -12,8 +12,8 @@
 namespace klonky {
 namespace {
 
-std::shared_ptr<MonsterSpecies> Species(CharacterId id, MonsterType type) {
-    auto s = std::make_shared<MonsterSpecies>();
+std::shared_ptr<MonsterBreed> Species(CharacterId id, MonsterType type) {
+    auto s = std::make_shared<MonsterBreed>();
     s->Id = id;
     s->Type = type;
     s->HealthCurve = {70, 220};

@@ -70,7 +70,7 @@ void BattleHarness::SetRewardedVideo(RewardedVideo* video) {
 Monster& BattleHarness::Template(CharacterId id) {
     auto it = templateOf.find(id);
     if (it != templateOf.end()) return *it->second;
-    const MonsterSpecies* species = monsters.Find(id);
+    const MonsterBreed* species = monsters.Find(id);
     for (const auto& shared : monsters.Species)
         if (shared.get() == species) {
             Monster& made = CreateMonsterTemplate(templates->GetScene(), shared, templates);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
-#include "game/monsters/MonsterSpecies.h"
+#include "game/monsters/MonsterBreed.h"
 #include "game/monsters/MoveInfo.h"
 #include "game/persistence/TutorialInfo.h"
 

@@ -18,7 +18,7 @@ int ClampToInt(int64_t value) {
 }
 }  // namespace
 
-Monster::Monster(std::shared_ptr<const MonsterSpecies> speciesIn)
+Monster::Monster(std::shared_ptr<const MonsterBreed> speciesIn)
     : species(std::move(speciesIn)),
       characterName(CharacterIdName(species->Id)),
       levelKey(Key(" Level")),

@@ -12,7 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
 #include "game/monsters/MonsterKinds.h"
-#include "game/monsters/MonsterSpecies.h"
+#include "game/monsters/MonsterBreed.h"
 #include "game/monsters/MonsterView.h"
 #include "game/monsters/MoveInfo.h"
 #include "game/monsters/StatusEffect.h"
@@ -38,7 +38,7 @@ public:
     static constexpr float CRITICAL_FACTOR = 1.5f;
     static constexpr float RAMPAGE_GLOW_RATE = 1.2f;
 
-    explicit Monster(std::shared_ptr<const MonsterSpecies> species);
+    explicit Monster(std::shared_ptr<const MonsterBreed> species);
     // A copy is a new instance of the same species: moves, meter and effects start afresh.
     Monster(const Monster& other);
     ~Monster() override;
@@ -48,8 +48,8 @@ public:
     void OnDestroy() override;
 
     // ---- identity ----
-    const MonsterSpecies& Species() const { return *species; }
-    const std::shared_ptr<const MonsterSpecies>& SpeciesPtr() const { return species; }
+    const MonsterBreed& Species() const { return *species; }
+    const std::shared_ptr<const MonsterBreed>& SpeciesPtr() const { return species; }
     CharacterId Id() const { return species->Id; }
     const std::string& CharacterName() const { return characterName; }
     MonsterType Type() const { return species->Type; }
@@ -191,7 +191,7 @@ private:
     void AddAnchors();
     void UpdateGlow();
 
-    std::shared_ptr<const MonsterSpecies> species;
+    std::shared_ptr<const MonsterBreed> species;
     std::string characterName;
     // Read on every stat and every hit: built once, not at each read.
     std::string levelKey;

@@ -338,8 +338,8 @@ const MoveInfo& MoveRef(const json& value, const std::string& field, const std::
     return it->second;
 }
 
-MonsterSpecies ReadSpecies(const json& o, const std::map<std::string, MoveInfo>& moves, ContentPlace& place) {
-    MonsterSpecies s;
+MonsterBreed ReadSpecies(const json& o, const std::map<std::string, MoveInfo>& moves, ContentPlace& place) {
+    MonsterBreed s;
     std::string idText = Content::RequireString(o, "Id", place);
     auto id = ParseCharacterId(idText);
     if (!id || *id == CharacterId::NOTACHARACTER) Content::Fail(place, "Id", "\"" + idText + "\" is not a species");
@@ -399,7 +399,7 @@ MonsterSpecies ReadSpecies(const json& o, const std::map<std::string, MoveInfo>&
 
 // ---- rules over the whole catalogue ----
 
-bool StunFree(const MonsterSpecies& s) {
+bool StunFree(const MonsterBreed& s) {
     return std::none_of(s.movePrefabs.begin(), s.movePrefabs.end(), [](const MoveInfo& m) { return m.StunsOpponent(); });
 }
 
@@ -419,7 +419,7 @@ std::string TypeList(const std::set<MonsterType>& types) {
 // Every pool a hatch can draw from must have a species in it: the steered first hatches and
 // the rarity rolls that follow them.
 void CheckHatchPools(const MonsterContent& content) {
-    ContentPlace place{MonsterContent::SPECIES_FILE, "Species"};
+    ContentPlace place{MonsterContent::BREEDS_FILE, "Species"};
     const std::set<MonsterType> all = {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN, MonsterType::YELLOW,
                                        MonsterType::PURPLE};
     const std::set<MonsterType> four = {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN, MonsterType::YELLOW};
@@ -460,7 +460,7 @@ void CheckHatchPools(const MonsterContent& content) {
 
 }  // namespace
 
-const MonsterSpecies* MonsterContent::Find(CharacterId id) const {
+const MonsterBreed* MonsterContent::Find(CharacterId id) const {
     for (const auto& s : Species)
         if (s->Id == id) return s.get();
     return nullptr;
@@ -471,16 +471,16 @@ MonsterContent LoadMonsterContent(const std::filesystem::path& contentDir, const
     content.StatusEffects = ReadStatusEffects(contentDir);
     content.Moves = ReadMoves(contentDir, content.StatusEffects);
 
-    const char* file = MonsterContent::SPECIES_FILE;
+    const char* file = MonsterContent::BREEDS_FILE;
     json root = Content::LoadJson(contentDir, file);
     ContentPlace top{file, ""};
     CheckFields(root, {"Species"}, top);
     const json& list = Content::RequireArray(root, "Species", top);
-    std::vector<std::shared_ptr<MonsterSpecies>> byId(CHARACTER_ID_COUNT);
+    std::vector<std::shared_ptr<MonsterBreed>> byId(CHARACTER_ID_COUNT);
     std::vector<ContentPlace> places(CHARACTER_ID_COUNT);
     for (size_t i = 0; i < list.size(); ++i) {
         ContentPlace place{file, "Species[" + std::to_string(i) + "]"};
-        auto species = std::make_shared<MonsterSpecies>(ReadSpecies(list[i], content.Moves, place));
+        auto species = std::make_shared<MonsterBreed>(ReadSpecies(list[i], content.Moves, place));
         auto index = static_cast<size_t>(species->Id);
         if (byId[index]) Content::Fail(place, "Id", "is used by an earlier species");
         // NextLevelXP is read at the cap too (a duplicate hatch fills the bar towards it).
@@ -497,9 +497,9 @@ MonsterContent LoadMonsterContent(const std::filesystem::path& contentDir, const
         if (!byId[i])
             Content::Fail(top, "Species", "has no entry for " + std::string(CharacterIdName(static_cast<CharacterId>(i))));
     for (size_t i = 1; i < byId.size(); ++i) {
-        const MonsterSpecies& s = *byId[i];
+        const MonsterBreed& s = *byId[i];
         if (s.MonsterToEvolveTo == CharacterId::NOTACHARACTER) continue;
-        const MonsterSpecies& target = *byId[static_cast<size_t>(s.MonsterToEvolveTo)];
+        const MonsterBreed& target = *byId[static_cast<size_t>(s.MonsterToEvolveTo)];
         // An evolved monster starts at the level it evolved at, which must be one it can hold.
         if (s.EvolutionLevel > target.MaxLevel)
             Content::Fail(places[i], "EvolutionLevel", "is above the level cap of " + std::string(CharacterIdName(target.Id)));
@@ -516,7 +516,7 @@ std::string ValidateMonsterContent(const std::filesystem::path& contentDir) {
            std::to_string(content.StatusEffects.size()) + " status effects";
 }
 
-Monster& CreateMonsterTemplate(Scene& scene, std::shared_ptr<const MonsterSpecies> species, GameObject* parent) {
+Monster& CreateMonsterTemplate(Scene& scene, std::shared_ptr<const MonsterBreed> species, GameObject* parent) {
     std::string name(CharacterIdName(species->Id));
     GameObject& object = scene.CreateObject(name, parent);
     object.SetActive(false);

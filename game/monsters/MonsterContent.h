@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/monsters/MonsterSpecies.h"
+#include "game/monsters/MonsterBreed.h"
 #include "game/monsters/StatusEffect.h"
 
 namespace klonky {
@@ -21,16 +21,16 @@ class Scene;
 struct MonsterContent {
     static constexpr const char* STATUS_EFFECTS_FILE = "monsters/status_effects.json";
     static constexpr const char* MOVES_FILE = "monsters/moves.json";
-    static constexpr const char* SPECIES_FILE = "monsters/species.json";
+    static constexpr const char* BREEDS_FILE = "monsters/breeds.json";
     // The items find these by name.
     static constexpr const char* REQUIRED_EFFECTS[] = {"Poison", "Shield", "Berserk", "CritUp"};
 
     std::map<std::string, StatusEffect> StatusEffects;  // by Name
     std::map<std::string, MoveInfo> Moves;              // by Id
     // In CharacterId order, one per species.
-    std::vector<std::shared_ptr<const MonsterSpecies>> Species;
+    std::vector<std::shared_ptr<const MonsterBreed>> Species;
 
-    const MonsterSpecies* Find(CharacterId id) const;
+    const MonsterBreed* Find(CharacterId id) const;
 };
 
 // Reads and checks everything; `xpPerLevel` is the monster XP table the level caps must fit.
@@ -43,7 +43,7 @@ std::string ValidateMonsterContent(const std::filesystem::path& contentDir);
 
 // A species' template: an inactive object holding its Monster, ready to be copied into a
 // battle, a preview or the training game.
-Monster& CreateMonsterTemplate(Scene& scene, std::shared_ptr<const MonsterSpecies> species,
+Monster& CreateMonsterTemplate(Scene& scene, std::shared_ptr<const MonsterBreed> species,
                                GameObject* parent = nullptr);
 
 }  // namespace klonky

@@ -87,11 +87,11 @@ class BattleTest : public ::testing::Test {
         return move;
     }
     // Constant stats at every level; the four moves given (missing ones are weak hits).
-    static std::shared_ptr<MonsterSpecies> Species(CharacterId id, int health, int attack,
+    static std::shared_ptr<MonsterBreed> Species(CharacterId id, int health, int attack,
                                                    int defence, int speed,
                                                    std::vector<MoveInfo> moves,
                                                    MonsterType type = MonsterType::RED) {
-        auto s = std::make_shared<MonsterSpecies>();
+        auto s = std::make_shared<MonsterBreed>();
         s->Id = id;
         s->Type = type;
         s->HealthCurve = {static_cast<float>(health), static_cast<float>(health)};
@@ -105,7 +105,7 @@ class BattleTest : public ::testing::Test {
         return s;
     }
     // Makes the harness over these species only (the shipped ones when none are given).
-    BattleHarness& Harness(std::vector<std::shared_ptr<MonsterSpecies>> species = {}) {
+    BattleHarness& Harness(std::vector<std::shared_ptr<MonsterBreed>> species = {}) {
         if (!species.empty()) {
             custom = std::make_unique<MonsterContent>();
             for (auto& s : species) custom->Species.push_back(s);

@@ -8,7 +8,7 @@ namespace {
 
 class TurnTest : public BattleTest {
   protected:
-    void Start(std::shared_ptr<MonsterSpecies> me, std::shared_ptr<MonsterSpecies> them) {
+    void Start(std::shared_ptr<MonsterBreed> me, std::shared_ptr<MonsterBreed> them) {
         Harness({me, them});
         ASSERT_TRUE(harness->StartBattle(me->Id, 5, them->Id, 5));
     }

@@ -11,7 +11,7 @@ namespace {
 class MoveTest : public BattleTest {
   protected:
     // Two live monsters: the player's `mine` and an AI enemy `theirs`.
-    void Duel(std::shared_ptr<MonsterSpecies> me, std::shared_ptr<MonsterSpecies> them) {
+    void Duel(std::shared_ptr<MonsterBreed> me, std::shared_ptr<MonsterBreed> them) {
         mine = &game.GetScene().CreateObject("mine").AddComponent<Monster>(me);
         theirs = &game.GetScene().CreateObject("theirs").AddComponent<Monster>(them);
         theirs->SetIsEnemy(true);

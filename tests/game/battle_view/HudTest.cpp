@@ -37,7 +37,7 @@ protected:
     }
     Scene& scene() { return game.GetScene(); }
     Monster& Spawn(CharacterId id = CharacterId::Barney) {
-        auto species = std::make_shared<MonsterSpecies>();
+        auto species = std::make_shared<MonsterBreed>();
         species->Id = id;
         return scene().CreateObject(std::string(CharacterIdName(id))).AddComponent<Monster>(species);
     }

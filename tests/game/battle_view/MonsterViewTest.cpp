@@ -23,7 +23,7 @@ protected:
     }
     // A copy of a drawn template, as a battle makes one.
     Monster& Drawn() {
-        auto species = std::make_shared<MonsterSpecies>();
+        auto species = std::make_shared<MonsterBreed>();
         species->Id = CharacterId::Barney;
         species->Look = MonsterLook::ForSpecies(0, 0);
         GameObject& templateObject = scene().CreateObject("Template");

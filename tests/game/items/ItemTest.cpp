@@ -28,8 +28,8 @@ class ItemTest : public ::testing::Test {
         data.XPPerLevel = tables.XPPerLevel;
         data.PlayerLevelXP = tables.PlayerLevelXP;
     }
-    static std::shared_ptr<MonsterSpecies> Species(CharacterId id) {
-        auto s = std::make_shared<MonsterSpecies>();
+    static std::shared_ptr<MonsterBreed> Species(CharacterId id) {
+        auto s = std::make_shared<MonsterBreed>();
         s->Id = id;
         s->HealthCurve = {100.0f, 100.0f};
         s->MaxLevel = 20;

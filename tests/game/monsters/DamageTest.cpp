@@ -9,7 +9,7 @@ namespace klonky {
 namespace {
 
 // Flat curves make a stat the same at every level, so the numbers below are easy to follow.
-std::shared_ptr<MonsterSpecies> Fighter(CharacterId id, MonsterType type, float attack, float defence, float speed,
+std::shared_ptr<MonsterBreed> Fighter(CharacterId id, MonsterType type, float attack, float defence, float speed,
                                         float health = 200.0f) {
     auto s = MonsterTest::Species(id, type);
     s->AttackCurve = {attack, attack};

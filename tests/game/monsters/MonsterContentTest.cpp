@@ -33,7 +33,7 @@ TEST_F(MonsterContentTest, ShippedContentHasEverySpeciesOnceAndASummary) {
     const MonsterContent& content = Shipped();
     ASSERT_EQ(content.Species.size(), static_cast<size_t>(SPECIES_COUNT));
     for (int i = 1; i < CHARACTER_ID_COUNT; ++i) {
-        const MonsterSpecies* s = content.Find(static_cast<CharacterId>(i));
+        const MonsterBreed* s = content.Find(static_cast<CharacterId>(i));
         ASSERT_NE(s, nullptr) << CharacterIdName(static_cast<CharacterId>(i));
         EXPECT_FALSE(s->Description.empty());
     }
@@ -48,7 +48,7 @@ TEST_F(MonsterContentTest, EveryTypeAndRarityIsRepresentedAndEvolutionsLeadSomew
         seen.emplace(s->Type, s->CharacterRarity);
         if (s->MonsterToEvolveTo != CharacterId::NOTACHARACTER) {
             ++evolutions;
-            const MonsterSpecies* target = content.Find(s->MonsterToEvolveTo);
+            const MonsterBreed* target = content.Find(s->MonsterToEvolveTo);
             ASSERT_NE(target, nullptr);
             EXPECT_EQ(target->Type, s->Type) << "an evolution keeps its colour";
             EXPECT_GT(static_cast<int>(target->CharacterRarity), static_cast<int>(s->CharacterRarity));
@@ -70,7 +70,7 @@ protected:
         fs::create_directories(dir / "tables");
         fs::path from = Content::DefaultDirectory();
         fs::copy_file(from / "tables/progression.json", dir / "tables/progression.json");
-        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE, MonsterContent::SPECIES_FILE})
+        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE, MonsterContent::BREEDS_FILE})
             fs::copy_file(from / f, dir / f);
     }
     ~BrokenContentTest() override { fs::remove_all(dir); }
@@ -143,30 +143,30 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
          "", "StatusEffects"},
         {"zero duration", MonsterContent::STATUS_EFFECTS_FILE, [](json& r) { r["StatusEffects"][0]["Duration"] = 0; },
          "StatusEffects[0] (Poison)", "Duration"},
-        {"exotic species", MonsterContent::SPECIES_FILE,
+        {"exotic species", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Kong")["CharacterRarity"] = "EXOTIC"; }, "(Kong)", "CharacterRarity"},
-        {"species missing", MonsterContent::SPECIES_FILE,
+        {"species missing", MonsterContent::BREEDS_FILE,
          [](json& r) { r["Species"].erase(r["Species"].size() - 1); }, "", "Species"},
-        {"cap beyond the XP table", MonsterContent::SPECIES_FILE,
+        {"cap beyond the XP table", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Paul")["MaxLevel"] = 99; }, "(Paul)", "MaxLevel"},
-        {"two species drawn alike", MonsterContent::SPECIES_FILE,
+        {"two species drawn alike", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Bernie")["Look"] = SpeciesNamed(r, "Barney")["Look"]; }, "(Bernie)", "Look"},
-        {"evolves above the target's cap", MonsterContent::SPECIES_FILE,
+        {"evolves above the target's cap", MonsterContent::BREEDS_FILE,
          [](json& r) {
              SpeciesNamed(r, "Finn")["EvolutionLevel"] = 20;
              SpeciesNamed(r, "Sharky")["MaxLevel"] = 18;
              SpeciesNamed(r, "Sharky")["EvolutionLevel"] = 15;
          },
          "(Finn)", "EvolutionLevel"},
-        {"basic attack with a cooldown", MonsterContent::SPECIES_FILE,
+        {"basic attack with a cooldown", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Gary")["Moves"][0] = "shell_up"; }, "(Gary)", "Moves"},
-        {"unknown look part", MonsterContent::SPECIES_FILE,
+        {"unknown look part", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Lola")["Look"]["Tail"] = "Fluffy"; }, "(Lola) Look", "Tail"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
         // Start each case from the shipped files again.
-        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE, MonsterContent::SPECIES_FILE})
+        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE, MonsterContent::BREEDS_FILE})
             fs::copy_file(Content::DefaultDirectory() / f, dir / f, fs::copy_options::overwrite_existing);
         Edit(c.file, c.change);
         ContentError e = Failure();
@@ -197,9 +197,9 @@ TEST_F(BrokenContentTest, EveryHatchPoolMustBeNonEmpty) {
     };
     for (const PoolCase& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::copy_file(Content::DefaultDirectory() / MonsterContent::SPECIES_FILE, dir / MonsterContent::SPECIES_FILE,
+        fs::copy_file(Content::DefaultDirectory() / MonsterContent::BREEDS_FILE, dir / MonsterContent::BREEDS_FILE,
                       fs::copy_options::overwrite_existing);
-        Edit(MonsterContent::SPECIES_FILE, c.change);
+        Edit(MonsterContent::BREEDS_FILE, c.change);
         ContentError e = Failure();
         EXPECT_EQ(e.field, "Hatchable") << e.what();
     }

@@ -16,9 +16,9 @@ namespace klonky {
 
 class MonsterTest : public ::testing::Test {
 public:
-    static std::shared_ptr<MonsterSpecies> Species(CharacterId id = CharacterId::Barney,
+    static std::shared_ptr<MonsterBreed> Species(CharacterId id = CharacterId::Barney,
                                                    MonsterType type = MonsterType::RED) {
-        auto s = std::make_shared<MonsterSpecies>();
+        auto s = std::make_shared<MonsterBreed>();
         s->Id = id;
         s->Type = type;
         return s;
@@ -39,7 +39,7 @@ protected:
     Scene& scene() { return game.GetScene(); }
 
     // A live instance: its object is active, so Awake has loaded the meter and set the health.
-    Monster& Spawn(std::shared_ptr<const MonsterSpecies> species) {
+    Monster& Spawn(std::shared_ptr<const MonsterBreed> species) {
         return scene().CreateObject(std::string(CharacterIdName(species->Id))).AddComponent<Monster>(species);
     }
     Monster& Spawn(CharacterId id = CharacterId::Barney, MonsterType type = MonsterType::RED) {

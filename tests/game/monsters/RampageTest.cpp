@@ -8,7 +8,7 @@ namespace {
 class RampageTest : public MonsterTest {
 protected:
     // 80 hit points at every level, half of it a rampage.
-    static std::shared_ptr<MonsterSpecies> Half(float healthAtLevel1 = 80, float healthAtTop = 80) {
+    static std::shared_ptr<MonsterBreed> Half(float healthAtLevel1 = 80, float healthAtTop = 80) {
         auto s = Species();
         s->HealthCurve = {healthAtLevel1, healthAtTop};
         s->rampageLimit = 0.5f;

@@ -1,5 +1,5 @@
 #pragma once
-// A species as the content gives it: identity, type, rarity, stat curves, level cap, moves,
+// A species (breed) as the content gives it: identity, type, rarity, stat curves, level cap, moves,
 // rampage size, hatching and evolution, its default AI and its look. Shared, unchanged, by the
 // template and every instance copied from it.
 #include <array>
@@ -26,7 +26,7 @@ struct AIControllerSettings {
     float HealThreshold = 0.5f;
 };
 
-struct MonsterSpecies {
+struct MonsterBreed {
     CharacterId Id = CharacterId::NOTACHARACTER;
     std::string Description;
     MonsterType Type = MonsterType::RED;
