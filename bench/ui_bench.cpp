@@ -15,7 +15,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 

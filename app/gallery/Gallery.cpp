@@ -14,7 +14,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/Pulse.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollView.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/FadeOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/ScrollView.h"
 
 namespace klonky {

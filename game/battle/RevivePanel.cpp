@@ -7,7 +7,7 @@
 #include "game/battle/RewardedVideo.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/BGMManager.h"
-#include "game/persistence/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 
 namespace klonky {
 

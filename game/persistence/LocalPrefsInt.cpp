@@ -2,7 +2,7 @@
 
 #include "engine/store/Store.h"
 #include "game/persistence/GameSaveData.h"
-#include "game/persistence/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 
 namespace klonky {
 namespace {

@@ -4,7 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/ItemPanel.h"
 #include "game/items/Item.h"

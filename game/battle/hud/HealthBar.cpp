@@ -8,7 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/world/MonsterModel.h"
 #include "game/battle/hud/HealthBarScaler.h"

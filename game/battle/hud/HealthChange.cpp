@@ -5,7 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
 
 namespace klonky {

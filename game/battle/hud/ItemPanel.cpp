@@ -4,7 +4,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 #include "game/battle/hud/BattleItemSlot.h"
 #include "game/items/Item.h"
 #include "game/persistence/SaveData.h"

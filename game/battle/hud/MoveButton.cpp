@@ -5,7 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/Pulse.h"
 #include "game/battle/hud/MoveInfoPanel.h"
 #include "game/battle/hud/MoveLook.h"

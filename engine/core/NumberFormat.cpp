@@ -1,4 +1,4 @@
-#include "game/persistence/NumberFormat.h"
+#include "engine/core/NumberFormat.h"
 
 #include <stdexcept>
 
@@ -81,5 +81,7 @@ std::string FormatNumber(int64_t value, std::string_view format) {
             Unsupported(format);
     }
 }
+
+std::string FormatN0(int64_t value) { return FormatNumber(value, "N0"); }
 
 }  // namespace klonky

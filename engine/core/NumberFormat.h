@@ -16,4 +16,7 @@ namespace klonky {
 // written in code, so a wrong one is a programming error to catch in tests.
 std::string FormatNumber(int64_t value, std::string_view format);
 
+// Amounts as the player reads them ("1,250", "-37"): FormatNumber(value, "N0").
+std::string FormatN0(int64_t value);
+
 }  // namespace klonky
