@@ -1,5 +1,8 @@
 #include "engine/core/Game.h"
 
+#include <fmt/format.h>
+
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace klonky {
@@ -22,10 +25,12 @@ Game* Game::Current() { return currentGame; }
 
 void Game::Step(float deltaTime) {
     if (quit) return;
+    if (Time::FrameCount() == 0) firstStep = std::chrono::steady_clock::now();
     Time::BeginFrame(deltaTime);
     scene->Step();
     FrameEnded.Invoke();
     store->EndFrame();
+    lastStepEnd = std::chrono::steady_clock::now();
 }
 
 void Game::SetPaused(bool value) {
@@ -42,6 +47,13 @@ void Game::SetPaused(bool value) {
 void Game::Quit() {
     if (quit) return;
     quit = true;
+    // How the game's clock kept pace with the real one: a window that runs slow or fast
+    // shows here, whatever its frame rate says.
+    if (Time::FrameCount() > 0) {
+        double wall = std::chrono::duration<double>(lastStepEnd - firstStep).count();
+        Log::Info(fmt::format("frames {}, game time {:.2f} s, wall time {:.2f} s",
+                              Time::FrameCount(), Time::Elapsed(), wall));
+    }
     scene->Clear();
     store->Save();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The frame loop's owner: the scene and the store, stepped one frame at a time. Platform
 // front-ends (window, headless driver) call Step each frame and deliver pause and quit.
+#include <chrono>
 #include <memory>
 
 #include "engine/core/Event.h"
@@ -42,6 +43,8 @@ private:
     bool paused = false;
     bool quitRequested = false;
     bool quit = false;
+    std::chrono::steady_clock::time_point firstStep;
+    std::chrono::steady_clock::time_point lastStepEnd;
 };
 
 }  // namespace klonky

@@ -52,7 +52,7 @@ SdlWindowFrontEnd::SdlWindowFrontEnd(Game& g, Settings s) : game(g), settings(s)
 
 SdlWindowFrontEnd::~SdlWindowFrontEnd() {
     if (framesShown > 1) {
-        double seconds = std::chrono::duration<double>(lastFrame - firstShown).count();
+        double seconds = std::chrono::duration<double>(lastShown - firstShown).count();
         // Intervals between the first and last frame shown: frames - 1 of them.
         double fps = seconds > 0.0 ? static_cast<double>(framesShown - 1) / seconds : 0.0;
         char line[96];
@@ -107,8 +107,11 @@ void SdlWindowFrontEnd::PollEvents() {
 
 void SdlWindowFrontEnd::StepFrame() {
     PollEvents();
+    // A frame's time is the real time since the previous frame began, sleep and vsync wait
+    // included: measured from the end of the wait, the game would see only its own work.
     Clock::time_point now = Clock::now();
     float realDt = std::chrono::duration<float>(now - lastFrame).count();
+    lastFrame = now;
     if (!game.Paused() && !game.QuitRequested()) {
         // A paused game does not step: what it does while away it catches up from its
         // timestamps on resume, and stepping too would count that time twice.
@@ -121,7 +124,8 @@ void SdlWindowFrontEnd::StepFrame() {
     }
     if (!minimised) {
         presentation->RenderFrame(CLEAR_COLOR);
-        if (framesShown++ == 0) firstShown = Clock::now();
+        lastShown = Clock::now();
+        if (framesShown++ == 0) firstShown = lastShown;
     }
     Pace();
 }
@@ -131,7 +135,7 @@ void SdlWindowFrontEnd::Pace() {
     if (game.Paused()) {
         // In the background: a few frames a second are plenty, and spare the machine.
         SDL_WaitEventTimeout(nullptr, 50);
-        lastFrame = nextDeadline = Clock::now();
+        lastFrame = nextDeadline = Clock::now();  // time away is not a frame's time
         return;
     }
     if (pacing != Pacing::Own) {
@@ -156,7 +160,6 @@ void SdlWindowFrontEnd::Pace() {
             nextDeadline = now;  // far behind (a stall): start afresh rather than rush
         }
     }
-    lastFrame = Clock::now();
 }
 
 void SdlWindowFrontEnd::Run(long frames) {

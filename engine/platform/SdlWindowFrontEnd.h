@@ -61,6 +61,7 @@ private:
     Clock::time_point nextDeadline;
     long framesShown = 0;
     Clock::time_point firstShown;
+    Clock::time_point lastShown;
 };
 
 }  // namespace klonky
