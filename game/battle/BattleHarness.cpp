@@ -10,6 +10,7 @@
 #include "game/battle/RevivePanel.h"
 #include "game/items/ItemContent.h"
 #include "game/items/ItemKinds.h"
+#include "game/monsters/BGMManager.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/SaveData.h"
@@ -98,6 +99,9 @@ bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId
     screen->SetUpBattle(*this, 0, mine);
     screen->gameObject().SetActive(true);
     screen->MyEnable();
+    // As the screen manager does when it shows a screen: its music.
+    if (BGMManager* music = BGMManager::Instance())
+        music->SwitchBGM(screen->cameraSettings.backgroundSound);
     running = true;
     return true;
 }

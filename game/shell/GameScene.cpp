@@ -4,6 +4,8 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"
 #include "game/items/ItemKinds.h"
+#include "game/monsters/AudioManager.h"
+#include "game/monsters/BGMManager.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
 
@@ -19,11 +21,15 @@ void BuildGameScene(Game& game, const GameContent& content) {
     saveData.PlayerLevelXP = content.progression.PlayerLevelXP;
     saveObject.SetActive(true);
     scene.CreateObject("GameSaveData").AddComponent<GameSaveData>();
+    // Music and sound live as long as the scene; screens and battles reach them by Instance.
+    scene.CreateObject("AudioManager").AddComponent<AudioManager>();
+    scene.CreateObject("BGMManager").AddComponent<BGMManager>();
 
     // The battle screen waits hidden until a battle is set up; its log lives beside it.
     scene.CreateObject("BattleLog").AddComponent<BattleLog>();
     GameObject& battleObject = scene.CreateObject("BattleScreen");
     BattleScreen& battle = battleObject.AddComponent<BattleScreen>();
+    battle.cameraSettings.backgroundSound = BGMManager::BGM::BATTLE;
     battle.potionPrefab = content.items.PotionPrefab;
     RevivePanel& revive = battle.GetRevivePanel();
     revive.reviveItem = content.items.FirstOfKind<ReviveItem>();

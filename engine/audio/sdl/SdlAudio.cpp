@@ -2,10 +2,13 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "engine/audio/Synth.h"
@@ -16,20 +19,54 @@ namespace {
 
 constexpr int EFFECT_CHANNELS = 8;
 constexpr int EFFECT_GROUP = 1;
+// The loops are made loud; under the effects they sit lower, so a hit on a loud bar is heard
+// clearly instead of clipping the mix.
+constexpr float MUSIC_BED = 0.6f;
 int TrackChannel(MusicTrack t) { return static_cast<int>(t); }
 int Volume128(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+
+// The sound libraries under SDL print their own errors to stderr while SDL probes for a
+// device (a machine without a sound card gets a screenful). The reason SDL reports is all the
+// player needs, in our one warning line, so the probing runs with stderr sent to /dev/null.
+class QuietStderr {
+  public:
+    QuietStderr() {
+        std::fflush(stderr);
+        saved = dup(STDERR_FILENO);
+        int null = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+        if (null >= 0) close(null);
+    }
+    ~QuietStderr() {
+        if (saved < 0) return;
+        std::fflush(stderr);
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+  private:
+    int saved = -1;
+};
 
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::Warning(std::string("audio: no sound (") + SDL_GetError() + "), playing silently");
-        return nullptr;
+    std::string failure;
+    {
+        QuietStderr quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            failure = std::string("no sound (") + SDL_GetError() + ")";
+        } else if (Mix_OpenAudioDevice(Synth::SAMPLE_RATE, AUDIO_S16SYS, 2, 1024, nullptr, 0) !=
+                   0) {
+            // No format changes allowed: SDL converts for the device, our buffers stay as made.
+            failure = std::string("no sound device (") + Mix_GetError() + ")";
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        }
     }
-    // No format changes allowed: SDL converts for the device, our buffers stay as made.
-    if (Mix_OpenAudioDevice(Synth::SAMPLE_RATE, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
-        Log::Warning(std::string("audio: no sound device (") + Mix_GetError() + "), playing silently");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (!failure.empty()) {
+        Log::Warning("audio: " + failure + ", playing silently");
         return nullptr;
     }
     auto audio = std::make_unique<SdlAudio>(Private{});
@@ -86,7 +123,9 @@ void SdlAudio::ResumeTrack(MusicTrack track) { Mix_Resume(TrackChannel(track)); 
 
 void SdlAudio::StopTrack(MusicTrack track) { Mix_HaltChannel(TrackChannel(track)); }
 
-void SdlAudio::ApplyTrackVolume(MusicTrack track, float volume) { Mix_Volume(TrackChannel(track), Volume128(volume)); }
+void SdlAudio::ApplyTrackVolume(MusicTrack track, float volume) {
+    Mix_Volume(TrackChannel(track), Volume128(volume * MUSIC_BED));
+}
 
 void SdlAudio::StartClip(SoundClip clip, float volume) {
     Mix_Chunk* chunk = clips[static_cast<size_t>(clip)].chunk;
