@@ -26,9 +26,9 @@ bool ScriptTakesScreenshots(const std::filesystem::path& script) {
 }  // namespace
 
 std::unique_ptr<FrontEnd> ChooseFrontEnd(Game& game, const LaunchOptions& options) {
-    // A script is a test: it runs headless unless a window was really wanted... which the
-    // command line has no way to say yet, so scripts always run headless.
-    if (options.headless || !options.scriptFile.empty()) {
+    // A script runs in a window too, in real time, unless --headless: that is how a test
+    // plays the game as a player meets it (real clock, real sound device).
+    if (options.headless) {
         HeadlessFrontEnd::Settings settings;
         settings.deltaTime = options.deltaTime;
         settings.software = !options.screenshotFile.empty() ||
@@ -44,7 +44,7 @@ void RegisterFrontEndCommands(ScenarioDriver& driver, FrontEnd& frontEnd) {
     driver.Register(
         "screenshot", 1, 1,
         [&frontEnd](const ScenarioLine& line) {
-            std::string file = ScenarioDriver::Unquote(line.args[0]);
+            const std::string& file = line.args[0];
             if (frontEnd.SaveScreenshot(file)) return ScenarioOutcome::Pass();
             return ScenarioOutcome::Fail("expected a screenshot in " + file + ", but it could not be written");
         },

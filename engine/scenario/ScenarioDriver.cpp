@@ -1,14 +1,17 @@
 #include "engine/scenario/ScenarioDriver.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Game.h"
+#include "engine/core/Time.h"
 
 namespace klonky {
 namespace {
@@ -25,8 +28,6 @@ bool ParseDouble(const std::string& text, double& out) {
     return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
-bool IsQuoted(const std::string& s) { return s.size() >= 2 && s.front() == '"' && s.back() == '"'; }
-
 // How a stored value reads in a script: ints as decimals, floats in their shortest exact
 // form, texts as they are.
 std::string Describe(const StoreValue* value) {
@@ -42,7 +43,7 @@ std::string Describe(const StoreValue* value) {
 
 }  // namespace
 
-ScenarioDriver::ScenarioDriver(Game& g, float dt, std::function<void()> step)
+ScenarioDriver::ScenarioDriver(Game& g, std::optional<float> dt, std::function<void()> step)
     : game(g), deltaTime(dt), stepFrame(std::move(step)) {
     RegisterBuiltins();
 }
@@ -52,8 +53,10 @@ void ScenarioDriver::Register(const std::string& name, int minArgs, int maxArgs,
     commands[name] = Command{minArgs, maxArgs, std::move(handler), std::move(usage)};
 }
 
-std::string ScenarioDriver::Unquote(const std::string& arg) {
-    return IsQuoted(arg) ? arg.substr(1, arg.size() - 2) : arg;
+std::string ScenarioLine::TextFrom(size_t index) const {
+    if (index >= args.size()) return {};
+    if (index + 1 == args.size()) return args[index];
+    return rest.substr(argStart[index]);
 }
 
 void ScenarioDriver::StepFrames(long count) {
@@ -87,17 +90,21 @@ bool ScenarioDriver::Parse(const std::string& text, std::vector<ScenarioLine>& l
                 continue;
             }
             size_t start = j;
+            line.argStart.push_back(start);
             if (line.rest[j] == '"') {
                 size_t close = line.rest.find('"', j + 1);
                 if (close == std::string::npos) {
                     error = "line " + std::to_string(number) + ": a quote is not closed";
                     return false;
                 }
+                line.args.push_back(line.rest.substr(start + 1, close - start - 1));
+                line.quoted.push_back(true);
                 j = close + 1;
             } else {
                 while (j < line.rest.size() && line.rest[j] != ' ' && line.rest[j] != '\t') ++j;
+                line.args.push_back(line.rest.substr(start, j - start));
+                line.quoted.push_back(false);
             }
-            line.args.push_back(line.rest.substr(start, j - start));
         }
         lines.push_back(std::move(line));
     }
@@ -105,14 +112,25 @@ bool ScenarioDriver::Parse(const std::string& text, std::vector<ScenarioLine>& l
 }
 
 int ScenarioDriver::RunFile(const std::filesystem::path& file) {
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) {
+        std::cerr << "scenario: cannot read " << file.string()
+                  << ": it is a directory, not a script\n";
+        return 2;
+    }
+    errno = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        std::cerr << "scenario: cannot read " << file << "\n";
+        std::cerr << "scenario: cannot read " << file.string() << ": "
+                  << (errno ? std::strerror(errno) : "it cannot be opened") << "\n";
         return 2;
     }
     std::stringstream buffer;
     buffer << in.rdbuf();
-    return RunText(buffer.str(), file.filename().string());
+    std::string text = buffer.str();
+    // Editors on some systems start a UTF-8 file with a byte-order mark; it is not a command.
+    if (text.rfind("\xEF\xBB\xBF", 0) == 0) text.erase(0, 3);
+    return RunText(text, file.filename().string());
 }
 
 int ScenarioDriver::RunText(const std::string& text, const std::string& sourceName) {
@@ -136,6 +154,8 @@ int ScenarioDriver::RunText(const std::string& text, const std::string& sourceNa
         }
     }
     for (const ScenarioLine& line : lines) {
+        // The game was closed (its window, a signal): what is left has nothing to run on.
+        if (game.QuitRequested()) break;
         ScenarioOutcome outcome = commands[line.command].handler(line);
         if (!outcome.ok) {
             std::cerr << sourceName << ":" << line.number << ": " << line.command << " "
@@ -159,7 +179,12 @@ void ScenarioDriver::RegisterBuiltins() {
         double seconds = 0;
         if (!ParseDouble(line.args[0], seconds) || seconds < 0)
             return ScenarioOutcome::Fail("expected seconds, found \"" + line.args[0] + "\"");
-        StepFrames(std::lround(std::ceil(seconds / deltaTime - 1e-6)));
+        if (deltaTime) {
+            StepFrames(std::lround(std::ceil(seconds / *deltaTime - 1e-6)));
+        } else {
+            double until = Time::Elapsed() + seconds - 1e-6;
+            while (Time::Elapsed() < until && !game.QuitRequested()) stepFrame();
+        }
         return ScenarioOutcome::Pass();
     }, "SECONDS");
 
@@ -170,8 +195,8 @@ void ScenarioDriver::RegisterBuiltins() {
         long i = 0;
         double d = 0;
         Store& store = game.GetStore();
-        if (IsQuoted(value)) {
-            store.SetString(key, Unquote(value));
+        if (line.quoted[1]) {
+            store.SetString(key, value);
         } else if (ParseLong(value, i) && i >= INT32_MIN && i <= INT32_MAX) {
             store.SetInt(key, static_cast<int32_t>(i));
         } else if (ParseDouble(value, d)) {
@@ -182,20 +207,28 @@ void ScenarioDriver::RegisterBuiltins() {
         return ScenarioOutcome::Pass();
     }, "KEY VALUE");
 
-    Register("expect-store", 2, 2, [this](const ScenarioLine& line) {
-        std::string expected = Unquote(line.args[1]);
-        std::string found = Describe(game.GetStore().Find(line.args[0]));
-        if (found == expected) return ScenarioOutcome::Pass();
-        return ScenarioOutcome::Fail("expected \"" + expected + "\", found \"" + found + "\"");
-    }, "KEY VALUE");
+    Register(
+        "expect-store", 2, 2,
+        [this](const ScenarioLine& line) {
+            const std::string& expected = line.args[1];
+            std::string found = Describe(game.GetStore().Find(line.args[0]));
+            if (found == expected) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected \"" + expected + "\", found \"" + found + "\"");
+        },
+        "KEY VALUE");
 
-    Register("expect-log", 1, -1, [this](const ScenarioLine& line) {
-        std::string text = Unquote(line.rest);
-        if (log.Contains(text)) return ScenarioOutcome::Pass();
-        auto lines = log.Lines();
-        std::string last = lines.empty() ? "no line at all" : "last line \"" + lines.back().text + "\"";
-        return ScenarioOutcome::Fail("expected a log line containing \"" + text + "\", found " + last);
-    }, "TEXT");
+    Register(
+        "expect-log", 1, -1,
+        [this](const ScenarioLine& line) {
+            std::string text = line.TextFrom(0);
+            if (log.Contains(text)) return ScenarioOutcome::Pass();
+            auto lines = log.Lines();
+            std::string last =
+                lines.empty() ? "no line at all" : "last line \"" + lines.back().text + "\"";
+            return ScenarioOutcome::Fail("expected a log line containing \"" + text + "\", found " +
+                                         last);
+        },
+        "TEXT");
 
     Register("advance-clock", 1, 1, [](const ScenarioLine& line) {
         double minutes = 0;

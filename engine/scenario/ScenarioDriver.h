@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,8 +18,15 @@ class Game;
 struct ScenarioLine {
     int number = 0;
     std::string command;
-    std::vector<std::string> args;  // split on spaces; "quoted text" is one argument
+    // Split on spaces; "quoted text" is one argument, without its quotes.
+    std::vector<std::string> args;
+    std::vector<bool> quoted;       // whether each argument was written in quotes
+    std::vector<size_t> argStart;   // where each argument starts in `rest`
     std::string rest;               // everything after the command, as written
+
+    // Free text from argument `index` on: that argument alone when it is the last (so a
+    // quoted text loses its quotes), else the rest of the line as written.
+    std::string TextFrom(size_t index) const;
 };
 
 // What a command says: nothing on success, else what was expected and what was found.
@@ -32,8 +40,10 @@ struct ScenarioOutcome {
 class ScenarioDriver {
 public:
     using Handler = std::function<ScenarioOutcome(const ScenarioLine&)>;
-    // stepFrame advances the whole front-end by one frame (input, game, drawing).
-    ScenarioDriver(Game& game, float deltaTime, std::function<void()> stepFrame);
+    // stepFrame advances the whole front-end by one frame (input, game, drawing). A fixed
+    // deltaTime makes waits a known count of frames; without one (a window in real time) a
+    // wait runs frames until that much game time has passed.
+    ScenarioDriver(Game& game, std::optional<float> deltaTime, std::function<void()> stepFrame);
 
     // minArgs..maxArgs arguments; maxArgs < 0 means any number.
     void Register(const std::string& name, int minArgs, int maxArgs, Handler handler,
@@ -45,11 +55,7 @@ public:
 
     void StepFrames(long count);
     Game& GetGame() { return game; }
-    float DeltaTime() const { return deltaTime; }
     const LogCapture& Log() const { return log; }
-
-    // "text" -> text; other arguments unchanged.
-    static std::string Unquote(const std::string& arg);
 
 private:
     struct Command {
@@ -62,7 +68,7 @@ private:
     static bool Parse(const std::string& text, std::vector<ScenarioLine>& lines, std::string& error);
 
     Game& game;
-    float deltaTime;
+    std::optional<float> deltaTime;
     std::function<void()> stepFrame;
     std::map<std::string, Command> commands;
     LogCapture log;

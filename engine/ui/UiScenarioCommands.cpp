@@ -64,8 +64,7 @@ struct Resolved {
     std::string error;
 };
 
-Resolved Resolve(const std::string& written) {
-    const std::string path = ScenarioDriver::Unquote(written);  // "quoted" when it has spaces
+Resolved Resolve(const std::string& path) {
     Scene* scene = Scene::Current();
     GameObject* object = scene ? scene->Find(path) : nullptr;
     if (!object) return {nullptr, "no object at " + Quoted(path) + "; " + Nearest(path)};
@@ -111,14 +110,6 @@ bool ParseFloat(const std::string& text, float& out) {
     char* end = nullptr;
     out = std::strtof(text.c_str(), &end);
     return !text.empty() && end == text.c_str() + text.size();
-}
-
-// The text after the first argument, as written, without surrounding quotes.
-std::string TextAfterPath(const ScenarioLine& line) {
-    size_t start = line.rest.find(line.args[0]) + line.args[0].size();
-    std::string text = line.rest.substr(start);
-    text.erase(0, text.find_first_not_of(" \t"));
-    return ScenarioDriver::Unquote(text);
 }
 
 ScenarioOutcome NoUi() { return ScenarioOutcome::Fail("this run has no UI (no window or headless front-end)"); }
@@ -212,8 +203,9 @@ void RegisterUiCommands(ScenarioDriver& driver) {
             visible = !node || node->alpha > 0.0f;
         }
         if (visible == wanted) return ScenarioOutcome::Pass();
-        return ScenarioOutcome::Fail("expected " + Quoted(ScenarioDriver::Unquote(line.args[0])) + " to be " +
-                                     (wanted ? "visible" : "hidden") + ", found it " + (visible ? "visible" : "hidden"));
+        return ScenarioOutcome::Fail("expected " + Quoted(line.args[0]) + " to be " +
+                                     (wanted ? "visible" : "hidden") + ", found it " +
+                                     (visible ? "visible" : "hidden"));
     };
     driver.Register("expect-visible", 1, 1, [visibility](const ScenarioLine& l) { return visibility(l, true); }, "PATH");
     driver.Register("expect-hidden", 1, 1, [visibility](const ScenarioLine& l) { return visibility(l, false); }, "PATH");
@@ -223,8 +215,8 @@ void RegisterUiCommands(ScenarioDriver& driver) {
         if (!r.object) return ScenarioOutcome::Fail(r.error);
         Label* label = r.object->GetComponent<Label>();
         if (!label) label = r.object->GetComponentInChildren<Label>(true);
-        if (!label) return ScenarioOutcome::Fail(Quoted(ScenarioDriver::Unquote(line.args[0])) + " has no label");
-        std::string expected = line.args.size() > 1 ? TextAfterPath(line) : std::string();
+        if (!label) return ScenarioOutcome::Fail(Quoted(line.args[0]) + " has no label");
+        std::string expected = line.args.size() > 1 ? line.TextFrom(1) : std::string();
         const std::string& found = label->PlainText();
         if (found == expected) return ScenarioOutcome::Pass();
         return ScenarioOutcome::Fail("expected the text \"" + expected + "\", found \"" + found + "\"");

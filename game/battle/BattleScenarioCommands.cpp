@@ -3,9 +3,11 @@
 #include <charconv>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
+#include "game/battle/BattleMatch.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"
 #include "game/items/ItemContent.h"
@@ -19,16 +21,6 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && ptr == text.data() + text.size();
 }
 
-// "Barney:8" -> the species and the level.
-bool ParseFighter(const std::string& text, CharacterId& id, int& level) {
-    size_t colon = text.find(':');
-    if (colon == std::string::npos) return false;
-    auto parsed = ParseCharacterId(text.substr(0, colon));
-    if (!parsed || *parsed == CharacterId::NOTACHARACTER) return false;
-    id = *parsed;
-    return ParseInt(text.substr(colon + 1), level) && level >= 1;
-}
-
 std::string PhaseName(TurnPhase phase) {
     return std::string(TURN_PHASE_NAMES.Name(phase));
 }
@@ -36,26 +28,30 @@ std::string PhaseName(TurnPhase phase) {
 }  // namespace
 
 void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters,
-                            const ItemContent& items) {
-    // Made at the first battle, in the scene the script is playing.
+                            const ItemContent& items, BattleHarness* onScreen) {
+    // The battle on screen when there is one; else made at the first battle, in the scene the
+    // script is playing.
     auto harness = std::make_shared<std::unique_ptr<BattleHarness>>();
-    auto running = [harness]() -> BattleHarness* { return harness->get(); };
+    auto running = [harness, onScreen]() -> BattleHarness* {
+        return onScreen ? onScreen : harness->get();
+    };
     auto noBattle = [] { return ScenarioOutcome::Fail("expected a battle, but none was started"); };
 
     driver.Register(
         "start-battle", 2, 2,
-        [&driver, &monsters, &items, harness](const ScenarioLine& line) {
-            CharacterId player{}, enemy{};
-            int playerLevel = 0, enemyLevel = 0;
-            if (!ParseFighter(line.args[0], player, playerLevel) ||
-                !ParseFighter(line.args[1], enemy, enemyLevel))
-                return ScenarioOutcome::Fail("expected SPECIES:LEVEL SPECIES:LEVEL, found \"" +
-                                             line.rest + "\"");
-            if (!*harness) {
+        [&driver, &monsters, &items, harness, running](const ScenarioLine& line) {
+            ParsedFighter player = ParseBattleFighter(line.args[0], monsters);
+            ParsedFighter enemy = ParseBattleFighter(line.args[1], monsters);
+            for (const ParsedFighter* side : {&player, &enemy}) {
+                if (!side->fighter) return ScenarioOutcome::Fail(side->error);
+                if (!side->note.empty()) Log::Warning(side->note);
+            }
+            if (!running()) {
                 *harness = std::make_unique<BattleHarness>(driver.GetGame(), monsters, items);
                 (*harness)->FollowFrames();
             }
-            if (!(*harness)->StartBattle(player, playerLevel, enemy, enemyLevel))
+            if (!running()->StartBattle(player.fighter->id, player.fighter->level,
+                                        enemy.fighter->id, enemy.fighter->level))
                 return ScenarioOutcome::Fail("no species content for \"" + line.rest + "\"");
             return ScenarioOutcome::Pass();
         },
@@ -93,7 +89,7 @@ void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monste
         [running, noBattle, &items](const ScenarioLine& line) {
             BattleHarness* h = running();
             if (!h) return noBattle();
-            std::string name = ScenarioDriver::Unquote(line.rest);
+            std::string name = line.TextFrom(0);
             Item* item = items.Find(name);
             if (!item)
                 return ScenarioOutcome::Fail("expected an item named \"" + name + "\", found none");
@@ -168,7 +164,7 @@ void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monste
         [running, noBattle](const ScenarioLine& line) {
             BattleLog* log = BattleLog::Instance();
             if (!running() || !log) return noBattle();
-            std::string text = ScenarioDriver::Unquote(line.rest);
+            std::string text = line.TextFrom(0);
             for (const std::string& shown : log->Lines())
                 if (shown.find(text) != std::string::npos) return ScenarioOutcome::Pass();
             return ScenarioOutcome::Fail("expected a battle-log line containing \"" + text +

@@ -8,12 +8,14 @@
 // start-battle stores the player's species at the level given, as owning it at that level would.
 namespace klonky {
 
+class BattleHarness;
 class ScenarioDriver;
 struct ItemContent;
 struct MonsterContent;
 
-// The content must outlive the driver.
+// The content must outlive the driver. `onScreen`: the battle already on screen (--battle),
+// which the commands then play instead of hosting one of their own.
 void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters,
-                            const ItemContent& items);
+                            const ItemContent& items, BattleHarness* onScreen = nullptr);
 
 }  // namespace klonky

@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Game.h"
@@ -37,6 +41,37 @@ TEST_F(ScenarioDriverTest, SetStoreKeepsTheTypeTheValueLooksLike) {
     EXPECT_EQ(store.GetString("Name"), "Barney");
     EXPECT_EQ(store.GetString("Code"), "12");
     EXPECT_EQ(store.GetInt("Code", -1), -1);
+}
+
+TEST_F(ScenarioDriverTest, QuotedWordsAreOneArgumentWithoutTheirQuotes) {
+    // Per-species keys hold a space ("Barney Level"); the quotes once became part of the key.
+    EXPECT_EQ(driver.RunText("set-store \"Barney Level\" 9\n"
+                             "set-store \"Item Full Revive\" \"two words\"\n"
+                             "expect-store \"Barney Level\" 9\n"
+                             "expect-store \"Item Full Revive\" \"two words\"\n"),
+              0);
+    EXPECT_EQ(game.GetStore().GetInt("Barney Level"), 9);
+    EXPECT_EQ(game.GetStore().GetString("Item Full Revive"), "two words");
+    EXPECT_FALSE(game.GetStore().HasKey("\"Barney Level\""));
+}
+
+TEST_F(ScenarioDriverTest, ScriptFilesWithAMarkOrThatAreNoFilesAreHandled) {
+    auto dir =
+        std::filesystem::temp_directory_path() / ("scenario-test-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    {
+        std::ofstream out(dir / "bom.txt", std::ios::binary);
+        out << "\xEF\xBB\xBFset-store Money 5\n";
+    }
+    EXPECT_EQ(driver.RunFile(dir / "bom.txt"), 0);
+    EXPECT_EQ(game.GetStore().GetInt("Money"), 5);
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(driver.RunFile(dir), 2);
+    EXPECT_EQ(driver.RunFile(dir / "missing.txt"), 2);
+    std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("it is a directory, not a script"), std::string::npos) << err;
+    EXPECT_NE(err.find("missing.txt: No such file or directory"), std::string::npos) << err;
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(ScenarioDriverTest, AFailedExpectationStopsTheScriptWithExitOne) {
