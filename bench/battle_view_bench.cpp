@@ -37,7 +37,7 @@ struct BattleOnScreen {
           ui(&frontEnd.GetPresentation()) {
         BuildGameScene(game, Loaded());
         host = std::make_unique<BattleViewHost>(game, Loaded().monsters, Loaded().items, Stages());
-        host->Start(*BattleMatch::Parse("Barney:8,Kong:8"));
+        host->Start(BattleMatch{{CharacterId::Barney, 8}, {CharacterId::Kong, 8}});
         world = std::make_unique<WorldPass>(frontEnd.GetPresentation(), game.GetScene());
     }
     Game game;

@@ -1,6 +1,5 @@
 #include "game/battle/hud/BattleViewHost.h"
 
-#include <charconv>
 #include <functional>
 
 #include "engine/core/Game.h"
@@ -28,17 +27,6 @@
 namespace klonky {
 namespace {
 
-bool ParseFighter(std::string_view text, CharacterId& id, int& level) {
-    size_t colon = text.find(':');
-    if (colon == std::string_view::npos) return false;
-    auto parsed = ParseCharacterId(text.substr(0, colon));
-    std::string_view number = text.substr(colon + 1);
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), level);
-    if (!parsed || error != std::errc() || end != number.data() + number.size() || level < 1) return false;
-    id = *parsed;
-    return true;
-}
-
 // Lets the host drop its harness when the scene goes (the game quitting), while the battle
 // screen it points to is still there.
 class HostLink : public Behaviour<HostLink> {
@@ -54,16 +42,6 @@ private:
 };
 
 }  // namespace
-
-std::optional<BattleMatch> BattleMatch::Parse(std::string_view text) {
-    size_t comma = text.find(',');
-    if (comma == std::string_view::npos) return std::nullopt;
-    BattleMatch m;
-    if (!ParseFighter(text.substr(0, comma), m.player, m.playerLevel) ||
-        !ParseFighter(text.substr(comma + 1), m.enemy, m.enemyLevel))
-        return std::nullopt;
-    return m;
-}
 
 BattleViewHost::BattleViewHost(Game& gameIn, const MonsterContent& monsters, const ItemContent& items,
                                const StageContent& stages, const std::string& stageName)
@@ -142,11 +120,11 @@ bool BattleViewHost::Start(const BattleMatch& m) {
     match = m;
     if (!harness) return false;
     resultPanel->SetActive(false);
-    return harness->StartBattle(m.player, m.playerLevel, m.enemy, m.enemyLevel);
+    return harness->StartBattle(m.player.id, m.player.level, m.enemy.id, m.enemy.level);
 }
 
 void BattleViewHost::ShowResult(bool won) {
-    std::string mine(CharacterIdName(match.player)), theirs(CharacterIdName(match.enemy));
+    std::string mine(CharacterIdName(match.player.id)), theirs(CharacterIdName(match.enemy.id));
     resultTitle->SetText(won ? "<color=#1faa59>YOU WIN!</color>" : "<color=#e8384f>YOU LOST</color>");
     resultLine->SetText(won ? mine + " beat " + theirs + "." : theirs + " beat " + mine + ".");
     Log::Info(won ? "Battle won by " + mine : "Battle won by " + theirs);

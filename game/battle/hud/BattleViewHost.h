@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "engine/core/Event.h"
-#include "game/monsters/CharacterId.h"
+#include "game/battle/BattleMatch.h"
 
 namespace klonky {
 
@@ -20,15 +20,6 @@ class Label;
 struct ItemContent;
 struct MonsterContent;
 struct StageContent;
-
-struct BattleMatch {
-    CharacterId player = CharacterId::NOTACHARACTER;
-    int playerLevel = 1;
-    CharacterId enemy = CharacterId::NOTACHARACTER;
-    int enemyLevel = 1;
-    // "Barney:8,Kong:8"; nullopt when it does not read so.
-    static std::optional<BattleMatch> Parse(std::string_view text);
-};
 
 class BattleViewHost {
 public:

@@ -15,18 +15,6 @@
 namespace klonky {
 namespace {
 
-TEST(BattleMatchTest, ReadsTwoSpeciesWithTheirLevels) {
-    auto match = BattleMatch::Parse("Barney:8,Kong:12");
-    ASSERT_TRUE(match.has_value());
-    EXPECT_EQ(match->player, CharacterId::Barney);
-    EXPECT_EQ(match->playerLevel, 8);
-    EXPECT_EQ(match->enemy, CharacterId::Kong);
-    EXPECT_EQ(match->enemyLevel, 12);
-    for (const char* bad : {"Barney:8", "Barney8,Kong:8", "Barney:0,Kong:8", "Barney:8,Kong:8x", "Nobody:3,Kong:3",
-                            "Barney:-2,Kong:3", ""})
-        EXPECT_FALSE(BattleMatch::Parse(bad).has_value()) << bad;
-}
-
 class BattleViewHostTest : public ::testing::Test {
 protected:
     BattleViewHostTest() { Log::SetConsoleLevel(LogLevel::Error); }
@@ -41,7 +29,7 @@ protected:
     std::unique_ptr<BattleViewHost> Host(Game& game) {
         BuildGameScene(game, Content());
         auto host = std::make_unique<BattleViewHost>(game, Content().monsters, Content().items, Stages());
-        EXPECT_TRUE(host->Start(*BattleMatch::Parse("Barney:8,Kong:8")));
+        EXPECT_TRUE(host->Start(BattleMatch{{CharacterId::Barney, 8}, {CharacterId::Kong, 8}}));
         for (int i = 0; i < 150; ++i) game.Step(1.0f / 60.0f);
         return host;
     }
