@@ -1,8 +1,11 @@
 #include "app/App.h"
 
+#include <csignal>
 #include <iostream>
 #include <stdexcept>
 
+#include "app/BattleOption.h"
+#include "app/BotBattles.h"
 #include "app/FrontEndChoice.h"
 #include "app/LaunchOptions.h"
 #include "app/gallery/Gallery.h"
@@ -11,11 +14,12 @@
 #include "engine/core/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/store/SqliteBackend.h"
-#include "engine/world/WorldPass.h"
 #include "engine/ui/UiScenarioCommands.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
 #include "game/battle/hud/BattleViewHost.h"
@@ -26,13 +30,17 @@
 namespace klonky {
 namespace {
 
-int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options, const GameContent& content) {
+int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
+              const GameContent& content, BattleHarness* shownBattle) {
     int exitCode = 0;
     if (!options.scriptFile.empty()) {
-        ScenarioDriver driver(game, options.deltaTime, [&] { frontEnd.StepFrame(); });
+        // Headless frames are fixed steps; a window's are real time unless --dt fixes them.
+        std::optional<float> step;
+        if (options.headless || options.deltaTimeGiven) step = options.deltaTime;
+        ScenarioDriver driver(game, step, [&] { frontEnd.StepFrame(); });
         RegisterFrontEndCommands(driver, frontEnd);
         RegisterUiCommands(driver);
-        RegisterBattleCommands(driver, content.monsters, content.items);
+        RegisterBattleCommands(driver, content.monsters, content.items, shownBattle);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {
@@ -45,6 +53,11 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options, cons
         if (exitCode == 0) exitCode = 1;
     }
     game.Quit();
+    if (int signal = QuitSignals::Received()) {
+        std::cerr << "klonky: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
+                  << "; the game was saved\n";
+        return 128 + signal;
+    }
     return exitCode;
 }
 
@@ -92,15 +105,27 @@ int RunApp(const std::vector<std::string>& args) {
         std::cout << ResultsLine(result) << "\n" << SpeedLine(result) << "\n";
         return 0;
     }
+    if (options.botBattles >= 0) return RunBotBattles(options, content, contentDir);
     if (options.seed) Random::SeedAll(*options.seed);
     if (options.clockStart) Clock::UseFakeTime(*DateTime::Parse(*options.clockStart));
+    if (options.headless) QuitSignals::Install();  // a window hears them through SDL
 
+    BattleOption battleOption = ReadBattleOption(options, content.monsters);
+    if (battleOption.refused) return 2;
+    const std::optional<BattleMatch>& match = battleOption.match;
     std::unique_ptr<StoreBackend> save;
-    try {
-        save = SqliteBackend::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
-    } catch (const StoreOpenError& e) {
-        std::cerr << "klonky: " << e.what() << "\n";
-        return 1;
+    if (match && options.dataDir.empty()) {
+        // Quick play is a try-out: it plays on a fresh install of its own and leaves the
+        // player's save alone (a script that wants a save names it with --data-dir).
+        save = std::make_unique<DiscardingBackend>();
+    } else {
+        try {
+            save =
+                SqliteBackend::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+        } catch (const StoreOpenError& e) {
+            std::cerr << "klonky: " << e.what() << "\n";
+            return 1;
+        }
     }
     Game game(std::move(save));
     std::unique_ptr<FrontEnd> frontEnd;
@@ -126,12 +151,7 @@ int RunApp(const std::vector<std::string>& args) {
     // --battle: straight into one battle on screen.
     StageContent stages;
     std::unique_ptr<BattleViewHost> battle;
-    if (!options.battle.empty()) {
-        std::optional<BattleMatch> match = BattleMatch::Parse(options.battle);
-        if (!match || !content.monsters.Find(match->player) || !content.monsters.Find(match->enemy)) {
-            std::cerr << "klonky: --battle names no known species and levels: \"" << options.battle << "\"\n";
-            return 2;
-        }
+    if (match) {
         try {
             stages = LoadStageContent(contentDir);
         } catch (const ContentError& e) {
@@ -142,7 +162,7 @@ int RunApp(const std::vector<std::string>& args) {
         battle->Start(*match);
     }
     WorldPass world(frontEnd->GetPresentation(), game.GetScene());
-    return RunFrames(game, *frontEnd, options, content);
+    return RunFrames(game, *frontEnd, options, content, battle ? &battle->Harness() : nullptr);
 }
 
 }  // namespace klonky

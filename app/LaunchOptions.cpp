@@ -26,100 +26,135 @@ bool ParseNumber(const std::string& text, T& out) {
 
 const std::map<std::string, OptionRule>& Options() {
     static const std::map<std::string, OptionRule> options = {
-        {"--data-dir", {true, "DIR  where the save and caches live",
-                        [](LaunchOptions& o, const std::string& v) {
-                            o.dataDir = v;
-                            return std::string();
-                        }}},
-        {"--content-dir", {true, "DIR  read content from DIR instead of the shipped content/",
-                           [](LaunchOptions& o, const std::string& v) {
-                               o.contentDir = v;
-                               return std::string();
-                           }}},
-        {"--seed", {true, "N  seed of the random source",
-                    [](LaunchOptions& o, const std::string& v) {
-                        uint64_t seed = 0;
-                        if (!ParseNumber(v, seed)) return "--seed needs a whole number, not \"" + v + "\"";
-                        o.seed = seed;
-                        return std::string();
-                    }}},
-        {"--headless", {false, "     no window, no sound",
-                        [](LaunchOptions& o, const std::string&) {
-                            o.headless = true;
-                            return std::string();
-                        }}},
-        {"--dt", {true, "S  fixed frame time in seconds (headless default 1/60)",
-                  [](LaunchOptions& o, const std::string& v) {
-                      char* end = nullptr;
-                      double dt = std::strtod(v.c_str(), &end);
-                      if (end != v.c_str() + v.size() || !(dt > 0.0) || dt > 1.0)
-                          return "--dt needs seconds between 0 and 1, not \"" + v + "\"";
-                      o.deltaTime = static_cast<float>(dt);
-                      o.deltaTimeGiven = true;
-                      return std::string();
-                  }}},
-        {"--frames", {true, "N  stop after N frames",
-                      [](LaunchOptions& o, const std::string& v) {
-                          long frames = 0;
-                          if (!ParseNumber(v, frames) || frames < 0)
-                              return "--frames needs a count, not \"" + v + "\"";
-                          o.frames = frames;
-                          return std::string();
-                      }}},
-        {"--script", {true, "FILE  run a scenario, then exit 0, or 1 at the first failed expectation",
-                      [](LaunchOptions& o, const std::string& v) {
-                          o.scriptFile = v;
-                          return std::string();
-                      }}},
-        {"--screenshot", {true, "FILE  after the run, write the last frame as PNG (headless needs no display)",
-                          [](LaunchOptions& o, const std::string& v) {
-                              o.screenshotFile = v;
-                              return std::string();
-                          }}},
-        {"--gallery", {false, "     show the UI and drawing gallery instead of the game",
-                       [](LaunchOptions& o, const std::string&) {
-                           o.gallery = true;
-                           return std::string();
-                       }}},
-        {"--log", {true, "FILE  write the log there too",
-                   [](LaunchOptions& o, const std::string& v) {
-                       o.logFile = v;
-                       return std::string();
-                   }}},
-        {"--clock", {true, "\"MM/dd/yyyy HH:mm:ss\"  start a fake clock there",
-                     [](LaunchOptions& o, const std::string& v) {
-                         if (!DateTime::Parse(v))
-                             return "--clock needs \"MM/dd/yyyy HH:mm:ss\", not \"" + v + "\"";
-                         o.clockStart = v;
-                         return std::string();
-                     }}},
-        {"--validate-content", {false, "     load and check all content, print a summary",
-                                [](LaunchOptions& o, const std::string&) {
-                                    o.validateContent = true;
-                                    return std::string();
-                                }}},
-        {"--simulate-battles", {true, "N  headless: N battles with a bot playing the player's side; print won/lost/turns and the speed",
-                                [](LaunchOptions& o, const std::string& v) {
-                                    int count = 0;
-                                    if (!ParseNumber(v, count) || count < 0)
-                                        return "--simulate-battles needs a count, not \"" + v + "\"";
-                                    o.simulateBattles = count;
-                                    return std::string();
-                                }}},
-        {"--battle", {true, "A:LEVEL,B:LEVEL  one battle: the player's species A against B, e.g. Barney:8,Kong:8",
-                      [](LaunchOptions& o, const std::string& v) {
-                          size_t colon = v.find(':'), comma = v.find(',');
-                          if (colon == std::string::npos || comma == std::string::npos || comma < colon ||
-                              v.find(':', comma) == std::string::npos)
-                              return "--battle needs A:LEVEL,B:LEVEL, not \"" + v + "\"";
-                          o.battle = v;
-                          return std::string();
-                      }}},
-        {"--help", {false, "     this text",
-                    [](LaunchOptions& o, const std::string&) {
-                        o.help = true;
-                        return std::string();
-                    }}},
+        {"--data-dir",
+         {true, "DIR  where the save and caches live",
+          [](LaunchOptions& o, const std::string& v) {
+              // An empty name would quietly mean the default save: the one a
+              // script naming a directory most wants to leave alone.
+              if (v.empty()) return std::string("--data-dir needs a directory, not an empty name");
+              o.dataDir = v;
+              return std::string();
+          }}},
+        {"--content-dir",
+         {true, "DIR  read content from DIR instead of the shipped content/",
+          [](LaunchOptions& o, const std::string& v) {
+              o.contentDir = v;
+              return std::string();
+          }}},
+        {"--seed",
+         {true, "N  seed of the random source",
+          [](LaunchOptions& o, const std::string& v) {
+              uint64_t seed = 0;
+              if (!ParseNumber(v, seed)) return "--seed needs a whole number, not \"" + v + "\"";
+              o.seed = seed;
+              return std::string();
+          }}},
+        {"--headless",
+         {false, "     no window, no sound",
+          [](LaunchOptions& o, const std::string&) {
+              o.headless = true;
+              return std::string();
+          }}},
+        {"--dt",
+         {true, "S  fixed frame time in seconds (headless default 1/60)",
+          [](LaunchOptions& o, const std::string& v) {
+              // Below a tenth of a millisecond a battle needs millions of frames, which
+              // looks like a hang; above a second the game skips what it shows.
+              char* end = nullptr;
+              double dt = std::strtod(v.c_str(), &end);
+              if (v.empty() || end != v.c_str() + v.size() || !(dt >= MIN_DELTA_TIME) ||
+                  dt > MAX_DELTA_TIME)
+                  return "--dt needs seconds from 0.0001 to 1, not \"" + v + "\"";
+              o.deltaTime = static_cast<float>(dt);
+              o.deltaTimeGiven = true;
+              return std::string();
+          }}},
+        {"--frames",
+         {true, "N  stop after N frames",
+          [](LaunchOptions& o, const std::string& v) {
+              long frames = 0;
+              if (!ParseNumber(v, frames) || frames < 0)
+                  return "--frames needs a count, not \"" + v + "\"";
+              o.frames = frames;
+              return std::string();
+          }}},
+        {"--script",
+         {true, "FILE  run a scenario, then exit 0, or 1 at the first failed expectation",
+          [](LaunchOptions& o, const std::string& v) {
+              o.scriptFile = v;
+              return std::string();
+          }}},
+        {"--screenshot",
+         {true, "FILE  after the run, write the last frame as PNG (headless needs no display)",
+          [](LaunchOptions& o, const std::string& v) {
+              o.screenshotFile = v;
+              return std::string();
+          }}},
+        {"--gallery",
+         {false, "     show the UI and drawing gallery instead of the game",
+          [](LaunchOptions& o, const std::string&) {
+              o.gallery = true;
+              return std::string();
+          }}},
+        {"--log",
+         {true, "FILE  write the log there too",
+          [](LaunchOptions& o, const std::string& v) {
+              o.logFile = v;
+              return std::string();
+          }}},
+        {"--clock",
+         {true, "\"MM/dd/yyyy HH:mm:ss\"  start a fake clock there",
+          [](LaunchOptions& o, const std::string& v) {
+              if (!DateTime::Parse(v))
+                  return "--clock needs \"MM/dd/yyyy HH:mm:ss\", not \"" + v + "\"";
+              o.clockStart = v;
+              return std::string();
+          }}},
+        {"--validate-content",
+         {false, "     load and check all content, print a summary",
+          [](LaunchOptions& o, const std::string&) {
+              o.validateContent = true;
+              return std::string();
+          }}},
+        {"--simulate-battles",
+         {true,
+          "N  headless: N battles with a bot playing the player's side; print won/lost/turns and "
+          "the speed",
+          [](LaunchOptions& o, const std::string& v) {
+              int count = 0;
+              if (!ParseNumber(v, count) || count < 0)
+                  return "--simulate-battles needs a count, not \"" + v + "\"";
+              o.simulateBattles = count;
+              return std::string();
+          }}},
+        {"--bot-battles",
+         {true,
+          "N  headless: N battles played by a bot tapping the battle screen, each on a fresh "
+          "install; print finished/stalled",
+          [](LaunchOptions& o, const std::string& v) {
+              int count = 0;
+              if (!ParseNumber(v, count) || count < 0)
+                  return "--bot-battles needs a count, not \"" + v + "\"";
+              o.botBattles = count;
+              return std::string();
+          }}},
+        {"--battle",
+         {true,
+          "A:LEVEL,B:LEVEL  one battle: the player's species A against B, e.g. Barney:8,Kong:8",
+          [](LaunchOptions& o, const std::string& v) {
+              size_t colon = v.find(':'), comma = v.find(',');
+              if (colon == std::string::npos || comma == std::string::npos || comma < colon ||
+                  v.find(':', comma) == std::string::npos)
+                  return "--battle needs A:LEVEL,B:LEVEL, not \"" + v + "\"";
+              o.battle = v;
+              return std::string();
+          }}},
+        {"--help",
+         {false, "     this text",
+          [](LaunchOptions& o, const std::string&) {
+              o.help = true;
+              return std::string();
+          }}},
     };
     return options;
 }

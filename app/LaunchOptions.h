@@ -25,7 +25,12 @@ struct LaunchOptions {
     long frames = -1;  // -1: until the game quits (or the script ends)
     std::string battle;  // "A:LEVEL,B:LEVEL": one battle on screen
     int simulateBattles = -1;  // -1: play; else this many bot battles in a store of their own
+    int botBattles = -1;       // -1: play; else this many battles tapped through the screen
 };
+
+// The frame steps --dt accepts, in seconds.
+inline constexpr double MIN_DELTA_TIME = 0.0001;
+inline constexpr double MAX_DELTA_TIME = 1.0;
 
 struct ParseResult {
     LaunchOptions options;

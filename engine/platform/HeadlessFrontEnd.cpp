@@ -2,6 +2,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Game.h"
+#include "engine/platform/QuitSignals.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/software/SoftwareRenderer.h"
 
@@ -19,6 +20,7 @@ HeadlessFrontEnd::~HeadlessFrontEnd() = default;
 AudioDevice& HeadlessFrontEnd::Audio() { return *audio; }
 
 void HeadlessFrontEnd::StepFrame() {
+    if (QuitSignals::Received()) game.RequestQuit();
     presentation->DispatchInput();
     game.Step(settings.deltaTime);
     audio->Update(settings.deltaTime);

@@ -35,6 +35,15 @@ public:
     virtual void Flush() = 0;
 };
 
+// Keeps nothing at all, not even in memory: runs whose values matter only while they last
+// (quick play, simulations), however long they go on.
+class DiscardingBackend final : public StoreBackend {
+  public:
+    std::unordered_map<std::string, StoreValue> Load() override { return {}; }
+    void Submit(StoreBatch /*batch*/) override {}
+    void Flush() override {}
+};
+
 // Keeps nothing beyond the process: unit tests and throwaway runs.
 class MemoryBackend final : public StoreBackend {
 public:

@@ -18,15 +18,6 @@
 namespace klonky {
 namespace {
 
-// The simulation's store lives in memory only; what each frame hands over is dropped rather
-// than kept, so a long run does not grow without end.
-class DiscardingBackend final : public StoreBackend {
-  public:
-    std::unordered_map<std::string, StoreValue> Load() override { return {}; }
-    void Submit(StoreBatch /*batch*/) override {}
-    void Flush() override {}
-};
-
 constexpr uint64_t BOT_SEED_MIX = 0x6a09e667f3bcc909ULL;
 constexpr int MIN_LEVEL = 3;
 constexpr int MAX_LEVEL = 15;

@@ -27,12 +27,23 @@ TEST(LaunchOptionsTest, NamesWhatIsWrong) {
         {{"--seed"}, "--seed needs a value"},
         {{"--seed", "x"}, "--seed needs a whole number"},
         {{"--dt", "0"}, "--dt needs seconds"},
+        // Each of these once ran, or hung, instead of being refused.
+        {{"--dt", "-0.5"}, "--dt needs seconds from 0.0001 to 1"},
+        {{"--dt", "1e-50"}, "--dt needs seconds from 0.0001 to 1"},
+        {{"--dt", "0.00009"}, "--dt needs seconds from 0.0001 to 1"},
+        {{"--dt", "1.5"}, "--dt needs seconds from 0.0001 to 1"},
+        {{"--dt", "nan"}, "--dt needs seconds from 0.0001 to 1"},
+        {{"--dt", "fast"}, "--dt needs seconds from 0.0001 to 1"},
+        {{"--dt", ""}, "--dt needs seconds from 0.0001 to 1"},
+        {{"--data-dir", ""}, "--data-dir needs a directory"},
+        {{"--bot-battles", "-3"}, "--bot-battles needs a count"},
         {{"--frames", "-1"}, "--frames needs a count"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--clock", "tomorrow"}, "--clock needs"},
     };
     for (const Case& c : cases) {
         ParseResult r = ParseCommandLine(c.args);
+        ASSERT_FALSE(r.error.empty()) << c.args[0] << " " << (c.args.size() > 1 ? c.args[1] : "");
         EXPECT_NE(r.error.find(c.error), std::string::npos) << c.args[0] << ": " << r.error;
     }
 }
