@@ -13,7 +13,6 @@
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/SaveData.h"
-#include "game/persistence/TutorialInfo.h"
 
 namespace klonky {
 
@@ -151,10 +150,8 @@ bool BattleHarness::ChooseMove(int slot) {
 }
 
 bool BattleHarness::CanChooseRampage() const {
-    if (!AcceptsInput()) return false;
-    // The rampage bar blocks taps until the potion tutorial is done.
-    return screen->MyMonster()->RampagePerc() >= 1.0f &&
-           TutorialInfo::CompletedTutorial(TutorialInfo::Tutorial::POTION);
+    // The rampage bar lets taps through by the screen's rule.
+    return AcceptsInput() && screen->RampageReady(*screen->MyMonster());
 }
 
 bool BattleHarness::ChooseRampage() {

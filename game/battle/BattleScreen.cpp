@@ -268,6 +268,11 @@ void BattleScreen::RefreshButtons() {
     ButtonsRefreshed.Invoke();
 }
 
+bool BattleScreen::RampageReady(const Monster& monster) const {
+    return monster.RampagePerc() >= 1.0f && (currentTurnPhase == TurnPhase::RampageTutorial ||
+                                             TutorialInfo::CompletedTutorial(Tutorial::POTION));
+}
+
 void BattleScreen::SetOverlay(Overlay overlay, bool shown) {
     bool& slot = overlays[static_cast<size_t>(overlay)];
     if (slot == shown) return;

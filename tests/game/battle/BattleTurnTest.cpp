@@ -150,22 +150,28 @@ TEST_F(TurnTest, AFirstBattleWalksThroughItsTutorials) {
 }
 
 TEST_F(TurnTest, AFullMeterBringsTheRampageTutorialWhereOnlyTheRampageTakesATap) {
-    CompleteBattleTutorials();
-    Store::Instance().SetInt(TutorialInfo::Key(Tutorial::RAMPAGE), 0);
-    Start(Species(CharacterId::Barney, 100, 10, 10, 20, {Hit("Jab", 1.0f)}),
-          Species(CharacterId::Kong, 500, 10, 10, 10, {}));
-    UntilPhase(TurnPhase::AwaitingInput);
-    Mine().FillRampage(1);
-    ASSERT_TRUE(harness->ChooseMove(1));
-    UntilPhase(TurnPhase::RampageTutorial);
-    EXPECT_TRUE(Screen().OverlayShown(BattleScreen::Overlay::Rampage));
-    EXPECT_FALSE(harness->CanChooseMove(1));
-    ASSERT_TRUE(harness->ChooseRampage());
-    EXPECT_TRUE(TutorialInfo::CompletedTutorial(Tutorial::RAMPAGE));
-    EXPECT_FALSE(Screen().OverlayShown(BattleScreen::Overlay::Rampage));
-    EXPECT_EQ(Phase(), TurnPhase::MyAttack);
-    UntilPhase(TurnPhase::AwaitingInput);
-    EXPECT_TRUE(Saw("<color=#93c1f6>Barney<color=#f1eded> used <color=#faca09>Rampage"));
+    // Before the potion lesson the rampage button is otherwise shut; the lesson must open it.
+    for (bool potionDone : {true, false}) {
+        SCOPED_TRACE(potionDone);
+        CompleteBattleTutorials();
+        Store::Instance().SetInt(TutorialInfo::Key(Tutorial::RAMPAGE), 0);
+        Store::Instance().SetInt(TutorialInfo::Key(Tutorial::POTION), potionDone ? 1 : 0);
+        Start(Species(CharacterId::Barney, 100, 10, 10, 20, {Hit("Jab", 1.0f)}),
+              Species(CharacterId::Kong, 500, 10, 10, 10, {}));
+        UntilPhase(TurnPhase::AwaitingInput);
+        Mine().FillRampage(1);
+        EXPECT_EQ(harness->CanChooseRampage(), potionDone);
+        ASSERT_TRUE(harness->ChooseMove(1));
+        UntilPhase(TurnPhase::RampageTutorial);
+        EXPECT_TRUE(Screen().OverlayShown(BattleScreen::Overlay::Rampage));
+        EXPECT_FALSE(harness->CanChooseMove(1));
+        ASSERT_TRUE(harness->ChooseRampage());
+        EXPECT_TRUE(TutorialInfo::CompletedTutorial(Tutorial::RAMPAGE));
+        EXPECT_FALSE(Screen().OverlayShown(BattleScreen::Overlay::Rampage));
+        EXPECT_EQ(Phase(), TurnPhase::MyAttack);
+        UntilPhase(TurnPhase::AwaitingInput);
+        EXPECT_TRUE(Saw("<color=#93c1f6>Barney<color=#f1eded> used <color=#faca09>Rampage"));
+    }
 }
 
 TEST_F(TurnTest, TheBackKeyTogglesThePauseScreenAndTheBattleGoesOn) {
