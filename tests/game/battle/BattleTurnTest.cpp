@@ -106,6 +106,8 @@ TEST_F(TurnTest, AFirstBattleWalksThroughItsTutorials) {
     MoveInfo squeeze = Hit("Squeeze", 10.0f);
     squeeze.LeaveAtLeastThisMuchHealth = 4;
     Item& potion = *Items().PotionPrefab;
+    // A fresh install: the player has no level yet.
+    SaveData::SetPlayerLevel(0);
     Start(Species(CharacterId::Barney, 100, 10, 10, 20, {Hit("Jab", 1.0f)}),
           Species(CharacterId::Kong, 500, 10, 10, 10, {squeeze, squeeze, squeeze, squeeze}));
     UntilPhase(TurnPhase::AwaitingFirstMoveTutorial);
