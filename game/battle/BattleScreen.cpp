@@ -415,6 +415,8 @@ void BattleScreen::BackPressed() {
 
 void BattleScreen::AbandonBattle() {
     if (!myMonster) return;
+    // A battle already ending is decided: its end runs on and reports that result, once.
+    if (endingBattle) return;
     // Nothing of the turn under the pause screen may go on into a battle that has ended.
     for (RoutineHandle handle : battleRoutines) StopRoutine(handle);
     battleRoutines.clear();

@@ -314,5 +314,33 @@ TEST_F(TurnTest, AbandoningIsALossAtOnceEvenMidTurn) {
     EXPECT_EQ(after, std::vector<TurnPhase>{TurnPhase::BattleOver});
 }
 
+TEST_F(TurnTest, AQuitWhileTheBattleEndsLetsTheEndRunOnAndReportOnce) {
+    // Quit after a won battle's last blow, or a second quit after the first.
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        CompleteBattleTutorials();
+        Start(Species(CharacterId::Barney, 100, 50, 10, 20, {Hit("Smash", 100.0f)}),
+              Species(CharacterId::Kong, 5, 10, 10, 10, {}));
+        UntilPhase(TurnPhase::AwaitingInput);
+        if (won) {
+            ASSERT_TRUE(harness->ChooseMove(1));
+            UntilPhase(TurnPhase::BattleOver);
+        } else {
+            Screen().AbandonBattle();
+        }
+        int reports = 0;
+        Subscription counted =
+            harness->BattleFinished.Subscribe([&](const BattleHarness::Outcome&) { ++reports; });
+        Frames(30);
+        Screen().AbandonBattle();
+        EXPECT_EQ(Phase(), TurnPhase::BattleOver);
+        EXPECT_NEAR(FramesUntil([&] { return harness->LastOutcome().has_value(); }, 600), 30, 1);
+        ASSERT_TRUE(harness->LastOutcome().has_value());
+        EXPECT_EQ(harness->LastOutcome()->won, won);
+        Frames(120);
+        EXPECT_EQ(reports, 1);
+    }
+}
+
 }  // namespace
 }  // namespace klonky
