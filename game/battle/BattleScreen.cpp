@@ -341,7 +341,7 @@ void BattleScreen::StartTurn(Routine playerMove, bool forcedFirst) {
     }
     ++turnCount;
     SetCurrentTurnPhase(TurnPhase::MyAttack);
-    StartBattleRoutine(TurnRoutine(std::move(playerMove), forcedFirst));
+    turnRoutine = StartBattleRoutine(TurnRoutine(std::move(playerMove), forcedFirst));
 }
 
 void BattleScreen::UseItem(Item& item) {
@@ -447,6 +447,11 @@ Routine BattleScreen::StartRevive(Item* reviveItem) {
         myMonster->Revive(0.5f);
     }
     co_await Seconds(REVIVE_DELAY);
+    // The turn that felled the monster may still be running (the damage lesson follows the
+    // enemy's blow). Waiting for its end keeps one turn at a time: that turn finishes in
+    // WaitOnRevive, as if the revive had come after it, and none of its end-of-turn rules can
+    // land on the next turn.
+    while (scene().Routines().IsRunning(turnRoutine)) co_await NextFrame();
     if (enemyMonster->CurrentHealth() > 0) {
         SetCurrentTurnPhase(TurnPhase::AwaitingInput);
     } else if (!gauntlett) {

@@ -195,6 +195,8 @@ class BattleScreen : public Menu {
 
     RevivePanel* revivePanel = nullptr;
     std::vector<RoutineHandle> battleRoutines;
+    // The latest turn's routine; a revive hands input back only once it has ended.
+    RoutineHandle turnRoutine;
     bool battleButtonsInteractable = false;
     bool itemButtonInteractable = false;
     bool basicAttackInteractable = false;

@@ -152,5 +152,33 @@ TEST_F(ReviveTest, ADoubleFaintRevivedIsAWin) {
     EXPECT_TRUE(harness->LastOutcome()->won);
 }
 
+TEST_F(ReviveTest, ARevivedMonsterWaitsForTheDamageLessonBeforeTheNextTurn) {
+    // A first battle: the damage lesson runs on for 3 s after the blow that fells the player.
+    Store::Instance().SetInt(TutorialInfo::Key(Tutorial::FIRST_DAMAGE), 0);
+    Store::Instance().SetInt("ItemRevive", 1);
+    StartDeadlyBattle();
+    Faint();
+    ASSERT_TRUE(Screen().OverlayShown(BattleScreen::Overlay::FirstDamage));
+    std::vector<TurnPhase> phases;
+    Subscription watched =
+        Screen().PhaseChanged.Subscribe([&](TurnPhase p) { phases.push_back(p); });
+    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Basic));
+    // The player taps as soon as a move is taken; the enemy, faster, fells it again first.
+    int taps = 0;
+    ASSERT_GE(FramesUntil([&] {
+                  if (harness->CanChooseMove(1)) {
+                      EXPECT_FALSE(Screen().OverlayShown(BattleScreen::Overlay::FirstDamage));
+                      taps += harness->ChooseMove(1);
+                  }
+                  return Phase() == TurnPhase::WaitOnRevive && taps == 1;
+              }),
+              0);
+    Frames(300);
+    EXPECT_EQ(phases, (std::vector<TurnPhase>{TurnPhase::AwaitingInput, TurnPhase::MyAttack,
+                                              TurnPhase::WaitOnRevive}));
+    EXPECT_EQ(Screen().TurnCount(), 2);
+    EXPECT_FALSE(Saw("<color=#93c1f6>Barney<color=#f1eded> used")) << "the player never acted";
+}
+
 }  // namespace
 }  // namespace klonky
