@@ -101,6 +101,13 @@ bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId
     return true;
 }
 
+void BattleHarness::AbandonBattle() {
+    if (!running) return;
+    screen->AbandonBattle();
+    // The quit's own end waits its second (or a decided end runs on); neither is waited for.
+    if (running) Finish(false);
+}
+
 void BattleHarness::ShowEndBattleScreen(Monster& /*monsterPrefab*/, Monster& myMonster,
                                         Monster& /*enemyMonster*/,
                                         const BattleTournament& /*tournament*/,
