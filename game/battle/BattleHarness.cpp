@@ -14,7 +14,6 @@
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/SaveData.h"
-#include "game/persistence/TutorialInfo.h"
 
 namespace klonky {
 
@@ -106,6 +105,13 @@ bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId
     return true;
 }
 
+void BattleHarness::AbandonBattle() {
+    if (!running) return;
+    screen->AbandonBattle();
+    // The quit's own end waits its second (or a decided end runs on); neither is waited for.
+    if (running) Finish(false);
+}
+
 void BattleHarness::ShowEndBattleScreen(Monster& /*monsterPrefab*/, Monster& myMonster,
                                         Monster& /*enemyMonster*/,
                                         const BattleTournament& /*tournament*/,
@@ -155,10 +161,8 @@ bool BattleHarness::ChooseMove(int slot) {
 }
 
 bool BattleHarness::CanChooseRampage() const {
-    if (!AcceptsInput()) return false;
-    // The rampage bar blocks taps until the potion tutorial is done.
-    return screen->MyMonster()->RampagePerc() >= 1.0f &&
-           TutorialInfo::CompletedTutorial(TutorialInfo::Tutorial::POTION);
+    // The rampage bar lets taps through by the screen's rule.
+    return AcceptsInput() && screen->RampageReady(*screen->MyMonster());
 }
 
 bool BattleHarness::ChooseRampage() {

@@ -51,6 +51,9 @@ class BattleHarness : private BattleResults, private BattleTournament {
     bool StartBattle(CharacterId player, int playerLevel, CharacterId enemy, int enemyLevel,
                      const EnemyAI* controller = nullptr);
     bool BattleRunning() const { return running; }
+    // Quits the running battle and hands its result over at once, as a loss, whatever it was
+    // doing: the way out of a battle that does not end.
+    void AbandonBattle();
     // One frame, as the screen manager and the game loop would run it.
     void Step(float deltaTime);
     // For a driver that steps the game itself (a scenario): the screen's per-frame update

@@ -268,6 +268,11 @@ void BattleScreen::RefreshButtons() {
     ButtonsRefreshed.Invoke();
 }
 
+bool BattleScreen::RampageReady(const Monster& monster) const {
+    return monster.RampagePerc() >= 1.0f && (currentTurnPhase == TurnPhase::RampageTutorial ||
+                                             TutorialInfo::CompletedTutorial(Tutorial::POTION));
+}
+
 void BattleScreen::SetOverlay(Overlay overlay, bool shown) {
     bool& slot = overlays[static_cast<size_t>(overlay)];
     if (slot == shown) return;
@@ -336,7 +341,7 @@ void BattleScreen::StartTurn(Routine playerMove, bool forcedFirst) {
     }
     ++turnCount;
     SetCurrentTurnPhase(TurnPhase::MyAttack);
-    StartBattleRoutine(TurnRoutine(std::move(playerMove), forcedFirst));
+    turnRoutine = StartBattleRoutine(TurnRoutine(std::move(playerMove), forcedFirst));
 }
 
 void BattleScreen::UseItem(Item& item) {
@@ -410,6 +415,8 @@ void BattleScreen::BackPressed() {
 
 void BattleScreen::AbandonBattle() {
     if (!myMonster) return;
+    // A battle already ending is decided: its end runs on and reports that result, once.
+    if (endingBattle) return;
     // Nothing of the turn under the pause screen may go on into a battle that has ended.
     for (RoutineHandle handle : battleRoutines) StopRoutine(handle);
     battleRoutines.clear();
@@ -440,6 +447,11 @@ Routine BattleScreen::StartRevive(Item* reviveItem) {
         myMonster->Revive(0.5f);
     }
     co_await Seconds(REVIVE_DELAY);
+    // The turn that felled the monster may still be running (the damage lesson follows the
+    // enemy's blow). Waiting for its end keeps one turn at a time: that turn finishes in
+    // WaitOnRevive, as if the revive had come after it, and none of its end-of-turn rules can
+    // land on the next turn.
+    while (scene().Routines().IsRunning(turnRoutine)) co_await NextFrame();
     if (enemyMonster->CurrentHealth() > 0) {
         SetCurrentTurnPhase(TurnPhase::AwaitingInput);
     } else if (!gauntlett) {

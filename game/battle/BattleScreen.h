@@ -102,6 +102,9 @@ class BattleScreen : public Menu {
     bool BattleButtonsInteractable() const { return battleButtonsInteractable; }
     bool ItemButtonInteractable() const { return itemButtonInteractable; }
     bool BasicAttackInteractable() const { return basicAttackInteractable; }
+    // Whether the rampage button takes a tap for `monster`'s meter: full, and the potion lesson
+    // done, except in the rampage lesson, where the rampage is the only way on.
+    bool RampageReady(const Monster& monster) const;
     bool OverlayShown(Overlay overlay) const { return overlays[static_cast<size_t>(overlay)]; }
     bool ItemPanelShown() const { return itemPanelShown; }
     bool PauseScreenShown() const { return pauseShown; }
@@ -192,6 +195,8 @@ class BattleScreen : public Menu {
 
     RevivePanel* revivePanel = nullptr;
     std::vector<RoutineHandle> battleRoutines;
+    // The latest turn's routine; a revive hands input back only once it has ended.
+    RoutineHandle turnRoutine;
     bool battleButtonsInteractable = false;
     bool itemButtonInteractable = false;
     bool basicAttackInteractable = false;

@@ -85,9 +85,13 @@ void RevivePanel::FullReviveClicked() {
 
 void RevivePanel::VideoClicked() {
     if (!IsActiveAndEnabled() || usedVideo) return;
-    if (countdown) StopRoutine(countdown);
-    countdown = {};
     RewardedVideo& video = rewardedVideo ? *rewardedVideo : noVideo;
+    // With no video to show, nothing has replaced the player's choice, so the countdown runs on
+    // (the video service still tells why).
+    if (video.IsReady()) {
+        if (countdown) StopRoutine(countdown);
+        countdown = {};
+    }
     video.ShowVideo([this] { StartRoutine(ReviveAfterVideo()); });
 }
 

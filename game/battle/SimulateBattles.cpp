@@ -8,7 +8,6 @@
 #include "engine/core/Random.h"
 #include "engine/store/StoreBackend.h"
 #include "game/battle/BattleHarness.h"
-#include "game/battle/BattleScreen.h"
 #include "game/items/ItemContent.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterContent.h"
@@ -42,7 +41,7 @@ void StockItems(const ItemContent& items) {
 }  // namespace
 
 SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemContent& items,
-                                 int count, uint64_t seed, float step) {
+                                 int count, uint64_t seed, float step, long frameLimit) {
     SimulationResult result;
     result.step = step;
     Random::SeedAll(seed);
@@ -65,12 +64,11 @@ SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemConte
         int level = picks.Range(MIN_LEVEL, MAX_LEVEL + 1);
         int enemyLevel = level + picks.Range(-2, 3);
         if (!harness.StartBattle(player, level, enemy, enemyLevel)) break;
-        long frames = 0;
-        while (harness.BattleRunning()) {
-            if (++frames > SIMULATION_FRAME_LIMIT) {
+        for (long frames = 0; harness.BattleRunning(); ++frames) {
+            if (frames == frameLimit) {
                 Log::Warning("A simulated battle did not end; it counts as lost");
-                harness.Screen().AbandonBattle();
-                frames = 0;
+                harness.AbandonBattle();
+                break;
             }
             bot.Act(harness);
             harness.Step(step);

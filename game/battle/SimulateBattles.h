@@ -23,12 +23,14 @@ struct SimulationResult {
 // Every wait of a battle is shorter than this, so each takes one frame; any other step gives
 // the same battles, only more slowly.
 inline constexpr float SIMULATION_STEP = 4.0f;
-// A battle still going after this many frames is ended as a loss (it never happens with the
-// shipped content; it keeps a broken content file from hanging the run).
+// A battle still going after this many frames is abandoned and counts as lost (it never happens
+// with the shipped content at the usual step; it keeps a broken content file from hanging the
+// run).
 inline constexpr long SIMULATION_FRAME_LIMIT = 2'000'000;
 
 SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemContent& items,
-                                 int count, uint64_t seed, float step = SIMULATION_STEP);
+                                 int count, uint64_t seed, float step = SIMULATION_STEP,
+                                 long frameLimit = SIMULATION_FRAME_LIMIT);
 // "battles 1000: won 517, lost 483, turns 9012"
 std::string ResultsLine(const SimulationResult& result);
 // Battles and turns per second, turns and frames per battle, and the step.

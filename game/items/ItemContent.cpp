@@ -125,6 +125,22 @@ void RequireNamedKind(const ItemContent& content, std::string_view name,
                       "needs the item \"" + std::string(name) + "\" of its experience kind");
 }
 
+// The potion lesson comes in a new player's first battle and its item list cannot be closed:
+// the potion must be in that list for a player still at level 0.
+void CheckTutorialPotion(const ItemContent& content, const std::vector<ContentPlace>& places) {
+    for (size_t i = 0; i < content.ItemPrefabs.size(); ++i) {
+        const Item& item = *content.ItemPrefabs[i];
+        if (&item != content.PotionPrefab) continue;
+        if (item.PlayerLevelNeeded > 0)
+            Content::Fail(places[i], "PlayerLevelNeeded",
+                          "the potion tutorial's potion must be offered from level 0, not " +
+                              std::to_string(item.PlayerLevelNeeded));
+        if (!item.InBattleList)
+            Content::Fail(places[i], "InBattleList",
+                          "the potion tutorial's potion must be in the battle's item list");
+    }
+}
+
 }  // namespace
 
 Item* ItemContent::Find(std::string_view displayName) const {
@@ -143,6 +159,7 @@ ItemContent LoadItemContent(const std::filesystem::path& contentDir,
             Content::Fail(top, field, "is not a known field");
     ItemContent content;
     const json& list = Content::RequireArray(root, "Items", top);
+    std::vector<ContentPlace> places;
     for (size_t i = 0; i < list.size(); ++i) {
         std::string label =
             list[i].is_object() && list[i].contains("Name") && list[i]["Name"].is_string()
@@ -154,11 +171,13 @@ ItemContent LoadItemContent(const std::filesystem::path& contentDir,
         if (content.Find(item->DisplayName()))
             Content::Fail(place, "Name", "is used by an earlier item");
         content.ItemPrefabs.push_back(std::move(item));
+        places.push_back(std::move(place));
     }
     std::string potion = Content::RequireString(root, "PotionPrefab", top);
     content.PotionPrefab = dynamic_cast<HealthPotionItem*>(content.Find(potion));
     if (!content.PotionPrefab)
         Content::Fail(top, "PotionPrefab", "\"" + potion + "\" is not a health potion");
+    CheckTutorialPotion(content, places);
     RequireNamedKind<XPUpItem>(content, ItemContent::XP_UP_NAME, top);
     RequireNamedKind<LargeXPUpItem>(content, ItemContent::LARGE_XP_UP_NAME, top);
     // The revive panel offers one of each revive kind.

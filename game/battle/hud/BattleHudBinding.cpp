@@ -90,7 +90,7 @@ void BattleHud::LinkMonsters() {
     playerBar->SetMonster(*mine, *theirs);
     enemyBar->SetMonster(*theirs, *mine);
     for (size_t i = 0; i < moveButtons.size(); ++i) moveButtons[i]->SetMove(mine->Moves()[i]);
-    rampageBar->SetMonster(*mine);
+    rampageBar->SetMonster(*mine, *screen);
     itemPanel->SetUp(items, *screen);
     pauseScreen->tournament = screen->Tournament();
     // Heavy blows of either monster's animation shake the battle camera.

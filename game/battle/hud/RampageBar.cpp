@@ -6,8 +6,8 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
+#include "game/battle/BattleScreen.h"
 #include "game/monsters/Monster.h"
-#include "game/persistence/TutorialInfo.h"
 
 namespace klonky {
 
@@ -18,8 +18,9 @@ void RampageBar::RemapReferences(const ObjectMap& map) {
     blocker = map.MapOrKeep(blocker);
 }
 
-void RampageBar::SetMonster(Monster& bound) {
+void RampageBar::SetMonster(Monster& bound, const BattleScreen& boundBattle) {
     monster = &bound;
+    battle = &boundBattle;
     barScale = 1.0f - bound.RampagePerc();
     Apply();
 }
@@ -27,15 +28,13 @@ void RampageBar::SetMonster(Monster& bound) {
 bool RampageBar::Flashing() const { return blocker && !blocker->ActiveSelf(); }
 
 void RampageBar::Update() {
-    if (!monster) return;
+    if (!monster || !battle) return;
     float dt = Time::DeltaTime();
     float target = 1.0f - monster->RampagePerc();
     barScale += (target - barScale) * std::min(FILL_RATE * dt, 1.0f);
     constexpr Color WHITE{};
     constexpr Color GREY{128, 128, 128, 255};
-    bool ready = monster->RampagePerc() >= 1.0f &&
-                 TutorialInfo::CompletedTutorial(TutorialInfo::Tutorial::POTION);
-    if (ready) {
+    if (battle->RampageReady(*monster)) {
         flashTimer += FLASH_RATE * dt;
         // Unclamped on purpose: |sin| stays within 0..1 anyway.
         if (flash) flash->SetColor(Color::Lerp(WHITE, GREY, std::abs(std::sin(flashTimer))));

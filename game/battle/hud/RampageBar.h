@@ -1,11 +1,12 @@
 #pragma once
 // The rampage meter by the rampage button: it fills as the player's monster takes damage;
-// full (and once the potion lesson is done) it flashes and lets the button take taps. "x2"
-// shows while the meter holds two rampages.
+// when the battle says the rampage may be used (BattleScreen::RampageReady) it flashes and lets
+// the button take taps. "x2" shows while the meter holds two rampages.
 #include "engine/core/Component.h"
 
 namespace klonky {
 
+class BattleScreen;
 class Image;
 class Monster;
 class RectTransform;
@@ -16,8 +17,11 @@ public:
     static constexpr float FLASH_RATE = 1.5f;
 
     void RemapReferences(const ObjectMap& map) override;
-    void SetMonster(Monster& monster);
-    void Clear() { monster = nullptr; }
+    void SetMonster(Monster& monster, const BattleScreen& battle);
+    void Clear() {
+        monster = nullptr;
+        battle = nullptr;
+    }
     void Update() override;
 
     // The bar's vertical scale: the empty part of the meter.
@@ -32,6 +36,7 @@ public:
 private:
     void Apply();
     Monster* monster = nullptr;
+    const BattleScreen* battle = nullptr;
     float barScale = 1.0f;
     float flashTimer = 0.0f;
 };

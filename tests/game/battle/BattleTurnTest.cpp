@@ -106,6 +106,8 @@ TEST_F(TurnTest, AFirstBattleWalksThroughItsTutorials) {
     MoveInfo squeeze = Hit("Squeeze", 10.0f);
     squeeze.LeaveAtLeastThisMuchHealth = 4;
     Item& potion = *Items().PotionPrefab;
+    // A fresh install: the player has no level yet.
+    SaveData::SetPlayerLevel(0);
     Start(Species(CharacterId::Barney, 100, 10, 10, 20, {Hit("Jab", 1.0f)}),
           Species(CharacterId::Kong, 500, 10, 10, 10, {squeeze, squeeze, squeeze, squeeze}));
     UntilPhase(TurnPhase::AwaitingFirstMoveTutorial);
@@ -150,22 +152,28 @@ TEST_F(TurnTest, AFirstBattleWalksThroughItsTutorials) {
 }
 
 TEST_F(TurnTest, AFullMeterBringsTheRampageTutorialWhereOnlyTheRampageTakesATap) {
-    CompleteBattleTutorials();
-    Store::Instance().SetInt(TutorialInfo::Key(Tutorial::RAMPAGE), 0);
-    Start(Species(CharacterId::Barney, 100, 10, 10, 20, {Hit("Jab", 1.0f)}),
-          Species(CharacterId::Kong, 500, 10, 10, 10, {}));
-    UntilPhase(TurnPhase::AwaitingInput);
-    Mine().FillRampage(1);
-    ASSERT_TRUE(harness->ChooseMove(1));
-    UntilPhase(TurnPhase::RampageTutorial);
-    EXPECT_TRUE(Screen().OverlayShown(BattleScreen::Overlay::Rampage));
-    EXPECT_FALSE(harness->CanChooseMove(1));
-    ASSERT_TRUE(harness->ChooseRampage());
-    EXPECT_TRUE(TutorialInfo::CompletedTutorial(Tutorial::RAMPAGE));
-    EXPECT_FALSE(Screen().OverlayShown(BattleScreen::Overlay::Rampage));
-    EXPECT_EQ(Phase(), TurnPhase::MyAttack);
-    UntilPhase(TurnPhase::AwaitingInput);
-    EXPECT_TRUE(Saw("<color=#93c1f6>Barney<color=#f1eded> used <color=#faca09>Rampage"));
+    // Before the potion lesson the rampage button is otherwise shut; the lesson must open it.
+    for (bool potionDone : {true, false}) {
+        SCOPED_TRACE(potionDone);
+        CompleteBattleTutorials();
+        Store::Instance().SetInt(TutorialInfo::Key(Tutorial::RAMPAGE), 0);
+        Store::Instance().SetInt(TutorialInfo::Key(Tutorial::POTION), potionDone ? 1 : 0);
+        Start(Species(CharacterId::Barney, 100, 10, 10, 20, {Hit("Jab", 1.0f)}),
+              Species(CharacterId::Kong, 500, 10, 10, 10, {}));
+        UntilPhase(TurnPhase::AwaitingInput);
+        Mine().FillRampage(1);
+        EXPECT_EQ(harness->CanChooseRampage(), potionDone);
+        ASSERT_TRUE(harness->ChooseMove(1));
+        UntilPhase(TurnPhase::RampageTutorial);
+        EXPECT_TRUE(Screen().OverlayShown(BattleScreen::Overlay::Rampage));
+        EXPECT_FALSE(harness->CanChooseMove(1));
+        ASSERT_TRUE(harness->ChooseRampage());
+        EXPECT_TRUE(TutorialInfo::CompletedTutorial(Tutorial::RAMPAGE));
+        EXPECT_FALSE(Screen().OverlayShown(BattleScreen::Overlay::Rampage));
+        EXPECT_EQ(Phase(), TurnPhase::MyAttack);
+        UntilPhase(TurnPhase::AwaitingInput);
+        EXPECT_TRUE(Saw("<color=#93c1f6>Barney<color=#f1eded> used <color=#faca09>Rampage"));
+    }
 }
 
 TEST_F(TurnTest, TheBackKeyTogglesThePauseScreenAndTheBattleGoesOn) {
@@ -304,6 +312,34 @@ TEST_F(TurnTest, AbandoningIsALossAtOnceEvenMidTurn) {
     EXPECT_NEAR(FramesUntil([&] { return harness->LastOutcome().has_value(); }), 60, 1);
     EXPECT_FALSE(harness->LastOutcome()->won);
     EXPECT_EQ(after, std::vector<TurnPhase>{TurnPhase::BattleOver});
+}
+
+TEST_F(TurnTest, AQuitWhileTheBattleEndsLetsTheEndRunOnAndReportOnce) {
+    // Quit after a won battle's last blow, or a second quit after the first.
+    for (bool won : {true, false}) {
+        SCOPED_TRACE(won);
+        CompleteBattleTutorials();
+        Start(Species(CharacterId::Barney, 100, 50, 10, 20, {Hit("Smash", 100.0f)}),
+              Species(CharacterId::Kong, 5, 10, 10, 10, {}));
+        UntilPhase(TurnPhase::AwaitingInput);
+        if (won) {
+            ASSERT_TRUE(harness->ChooseMove(1));
+            UntilPhase(TurnPhase::BattleOver);
+        } else {
+            Screen().AbandonBattle();
+        }
+        int reports = 0;
+        Subscription counted =
+            harness->BattleFinished.Subscribe([&](const BattleHarness::Outcome&) { ++reports; });
+        Frames(30);
+        Screen().AbandonBattle();
+        EXPECT_EQ(Phase(), TurnPhase::BattleOver);
+        EXPECT_NEAR(FramesUntil([&] { return harness->LastOutcome().has_value(); }, 600), 30, 1);
+        ASSERT_TRUE(harness->LastOutcome().has_value());
+        EXPECT_EQ(harness->LastOutcome()->won, won);
+        Frames(120);
+        EXPECT_EQ(reports, 1);
+    }
 }
 
 }  // namespace

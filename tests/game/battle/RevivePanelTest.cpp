@@ -120,17 +120,40 @@ TEST_F(ReviveTest, OneVideoRevivePerBattle) {
     EXPECT_EQ(video.shown, 1);
 }
 
-TEST_F(ReviveTest, WithNoVideoThePanelWaitsWithoutATimeLimit) {
-    StartDeadlyBattle();
-    Faint();
-    Panel().VideoClicked();
-    Frames(900);
-    EXPECT_EQ(Phase(), TurnPhase::WaitOnRevive);
-    EXPECT_TRUE(harness->RevivePanelUp());
-    EXPECT_FALSE(Panel().UsedVideo());
-    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Decline));
-    FramesUntil([&] { return harness->LastOutcome().has_value(); });
-    EXPECT_FALSE(harness->LastOutcome()->won);
+// A video that is there but never watched to the end.
+class AbandonedVideo : public RewardedVideo {
+  public:
+    bool IsReady() override { return true; }
+    void ShowVideo(std::function<void()> /*onWatched*/) override {}
+};
+
+TEST_F(ReviveTest, TheVideoButtonStopsTheCountdownOnlyForAVideo) {
+    // No video: the button only says so and the countdown runs out as ever. A video asked
+    // for but not watched: the panel waits for another choice without a time limit.
+    AbandonedVideo unwatched;
+    for (bool videoThere : {false, true}) {
+        SCOPED_TRACE(videoThere);
+        StartDeadlyBattle();
+        if (videoThere) harness->SetRewardedVideo(&unwatched);
+        Faint();
+        LogCapture log;
+        Frames(60);
+        Panel().VideoClicked();
+        EXPECT_EQ(log.Contains("Video Unavailable: Try again later"), !videoThere);
+        EXPECT_EQ(Panel().CountingDown(), !videoThere);
+        int frames = FramesUntil([&] { return Phase() == TurnPhase::BattleOver; }, 900);
+        if (videoThere) {
+            EXPECT_EQ(frames, -1);
+            EXPECT_TRUE(harness->RevivePanelUp());
+            ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Decline));
+        } else {
+            EXPECT_NEAR(frames, 540, 2);
+        }
+        EXPECT_FALSE(Panel().UsedVideo());
+        FramesUntil([&] { return harness->LastOutcome().has_value(); });
+        ASSERT_TRUE(harness->LastOutcome().has_value());
+        EXPECT_FALSE(harness->LastOutcome()->won);
+    }
 }
 
 TEST_F(ReviveTest, ADoubleFaintRevivedIsAWin) {
@@ -150,6 +173,34 @@ TEST_F(ReviveTest, ADoubleFaintRevivedIsAWin) {
     EXPECT_EQ(Lines().back(), "<color=#93c1f6>Kong<color=#f1eded> fainted");
     EXPECT_NEAR(FramesUntil([&] { return harness->LastOutcome().has_value(); }), 60, 1);
     EXPECT_TRUE(harness->LastOutcome()->won);
+}
+
+TEST_F(ReviveTest, ARevivedMonsterWaitsForTheDamageLessonBeforeTheNextTurn) {
+    // A first battle: the damage lesson runs on for 3 s after the blow that fells the player.
+    Store::Instance().SetInt(TutorialInfo::Key(Tutorial::FIRST_DAMAGE), 0);
+    Store::Instance().SetInt("ItemRevive", 1);
+    StartDeadlyBattle();
+    Faint();
+    ASSERT_TRUE(Screen().OverlayShown(BattleScreen::Overlay::FirstDamage));
+    std::vector<TurnPhase> phases;
+    Subscription watched =
+        Screen().PhaseChanged.Subscribe([&](TurnPhase p) { phases.push_back(p); });
+    ASSERT_TRUE(harness->ChooseRevive(BattleHarness::ReviveChoice::Basic));
+    // The player taps as soon as a move is taken; the enemy, faster, fells it again first.
+    int taps = 0;
+    ASSERT_GE(FramesUntil([&] {
+                  if (harness->CanChooseMove(1)) {
+                      EXPECT_FALSE(Screen().OverlayShown(BattleScreen::Overlay::FirstDamage));
+                      taps += harness->ChooseMove(1);
+                  }
+                  return Phase() == TurnPhase::WaitOnRevive && taps == 1;
+              }),
+              0);
+    Frames(300);
+    EXPECT_EQ(phases, (std::vector<TurnPhase>{TurnPhase::AwaitingInput, TurnPhase::MyAttack,
+                                              TurnPhase::WaitOnRevive}));
+    EXPECT_EQ(Screen().TurnCount(), 2);
+    EXPECT_FALSE(Saw("<color=#93c1f6>Barney<color=#f1eded> used")) << "the player never acted";
 }
 
 }  // namespace

@@ -25,6 +25,27 @@ TEST(SimulationTest, TheSeedAloneDecidesTheBattles) {
     EXPECT_EQ(ResultsLine(fast).rfind("battles 60: won ", 0), 0u);
 }
 
+TEST(SimulationTest, ABattleOutOfFramesIsAbandonedAndCountsAsLostOnce) {
+    Log::SetConsoleLevel(LogLevel::Warning);
+    const auto& content = ShippedContent::Get();
+    // Limits that stop battles in the intro, mid-turn and in the second before their end.
+    for (long limit : {30L, 400L, 1000L}) {
+        SCOPED_TRACE(limit);
+        LogCapture log;
+        SimulationResult result =
+            SimulateBattles(content.monsters, content.items, 5, 7, 1.0f / 60.0f, limit);
+        size_t cut = log.Count("A simulated battle did not end; it counts as lost");
+        EXPECT_EQ(result.battles, 5);
+        EXPECT_EQ(result.won + result.lost, 5);
+        EXPECT_GE(result.lost, static_cast<int>(cut));
+        EXPECT_LE(result.frames, 5 * limit);
+        if (limit == 30) {
+            EXPECT_EQ(cut, 5u) << "every battle is still in its intro";
+            EXPECT_EQ(result.lost, 5);
+        }
+    }
+}
+
 TEST(MenuTest, AScreenIsNeverItsOwnWayBack) {
     struct Screen : Menu {
         std::unique_ptr<Component> Clone() const override {

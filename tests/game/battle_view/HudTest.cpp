@@ -183,7 +183,7 @@ TEST_F(MoveButtonTest, ACoolingMoveIsGreyShowsItsTurnsAndIgnoresTaps) {
     EXPECT_EQ(taps, 1);
 }
 
-TEST_F(HudTest, AFullMeterTakesNoTapsBeforeThePotionLesson) {
+TEST_F(HudTest, AFullMeterTakesTapsAfterThePotionLessonOrInTheRampageLesson) {
     Monster& mine = Spawn();
     mine.FillRampage(1);
     GameObject& o = Box("rampage", {0, 0, 200, 300});
@@ -192,12 +192,24 @@ TEST_F(HudTest, AFullMeterTakesNoTapsBeforeThePotionLesson) {
     bar.bar = &Box("empty", {0, 0, 200, 300}, &o).AddComponent<Image>();
     bar.blocker = &Box("blocker", {0, 0, 200, 300}, &o);
     bar.doubleLabel = &Box("x2", {0, 0, 50, 50}, &o);
-    bar.SetMonster(mine);
+    auto& battle = scene().CreateObject("BattleScreen").AddComponent<BattleScreen>();
+    Frame();
+    bar.SetMonster(mine, battle);
     EXPECT_FLOAT_EQ(bar.BarScale(), 0.0f);
+    battle.SetCurrentTurnPhase(TurnPhase::AwaitingInput);
     Frame(30);
     EXPECT_TRUE(bar.blocker->ActiveSelf());
     EXPECT_EQ(bar.flash->GetColor(), Color{});
     EXPECT_FALSE(bar.doubleLabel->ActiveSelf());
+
+    // The rampage lesson asks for the rampage whatever the potion lesson's state.
+    battle.SetCurrentTurnPhase(TurnPhase::RampageTutorial);
+    Frame(30);
+    EXPECT_FALSE(bar.blocker->ActiveSelf());
+    EXPECT_NE(bar.flash->GetColor(), Color{});
+    battle.SetCurrentTurnPhase(TurnPhase::AwaitingInput);
+    Frame();
+    EXPECT_TRUE(bar.blocker->ActiveSelf());
 
     TutorialInfo::SetCompletedTutorial(TutorialInfo::Tutorial::POTION);
     mine.FillRampage(2);

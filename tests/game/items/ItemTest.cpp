@@ -256,5 +256,40 @@ TEST_F(ItemContentTest, ABrokenRecordIsNamedWithItsField) {
     std::filesystem::remove_all(dir);
 }
 
+TEST_F(ItemContentTest, TheTutorialPotionMustShowInANewPlayersItemList) {
+    const std::string others =
+        R"({"Kind": "ReviveItem", "Name": "Revive", "Cost": 1, "X5Cost": 4, "CostsGems": false},
+           {"Kind": "FullReviveItem", "Name": "Full Revive", "Cost": 1, "X5Cost": 4, "CostsGems": true},
+           {"Kind": "XPUpItem", "Name": "XP Up", "Cost": 1, "X5Cost": 4, "CostsGems": false},
+           {"Kind": "LargeXPUpItem", "Name": "Large XP Up", "Cost": 1, "X5Cost": 4, "CostsGems": false})";
+    const std::string potion =
+        R"({"Kind": "HealthPotionItem", "Name": "Potion", "Cost": 1, "X5Cost": 4, "CostsGems": false)";
+    struct Case {
+        std::string extra;
+        std::string field;
+    };
+    for (const Case& c : {Case{R"(, "PlayerLevelNeeded": 1)", "PlayerLevelNeeded"},
+                          Case{R"(, "InBattleList": false)", "InBattleList"}}) {
+        SCOPED_TRACE(c.extra);
+        auto dir = WithItems(R"({"PotionPrefab": "Potion", "Items": [)" + others + ", " + potion +
+                             c.extra + "}]}");
+        try {
+            LoadItemContent(dir, monsters.StatusEffects);
+            ADD_FAILURE() << "loaded";
+        } catch (const ContentError& e) {
+            EXPECT_EQ(e.file, ItemContent::ITEMS_FILE);
+            EXPECT_EQ(e.entry, "Items[4] (Potion)");
+            EXPECT_EQ(e.field, c.field);
+        }
+        std::filesystem::remove_all(dir);
+    }
+    // Another potion may wait for a higher level.
+    auto dir = WithItems(
+        R"({"PotionPrefab": "Potion", "Items": [)" + others + ", " + potion + "}, " +
+        R"({"Kind": "HealthPotionItem", "Name": "Big", "Cost": 1, "X5Cost": 4, "CostsGems": false, "PlayerLevelNeeded": 4}]})");
+    EXPECT_NO_THROW(LoadItemContent(dir, monsters.StatusEffects));
+    std::filesystem::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace klonky
