@@ -46,6 +46,13 @@ TEST(HugeLevelStatTest, ACurveSaturatesAtBothEndsOfTheLevelRange) {
     }
 }
 
+TEST(HugeLevelStatTest, SaneLevelsRunFromOneToTheBound) {
+    for (int level : {1, 20, Monster::MAX_SANE_LEVEL})
+        EXPECT_TRUE(Monster::IsSaneLevel(level)) << level;
+    for (int level : {INT_MIN, 0, Monster::MAX_SANE_LEVEL + 1, 300'000'000, INT_MAX})
+        EXPECT_FALSE(Monster::IsSaneLevel(level)) << level;
+}
+
 class HugeLevelTest : public MonsterTest {
   protected:
     // Steep attack, a double-size meter: the figures that leave the int range first.
