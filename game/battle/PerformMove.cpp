@@ -14,6 +14,7 @@
 #include "game/battle/EnemyAI.h"
 #include "game/monsters/AudioManager.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/Saturating.h"
 #include "game/monsters/StatusEffectManager.h"
 #include "game/persistence/SaveData.h"
 
@@ -149,7 +150,7 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
     WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR, " used ",
                BattleLog::ATTACK_COLOR, move.moveName});
     monster.LowerMoveCooldowns();
-    if (move.CoinReward != 0) SaveData::SetMoney(SaveData::Money() + move.CoinReward);
+    if (move.CoinReward != 0) SaveData::SetMoney(SaturatingAdd(SaveData::Money(), move.CoinReward));
     move.SetCoolDownLeft(move.CoolDownDuration);
 
     // 3. Opening camera, for the player's moves.
@@ -188,7 +189,7 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
             while (true) {
                 if (move.AttackDamage != 0.0f) {
                     int damage = monster.EvaluateDamage(monster, enemy, move, false);
-                    damageSoFar += damage;
+                    damageSoFar = SaturatingAdd(damageSoFar, damage);
                     enemy.Hurt(damage);
                     AppendDamage(damage);
                 }
@@ -253,7 +254,7 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
     if (hit) {
         if (move.AttackDamage != 0.0f) {
             int damage = monster.EvaluateDamage(monster, enemy, move, false);
-            damageSoFar += damage;
+            damageSoFar = SaturatingAdd(damageSoFar, damage);
             if (damageSoFar > 0) AppendDamage(damage);
             enemy.Hurt(damage);
         }
@@ -263,14 +264,14 @@ Routine PerformMove(Monster& monster, Monster& enemy, MoveInfo& move, MoveContex
         if (move.HealAmount != 0) {
             int heal = monster.EvaluateHeal(monster, move);
             monster.HealthChanged.Invoke(heal);
-            monster.SetHealth(monster.Health() + heal);
+            monster.SetHealth(SaturatingAdd(monster.Health(), heal));
             if (BattleLog::Instance())
                 AppendLine({BattleLog::WHITE_COLOR, BattleLog::HEAL_COLOR, " (+",
                             std::to_string(heal), ")"});
         }
         if (move.SelfDamage != 0.0f) {
             co_await Seconds(0.3);
-            auto recoil = static_cast<int>(static_cast<float>(damageSoFar) * move.SelfDamage);
+            int recoil = SaturatingTruncate(static_cast<float>(damageSoFar) * move.SelfDamage);
             monster.Hurt(recoil);
             WriteLine({SideColour(monster), monster.CharacterName(), BattleLog::WHITE_COLOR,
                        " is hurt by recoil ", BattleLog::DAMAGE_COLOR, "(", std::to_string(recoil),

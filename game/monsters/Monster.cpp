@@ -8,15 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/store/Store.h"
+#include "game/monsters/Saturating.h"
 #include "game/persistence/SaveData.h"
 
 namespace klonky {
-namespace {
-int ClampToInt(int64_t value) {
-    return static_cast<int>(std::clamp<int64_t>(value, std::numeric_limits<int>::min(),
-                                                std::numeric_limits<int>::max()));
-}
-}  // namespace
 
 Monster::Monster(std::shared_ptr<const MonsterBreed> speciesIn)
     : species(std::move(speciesIn)),
@@ -120,8 +115,8 @@ void Monster::SetXP(int value) {
 
 int Monster::NextLevelXP() const {
     const SaveData* data = SaveData::Instance();
-    int index = Level() + 1;
-    if (!data || index < 0 || static_cast<size_t>(index) >= data->XPPerLevel.size()) {
+    int64_t index = int64_t{Level()} + 1;
+    if (!data || index < 0 || static_cast<uint64_t>(index) >= data->XPPerLevel.size()) {
         Log::Error("No XP entry for level " + std::to_string(index) + " of " + characterName);
         return std::numeric_limits<int>::max();
     }
@@ -154,22 +149,20 @@ void Monster::SetEnergyRemaining(int value) { Store::Instance().SetInt(Key(" ene
 void Monster::AddEnergy(int amount) {
     int current = EnergyRemaining();
     if (current >= MaxEnergy) return;
-    SetEnergyRemaining(ClampToInt(std::min<int64_t>(int64_t{current} + amount, MaxEnergy)));
+    SetEnergyRemaining(std::min(SaturatingAdd(current, amount), MaxEnergy));
 }
 
 void Monster::RefillEnergy() { SetEnergyRemaining(MaxEnergy); }
 
 void Monster::ConsumeEnergy(int amount) {
-    SetEnergyRemaining(ClampToInt(int64_t{EnergyRemaining()} - amount));
+    SetEnergyRemaining(SaturatingSub(EnergyRemaining(), amount));
 }
 
 // ---- stats ----
 
 int Monster::StatValue(StatCurve curve, int level, float span) {
-    float value = (curve.y - curve.x) * (static_cast<float>(level - 1) / span) + curve.x;
-    // Content keeps stats far inside int; the clamp only keeps a wild level from being undefined.
-    constexpr float LIMIT = 2.0e9f;
-    return static_cast<int>(std::clamp(value, -LIMIT, LIMIT));
+    float value = (curve.y - curve.x) * (static_cast<float>(int64_t{level} - 1) / span) + curve.x;
+    return SaturatingTruncate(value);
 }
 
 int Monster::MaxHealth() const { return StatValue(species->HealthCurve, Level(), species->DammitTrellMaxLevel); }
@@ -181,12 +174,12 @@ int Monster::CurrentHealth() {
 
 int Monster::Attack() const {
     float base = static_cast<float>(StatValue(species->AttackCurve, Level(), species->DammitTrellMaxLevel));
-    return static_cast<int>(AttackMultiplier() * base);
+    return SaturatingTruncate(AttackMultiplier() * base);
 }
 
 int Monster::Defence() const {
     float base = static_cast<float>(StatValue(species->DefenceCurve, Level(), species->DammitTrellMaxLevel));
-    return static_cast<int>(DefenceMultiplier() * base);
+    return SaturatingTruncate(DefenceMultiplier() * base);
 }
 
 int Monster::Speed() const { return StatValue(species->SpeedCurve, Level(), species->DammitTrellMaxLevel); }
@@ -200,13 +193,13 @@ float Monster::ShieldPerc() const {
 }
 
 void Monster::Heal(int healAmount) {
-    health = ClampToInt(int64_t{health} + healAmount);
+    health = SaturatingAdd(health, healAmount);
     HealthChanged.Invoke(healAmount);
     health = std::min(health, MaxHealth());
 }
 
 void Monster::Revive(float percentHeal) {
-    health = static_cast<int>(std::ceil(static_cast<float>(MaxHealth()) * percentHeal));
+    health = SaturatingTruncate(std::ceil(static_cast<float>(MaxHealth()) * percentHeal));
     View().SetAnimatorEnabled(true);
     View().Play("Idle");
 }
@@ -249,7 +242,8 @@ std::string Monster::GetFormattedStatsChange(int fromLevel, int newLevel) const 
     auto line = [&](StatCurve curve) {
         int now = StatValue(curve, newLevel, span);
         int before = StatValue(curve, fromLevel, span);
-        return std::to_string(now) + "<color=#4ce857>+" + std::to_string(now - before);
+        return std::to_string(now) + "<color=#4ce857>+" +
+               std::to_string(SaturatingSub(now, before));
     };
     return "<pos=0%>DEFENCE: <pos=65%>" + line(species->DefenceCurve) +
            "\n<color=#f1eded><pos=0%>ATTACK: <pos=65%>" + line(species->AttackCurve) +

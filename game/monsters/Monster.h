@@ -35,6 +35,12 @@ public:
 
     static constexpr int MaxEnergy = 20;
     static constexpr int DEFAULT_LEVEL = 5;
+    // The highest level the game accepts anywhere: content caps and spans, the XP table, enemy
+    // and command-line levels. Far above any shipped cap (35), yet low enough that a stat stays
+    // near 10^7 at most (a curve rises by at most 10000 per level), so only stacked status
+    // multipliers could push one towards the int range.
+    static constexpr int MAX_SANE_LEVEL = 1000;
+    static constexpr bool IsSaneLevel(int level) { return level >= 1 && level <= MAX_SANE_LEVEL; }
     static constexpr float CRITICAL_FACTOR = 1.5f;
     static constexpr float RAMPAGE_GLOW_RATE = 1.2f;
 

@@ -365,8 +365,10 @@ MonsterBreed ReadSpecies(const json& o, const std::map<std::string, MoveInfo>& m
     s.DefenceCurve = ReadCurve(o, "DefenceCurve", place);
     s.AttackCurve = ReadCurve(o, "AttackCurve", place);
     s.SpeedCurve = ReadCurve(o, "SpeedCurve", place);
-    s.DammitTrellMaxLevel = FloatIn(o, "DammitTrellMaxLevel", 25.0f, 1.0f, 1000.0f, place);
-    s.MaxLevel = IntIn(o, "MaxLevel", 20, 1, 1000, place);
+    // A span is counted in levels too, so it stays within the same bound as the cap.
+    s.DammitTrellMaxLevel = FloatIn(o, "DammitTrellMaxLevel", 25.0f, 1.0f,
+                                    static_cast<float>(Monster::MAX_SANE_LEVEL), place);
+    s.MaxLevel = IntIn(o, "MaxLevel", 20, 1, Monster::MAX_SANE_LEVEL, place);
     const json& moveList = Content::RequireArray(o, "Moves", place);
     if (moveList.size() != 4) Content::Fail(place, "Moves", "must name exactly four moves");
     for (size_t i = 0; i < 4; ++i) s.movePrefabs[i] = MoveRef(moveList[i], "Moves", moves, place);
@@ -467,6 +469,13 @@ const MonsterBreed* MonsterContent::Find(CharacterId id) const {
 }
 
 MonsterContent LoadMonsterContent(const std::filesystem::path& contentDir, const std::vector<int32_t>& xpPerLevel) {
+    // Entries past the one read at the highest possible cap describe levels no monster reaches.
+    constexpr size_t XP_ENTRIES = static_cast<size_t>(Monster::MAX_SANE_LEVEL) + 2;
+    if (xpPerLevel.size() > XP_ENTRIES)
+        Content::Fail({ProgressionTables::FILE, "XPPerLevel"}, "XPPerLevel",
+                      "has " + std::to_string(xpPerLevel.size()) + " entries; levels stop at " +
+                          std::to_string(Monster::MAX_SANE_LEVEL) + ", so at most " +
+                          std::to_string(XP_ENTRIES) + " are read");
     MonsterContent content;
     content.StatusEffects = ReadStatusEffects(contentDir);
     content.Moves = ReadMoves(contentDir, content.StatusEffects);

@@ -2,12 +2,12 @@
 // of replays, so the order of operations and the single/double precision split are exact.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/monsters/AudioManager.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/Saturating.h"
 
 namespace klonky {
 namespace {
@@ -20,11 +20,6 @@ double TypeFactor(TypeAdvantage advantage) {
         case TypeAdvantage::Neutral: break;
     }
     return 1.0;
-}
-
-int TruncateToInt(double value) {
-    constexpr double LIMIT = 2147483647.0;
-    return static_cast<int>(std::clamp(value, -LIMIT, LIMIT));
 }
 }  // namespace
 
@@ -59,12 +54,12 @@ int Monster::EvaluateDamage(Monster& attacker, Monster& defender, const MoveInfo
     double type = TypeFactor(attacker.GetTypeAdvantage(defender));
     int attack = attacker.Attack();
     int defence = defender.Defence();
-    int diff = attack - defence;
+    int diff = SaturatingSub(attack, defence);
     // A defence above the attack only counts for half (integer division, toward zero).
-    if (defence > attack) diff = (attack - defence) / 2;
+    if (defence > attack) diff /= 2;
     float roll = random.Range(0.85f, 1.0f);
     float base = roll * (move.AttackDamage + static_cast<float>(diff));
-    int damage = TruncateToInt(type * (crit * static_cast<double>(base)));
+    int damage = SaturatingTruncate(type * (crit * static_cast<double>(base)));
     if (move.LeaveAtLeastThisMuchHealth != 0) {
         int left = defender.CurrentHealth();
         if (int64_t{left} - damage < move.LeaveAtLeastThisMuchHealth) return left - move.LeaveAtLeastThisMuchHealth;
@@ -73,10 +68,10 @@ int Monster::EvaluateDamage(Monster& attacker, Monster& defender, const MoveInfo
 }
 
 int Monster::EvaluateHeal(const Monster& attacker, const MoveInfo& move) const {
-    auto level = static_cast<float>(2 * attacker.Level());
+    auto level = static_cast<float>(SaturatingMul(2, attacker.Level()));
     auto power = static_cast<float>(move.HealAmount);
     float heal = (Random::Battle().Range(0.85f, 1.0f) * 10.0f) * ((level / 5.0f + 2.0f) * power / 50.0f + 2.0f);
-    return static_cast<int>(std::clamp(heal, -2.0e9f, 2.0e9f));
+    return SaturatingTruncate(heal);
 }
 
 void Monster::Hurt(int damage, bool /*bypassShield*/) {
@@ -86,7 +81,7 @@ void Monster::Hurt(int damage, bool /*bypassShield*/) {
         if (static_cast<float>(sum) > RampageCapacity())
             rampageValue = RampageLimit();
         else
-            rampageValue = static_cast<int>(std::max<int64_t>(sum, std::numeric_limits<int>::min()));
+            rampageValue = SaturatingFromWide(sum);
         StoreRampage();
     }
     bool shieldBroke = false;
@@ -106,7 +101,7 @@ void Monster::Hurt(int damage, bool /*bypassShield*/) {
     if (shieldBroke) RemoveExpiredStatuses();
     if (damage <= 0) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayHitSound();
-    health = static_cast<int>(std::max<int64_t>(int64_t{health} - damage, std::numeric_limits<int>::min()));
+    health = SaturatingSub(health, damage);
     HealthChanged.Invoke(-damage);
     View().Play(health <= 0 ? "Fall Down" : "Hit Once");
 }

@@ -6,12 +6,15 @@
 #include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/Saturating.h"
 
 namespace klonky {
 
 float Monster::RampageCapacity() const { return rampageLimit * static_cast<float>(MaxHealth()); }
 
-int Monster::RampageLimit() const { return static_cast<int>(RampageCapacity()); }
+int Monster::RampageLimit() const {
+    return SaturatingTruncate(RampageCapacity());
+}
 
 float Monster::RampagePerc() const {
     int limit = RampageLimit();
@@ -39,13 +42,13 @@ void Monster::FillRampage(int howManyTimes) {
         rampageValue = 0;
         return;
     }
-    float value = std::ceil(RampageCapacity() * static_cast<float>(howManyTimes));
-    rampageValue = static_cast<int>(std::clamp(value, -2.0e9f, 2.0e9f));
+    rampageValue =
+        SaturatingTruncate(std::ceil(RampageCapacity() * static_cast<float>(howManyTimes)));
     StoreRampage();
 }
 
 void Monster::SpendRampage() {
-    rampageValue -= static_cast<int>(std::ceil(RampageCapacity()));
+    rampageValue = SaturatingSub(rampageValue, SaturatingTruncate(std::ceil(RampageCapacity())));
     if (rampageValue < 1) rampageValue = 0;
     StoreRampage();
 }

@@ -5,6 +5,7 @@
 
 #include "engine/core/Random.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/Saturating.h"
 #include "game/monsters/StatusEffectManager.h"
 
 namespace klonky {
@@ -39,9 +40,9 @@ float Monster::CriticalMultiplier() const {
 }
 
 int Monster::CurrentShield() const {
-    int64_t sum = 0;
-    for (const auto& e : statusEffects) sum += e->DamageBlock;
-    return static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max()));
+    int sum = 0;
+    for (const auto& e : statusEffects) sum = SaturatingAdd(sum, e->DamageBlock);
+    return sum;
 }
 
 bool Monster::HasStatusEffect(std::string_view statusName) const {
@@ -100,7 +101,8 @@ void Monster::ProcessStatusEffects() {
     for (size_t i = 0; i < statusEffects.size(); ++i) {
         std::shared_ptr<StatusEffect> effect = statusEffects[i];
         if (effect->HealthChange < 0.0f) {
-            auto damage = static_cast<int>(std::ceil(-effect->HealthChange * static_cast<float>(MaxHealth())));
+            int damage = SaturatingTruncate(
+                std::ceil(-effect->HealthChange * static_cast<float>(MaxHealth())));
             Hurt(damage);
             BattleLogLine.Invoke(std::string(PLAYER_NAME_COLOR) + characterName +
                                  "<color=#f1eded> is Hurt by <color=#faca09>" + effect->Name +
@@ -109,7 +111,8 @@ void Monster::ProcessStatusEffects() {
                 statusEffectManager->StartRoutine(
                     statusEffectManager->PlayStatusEffect(klonky::StatusEffects::POISON_DAMAGE, &View()));
         } else if (effect->HealthChange > 0.0f) {
-            Heal(static_cast<int>(std::ceil(effect->HealthChange * static_cast<float>(MaxHealth()))));
+            Heal(SaturatingTruncate(
+                std::ceil(effect->HealthChange * static_cast<float>(MaxHealth()))));
             BattleLogLine.Invoke(std::string(PLAYER_NAME_COLOR) + characterName +
                                  "<color=#f1eded> is Healed by <color=#4ce857>" + effect->Name);
         }

@@ -149,6 +149,18 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
          [](json& r) { r["Species"].erase(r["Species"].size() - 1); }, "", "Species"},
         {"cap beyond the XP table", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Paul")["MaxLevel"] = 99; }, "(Paul)", "MaxLevel"},
+        {"cap past the level bound", MonsterContent::BREEDS_FILE,
+         [](json& r) { SpeciesNamed(r, "Paul")["MaxLevel"] = Monster::MAX_SANE_LEVEL + 1; }, "(Paul)", "MaxLevel"},
+        {"curve span past the level bound", MonsterContent::BREEDS_FILE,
+         [](json& r) { SpeciesNamed(r, "Paul")["DammitTrellMaxLevel"] = Monster::MAX_SANE_LEVEL + 1; }, "(Paul)",
+         "DammitTrellMaxLevel"},
+        {"XP table past the level bound", ProgressionTables::FILE,
+         [](json& r) {
+             // One entry more than the highest cap can read (index MAX_SANE_LEVEL + 1).
+             while (r["XPPerLevel"].size() < static_cast<size_t>(Monster::MAX_SANE_LEVEL) + 3)
+                 r["XPPerLevel"].push_back(70000);
+         },
+         "XPPerLevel", "XPPerLevel"},
         {"two species drawn alike", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Bernie")["Look"] = SpeciesNamed(r, "Barney")["Look"]; }, "(Bernie)", "Look"},
         {"evolves above the target's cap", MonsterContent::BREEDS_FILE,
@@ -166,7 +178,8 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
         // Start each case from the shipped files again.
-        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE, MonsterContent::BREEDS_FILE})
+        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE, MonsterContent::BREEDS_FILE,
+                              ProgressionTables::FILE})
             fs::copy_file(Content::DefaultDirectory() / f, dir / f, fs::copy_options::overwrite_existing);
         Edit(c.file, c.change);
         ContentError e = Failure();
