@@ -1,4 +1,6 @@
 #include "game/battle/BattleMatch.h"
+
+#include "game/monsters/Monster.h"
 #include "gtest/gtest.h"
 #include "tests/game/battle/BattleFixture.h"
 
@@ -21,12 +23,12 @@ TEST(BattleMatchTest, ReadsSpeciesInAnyCaseWithTheirLevels) {
 
 TEST(BattleMatchTest, ALevelAboveTheCapIsLoweredAndSaidSo) {
     int cap = Monsters().Find(CharacterId::Kong)->MaxLevel;
-    ParsedBattleMatch parsed = ParseBattleMatch("Barney:8,Kong:2147483647", Monsters());
+    const std::string bound = std::to_string(Monster::MAX_SANE_LEVEL);
+    ParsedBattleMatch parsed = ParseBattleMatch("Barney:8,Kong:" + bound, Monsters());
     ASSERT_TRUE(parsed.match) << parsed.error;
     EXPECT_EQ(parsed.match->enemy.level, cap);
     ASSERT_EQ(parsed.notes.size(), 1u);
-    EXPECT_NE(parsed.notes[0].find("Kong was lowered from 2147483647 to its cap of " +
-                                   std::to_string(cap)),
+    EXPECT_NE(parsed.notes[0].find("Kong was lowered from " + bound + " to its cap of " + std::to_string(cap)),
               std::string::npos)
         << parsed.notes[0];
 }
@@ -45,6 +47,9 @@ TEST(BattleMatchTest, RefusesWithTheReason) {
         {"Barney:-2,Kong:8", "the level of Barney must be a whole number from 1"},
         {"Barney:8,Kong:8x", "the level of Kong must be"},
         {"Barney:8,Kong:99999999999", "the level of Kong must be"},
+        // Once aborted the sanitizer build in the damage arithmetic.
+        {"Barney:8,Kong:2147483647", "the level of Kong must be a whole number from 1 to"},
+        {"Barney:1001,Kong:8", "the level of Barney must be a whole number from 1 to"},
         {"", "expected A:LEVEL,B:LEVEL"},
     };
     for (const Case& c : cases) {
