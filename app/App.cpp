@@ -45,6 +45,11 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options, cons
         if (exitCode == 0) exitCode = 1;
     }
     game.Quit();
+    // Changes the game could not save are a failure a launcher or a script must see.
+    if (SaveState saving = game.GetStore().SavingState(); saving.unsaved > 0) {
+        std::cerr << "klonky: " << saving.unsaved << " change(s) could not be saved (" << saving.problem << ")\n";
+        if (exitCode == 0) exitCode = 1;
+    }
     return exitCode;
 }
 

@@ -1,11 +1,15 @@
 #include "engine/core/Game.h"
 
+#include <chrono>
+
 #include "engine/core/Time.h"
 
 namespace klonky {
 namespace {
 Game* currentGame = nullptr;
-}
+// How long quitting goes on trying to save after a failure (a disk that was full for a moment).
+constexpr std::chrono::milliseconds QUIT_SAVE_BUDGET{2000};
+}  // namespace
 
 Game::Game(std::unique_ptr<StoreBackend> backend)
     : store(std::make_unique<Store>(std::move(backend))), scene(std::make_unique<Scene>()) {
@@ -18,7 +22,9 @@ Game::~Game() {
     if (currentGame == this) currentGame = nullptr;
 }
 
-Game* Game::Current() { return currentGame; }
+Game* Game::Current() {
+    return currentGame;
+}
 
 void Game::Step(float deltaTime) {
     if (quit) return;
@@ -43,7 +49,7 @@ void Game::Quit() {
     if (quit) return;
     quit = true;
     scene->Clear();
-    store->Save();
+    store->SaveRetrying(QUIT_SAVE_BUDGET);
 }
 
 }  // namespace klonky
