@@ -6,6 +6,7 @@
 #include "game/items/ItemKinds.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/shell/SaveNotice.h"
 
 namespace klonky {
 
@@ -29,6 +30,7 @@ void BuildGameScene(Game& game, const GameContent& content) {
     revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
     revive.fullReviveItem = content.items.FirstOfKind<FullReviveItem>();
     battleObject.SetActive(false);
+    SaveNotice::Build(scene);
 }
 
 }  // namespace klonky
