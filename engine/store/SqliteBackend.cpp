@@ -400,7 +400,10 @@ std::optional<std::string> SqliteBackend::ReadValues() {
     return std::nullopt;
 }
 
-void SqliteBackend::MoveAside(const std::string& why) {
+void SqliteBackend::MoveAside(const std::string& whyIn) {
+    // SQLite's check reports come over several lines; the player gets one.
+    std::string why = whyIn;
+    std::replace(why.begin(), why.end(), '\n', ' ');
     std::string base = file.string() + ".corrupt-" + Timestamp();
     std::string target = base;
     std::error_code ec;

@@ -324,6 +324,7 @@ void ExpectMovedAsideAndFresh(const fs::path& dir, const LogCapture& log,
             line.text.find((dir / "save.db").string()) != std::string::npos &&
             line.text.find(aside.string()) != std::string::npos) {
             named = true;
+            EXPECT_EQ(line.text.find('\n'), std::string::npos) << "one line: " << line.text;
         }
     }
     EXPECT_TRUE(named) << "an error names the save file and where it went";
@@ -640,6 +641,12 @@ const UnusableSave UNUSABLE_SAVES[] = {
      [](const fs::path& file) {
          std::string bytes = ReadFile(file);
          bytes[47] = '\x09';  // the low byte of the schema format number (1 to 4 are valid)
+         WriteFile(file, bytes);
+     }},
+    {"a table page whose fragment count is wrong (SQLite reports it over several lines)",
+     [](const fs::path& file) {
+         std::string bytes = ReadFile(file);
+         bytes[4096 + 7] = '\x05';  // page 2 is the table's
          WriteFile(file, bytes);
      }},
     {"a table without its primary key",
