@@ -53,10 +53,17 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         if (exitCode == 0) exitCode = 1;
     }
     game.Quit();
+    // Changes the game could not save are a failure a launcher or a script must see.
+    SaveState saving = game.GetStore().SavingState();
+    if (saving.unsaved > 0) {
+        std::cerr << "klonky: " << saving.unsaved << " change(s) could not be saved ("
+                  << saving.problem << ")\n";
+        if (exitCode == 0) exitCode = 1;
+    }
     if (int signal = QuitSignals::Received()) {
         std::cerr << "klonky: stopped by " << (signal == SIGINT ? "SIGINT" : "SIGTERM")
-                  << "; the game was saved\n";
-        return 128 + signal;
+                  << (saving.unsaved > 0 ? "" : "; the game was saved") << "\n";
+        return exitCode == 0 ? 128 + signal : exitCode;
     }
     return exitCode;
 }

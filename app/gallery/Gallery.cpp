@@ -27,7 +27,6 @@ namespace {
 constexpr Color INK = Color::Rgb(0x2B2D42);
 constexpr Color PANEL = Color::Rgb(0xFFFFFF, 240);
 constexpr Color NAVY = Color::Rgb(0x262A6B);
-constexpr Color GOLD = Color::Rgb(0xFFC83D);
 constexpr Color SHADOW{20, 20, 60, 70};
 // Below this the gallery is open: the world's monster row shows through.
 constexpr float MONSTER_BAND_TOP = 1690.0f;

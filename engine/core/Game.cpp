@@ -2,13 +2,17 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
+
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
 namespace klonky {
 namespace {
 Game* currentGame = nullptr;
-}
+// How long quitting goes on trying to save after a failure (a disk that was full for a moment).
+constexpr std::chrono::milliseconds QUIT_SAVE_BUDGET{2000};
+}  // namespace
 
 Game::Game(std::unique_ptr<StoreBackend> backend)
     : store(std::make_unique<Store>(std::move(backend))), scene(std::make_unique<Scene>()) {
@@ -21,7 +25,9 @@ Game::~Game() {
     if (currentGame == this) currentGame = nullptr;
 }
 
-Game* Game::Current() { return currentGame; }
+Game* Game::Current() {
+    return currentGame;
+}
 
 void Game::Step(float deltaTime) {
     if (quit) return;
@@ -55,7 +61,7 @@ void Game::Quit() {
                               Time::FrameCount(), Time::Elapsed(), wall));
     }
     scene->Clear();
-    store->Save();
+    store->SaveRetrying(QUIT_SAVE_BUDGET);
 }
 
 }  // namespace klonky

@@ -11,7 +11,7 @@
 namespace klonky {
 
 class Game {
-public:
+  public:
     explicit Game(std::unique_ptr<StoreBackend> backend = std::make_unique<MemoryBackend>());
     ~Game();
     Game(const Game&) = delete;
@@ -27,7 +27,8 @@ public:
     // Tells every component; going to the background waits until the save is on disk.
     void SetPaused(bool paused);
     bool Paused() const { return paused; }
-    // Ends the game: every object is destroyed and the save waited for. Safe to call twice.
+    // Ends the game: every object is destroyed and the save waited for, retried for a moment
+    // when it fails (GetStore().SavingState() then says what stayed unsaved). Safe to call twice.
     void Quit();
     // The game asks to close (a quit button); the front-end ends the loop.
     void RequestQuit() { quitRequested = true; }
@@ -37,7 +38,7 @@ public:
     // Raised after each frame's hooks, before the store's batch is handed over.
     Event<> FrameEnded;
 
-private:
+  private:
     std::unique_ptr<Store> store;
     std::unique_ptr<Scene> scene;
     bool paused = false;

@@ -47,6 +47,8 @@ class PendingChanges {
     const std::unordered_map<std::string, std::optional<StoreValue>>& Changes() const {
         return changes;
     }
+    // How many changes a commit of this would make (a DeleteAll counts as one).
+    size_t Count() const { return changes.size() + (deleteAll ? 1 : 0); }
     // How many batches were folded in.
     size_t Batches() const { return batches; }
 

@@ -26,9 +26,27 @@ constexpr int kSchemaVersion = 1;
 // store an integral REAL as an integer, which loses -0.0.
 enum ValueType : int { kInt = 0, kFloat = 1, kText = 2 };
 
+// While the save is opened and checked, a failure is the file's fault (a damaged header, a
+// table not of our making, ...) unless it is one of the place's: moving the file aside cannot
+// cure a full disk, a missing permission or a lock held by another process.
 bool IsDamage(int rc) {
-    int primary = rc & 0xff;
-    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_IOERR:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+        case SQLITE_NOMEM:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_FULL:
+        case SQLITE_NOLFS:
+        case SQLITE_PROTOCOL:
+        case SQLITE_INTERRUPT:
+            return false;
+        default:
+            return rc != SQLITE_OK;
+    }
 }
 
 std::string Describe(sqlite3* db, int rc) {
@@ -124,11 +142,20 @@ std::unique_ptr<SqliteBackend> SqliteBackend::Open(const std::filesystem::path& 
     if (std::filesystem::exists(dataDir, ec) && !std::filesystem::is_directory(dataDir, ec)) {
         throw StoreOpenError(dataDir, "the data directory is not a directory");
     }
+    std::filesystem::path file = dataDir / options.fileName;
+    // SQLite turns the path into an absolute one and refuses it past its limit with a bare
+    // "unable to open database file".
+    std::string absolute = std::filesystem::absolute(file, ec).string();
+    if (sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+        vfs && static_cast<int>(absolute.size()) >= vfs->mxPathname) {
+        throw StoreOpenError(file, fmt::format("the path is too long ({} characters; SQLite takes "
+                                               "at most {})",
+                                               absolute.size(), vfs->mxPathname - 1));
+    }
     std::filesystem::create_directories(dataDir, ec);
     if (ec) {
         throw StoreOpenError(dataDir, "cannot create the data directory: " + ec.message());
     }
-    std::filesystem::path file = dataDir / options.fileName;
     if (std::filesystem::is_directory(file, ec)) {
         throw StoreOpenError(file, "the save file is a directory");
     }
@@ -206,10 +233,11 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
         return fmt::format("it is a SQLite file of another program (application id {})", appId);
     }
 
+    // A view named kv counts as the table here, so that it fails the checks below as damage.
     rows.clear();
-    if (auto bad =
-            check(Query(db, "SELECT name FROM sqlite_master WHERE type = 'table'", rows, error),
-                  "reading the schema")) {
+    if (auto bad = check(Query(db, "SELECT name FROM sqlite_master WHERE type IN ('table', 'view')",
+                               rows, error),
+                         "reading the schema")) {
         return bad;
     }
     bool hasTable = std::find(rows.begin(), rows.end(), "kv") != rows.end();
@@ -217,8 +245,24 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
         return "it is a SQLite file of another program (unknown tables)";
     }
 
+    // A newer game's save stays exactly where it is: that game can still read it.
+    rows.clear();
+    if (auto bad = check(Query(db, "PRAGMA user_version", rows, error), "schema version")) {
+        return bad;
+    }
+    int version = rows.empty() ? 0 : std::atoi(rows[0].c_str());
+    if (version > kSchemaVersion) {
+        CloseDatabase();
+        throw StoreOpenError(file, fmt::format("the save is of version {}, newer than this game "
+                                               "understands (version {}); it was left untouched",
+                                               version, kSchemaVersion));
+    }
+
+    // The statements are tried before anything is written, so a table they cannot work on is
+    // moved aside as it was found.
     if (hasTable) {
         if (auto bad = ReadValues()) return bad;
+        if (auto bad = PrepareStatements()) return bad;
     }
 
     // WAL: a commit appends to the log and becomes visible atomically through the log's
@@ -263,26 +307,39 @@ std::optional<std::string> SqliteBackend::TryOpenDatabase() {
         if (auto bad = check(rc, "creating the table")) return bad;
     }
 
+    if (!hasTable) {
+        if (auto bad = PrepareStatements()) return bad;
+    }
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return std::nullopt;
+}
+
+std::optional<std::string> SqliteBackend::PrepareStatements() {
     statements = std::make_unique<Statements>();
+    std::optional<std::string> damage;
     auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
-        int prc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
-        if (prc != SQLITE_OK) {
-            std::string text = Describe(db, prc);
-            CloseDatabase();
-            throw StoreOpenError(file, "cannot prepare the save statements: " + text);
+        if (damage) return;
+        int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+        if (rc == SQLITE_OK) return;
+        std::string text = "cannot prepare the save statements: " + Describe(db, rc);
+        if (IsDamage(rc)) {
+            damage = text;
+            return;
         }
+        CloseDatabase();
+        throw StoreOpenError(file, text);
     };
     prepare("BEGIN IMMEDIATE", &statements->begin);
     prepare("COMMIT", &statements->commit);
     prepare("ROLLBACK", &statements->rollback);
+    // ON CONFLICT(key) needs key to be the primary key: a table without one fails here.
     prepare(
         "INSERT INTO kv(key, type, value) VALUES(?1, ?2, ?3) ON CONFLICT(key) DO UPDATE SET "
         "type = excluded.type, value = excluded.value",
         &statements->upsert);
     prepare("DELETE FROM kv WHERE key = ?1", &statements->remove);
     prepare("DELETE FROM kv", &statements->removeAll);
-    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-    return std::nullopt;
+    return damage;
 }
 
 std::optional<std::string> SqliteBackend::ReadValues() {
@@ -291,8 +348,7 @@ std::optional<std::string> SqliteBackend::ReadValues() {
     if (rc != SQLITE_OK) {
         std::string text = Describe(db, rc);
         // The table is there but not ours (another program's file with a table named kv).
-        if ((rc & 0xff) == SQLITE_ERROR) return "unexpected table layout: " + text;
-        if (IsDamage(rc)) return "reading the values: " + text;
+        if (IsDamage(rc)) return "unexpected table layout: " + text;
         CloseDatabase();
         throw StoreOpenError(file, "reading the values: " + text);
     }
@@ -344,7 +400,10 @@ std::optional<std::string> SqliteBackend::ReadValues() {
     return std::nullopt;
 }
 
-void SqliteBackend::MoveAside(const std::string& why) {
+void SqliteBackend::MoveAside(const std::string& whyIn) {
+    // SQLite's check reports come over several lines; the player gets one.
+    std::string why = whyIn;
+    std::replace(why.begin(), why.end(), '\n', ' ');
     std::string base = file.string() + ".corrupt-" + Timestamp();
     std::string target = base;
     std::error_code ec;
@@ -428,6 +487,11 @@ void SqliteBackend::SetPageLimitForTesting(int64_t pages) {
         pageLimitRequest = pages;
     }
     wake.notify_one();
+}
+
+SaveState SqliteBackend::State() const {
+    std::lock_guard lock(mutex);
+    return {failing.load(), unsaved, lastProblem};
 }
 
 SqliteBackend::Stats SqliteBackend::GetStats() const {
@@ -530,8 +594,8 @@ void SqliteBackend::WriterLoop() {
             batches.clear();
 
             bool ok = true;
+            std::string error;
             if (!work.Empty()) {
-                std::string error;
                 ok = Commit(work, error);
                 if (ok) {
                     ++transactions;
@@ -563,6 +627,8 @@ void SqliteBackend::WriterLoop() {
             }
 
             lock.lock();
+            unsaved = failed.Count();
+            if (!ok) lastProblem = fmt::format("saving to {} failed: {}", file.string(), error);
             resolved = taken;
             flushesServed = flushTicket;
             attempted.notify_all();
@@ -571,8 +637,7 @@ void SqliteBackend::WriterLoop() {
         lock.unlock();
         if (failing.load()) {
             Log::Error(fmt::format("{} change(s) could not be saved to {} before closing.",
-                                   failed.Changes().size() + (failed.DeleteAll() ? 1 : 0),
-                                   file.string()));
+                                   failed.Count(), file.string()));
         } else {
             Checkpoint(true);  // leave a clean file with an empty log
         }

@@ -24,8 +24,10 @@ struct sqlite3_stmt;
 
 namespace klonky {
 
-// The save cannot be opened for writing: the data directory or the file cannot be created, or
-// is read-only. what() is one message for the player naming the path and the reason.
+// The save cannot be opened for writing: the data directory or the file cannot be created, is
+// read-only, its path is too long, or the save was written by a newer game. Moving the file
+// aside would not help (or would lose a newer game's data). what() is one message for the
+// player naming the path and the reason.
 class StoreOpenError : public std::runtime_error {
   public:
     StoreOpenError(std::filesystem::path path, std::string reason);
@@ -49,8 +51,9 @@ struct SqliteBackendOptions {
 
 class SqliteBackend final : public StoreBackend {
   public:
-    // Opens (creating) <dataDir>/<fileName>. A damaged or non-SQLite file is moved aside and a
-    // fresh save begins; an unwritable directory or file throws StoreOpenError.
+    // Opens (creating) <dataDir>/<fileName>. A damaged, foreign or unusable file (bad header,
+    // a table not of our making) is moved aside with its log and a fresh save begins; an
+    // unwritable directory or file, a path too long or a newer save throws StoreOpenError.
     static std::unique_ptr<SqliteBackend> Open(const std::filesystem::path& dataDir,
                                                SqliteBackendOptions options = {});
     ~SqliteBackend() override;
@@ -71,7 +74,8 @@ class SqliteBackend final : public StoreBackend {
     };
     Stats GetStats() const;
     // True while the last commit attempt failed (changes wait in memory for a retry).
-    bool Failing() const { return failing.load(); }
+    bool Failing() const override { return failing.load(); }
+    SaveState State() const override;
 
     // Tests: caps the database at this many pages (SQLite's max_page_count), so a commit that
     // needs more fails with a real SQLITE_FULL. Takes effect before the writer's next attempt.
@@ -85,6 +89,8 @@ class SqliteBackend final : public StoreBackend {
     std::optional<std::string> TryOpenDatabase();
     // Reads the table into `loaded`; returns why the file is damaged, if it is.
     std::optional<std::string> ReadValues();
+    // Prepares the writer's statements; returns why the table cannot take them, if it cannot.
+    std::optional<std::string> PrepareStatements();
     void MoveAside(const std::string& why);
     void WriterLoop();
     bool Commit(const PendingChanges& changes, std::string& error);
@@ -98,7 +104,7 @@ class SqliteBackend final : public StoreBackend {
     std::unordered_map<std::string, StoreValue> loaded;
 
     // Shared between the frame and the writer, under `mutex`.
-    std::mutex mutex;
+    mutable std::mutex mutex;
     std::condition_variable wake;       // the writer waits on it
     std::condition_variable attempted;  // Flush waits on it
     std::deque<StoreBatch> queue;
@@ -109,6 +115,8 @@ class SqliteBackend final : public StoreBackend {
     std::optional<int64_t> pageLimitRequest;
     bool stopping = false;
     bool writerDone = false;
+    size_t unsaved = 0;       // changes of the last failed attempt
+    std::string lastProblem;  // why it failed
 
     // The writer's own.
     PendingChanges failed;  // what failed to commit, waiting for the retry

@@ -2,8 +2,13 @@
 
 #include <cassert>
 #include <stdexcept>
+#include <thread>
 
 namespace klonky {
+namespace {
+// Between the tries of SaveRetrying: the writer answers each Flush with an attempt.
+constexpr std::chrono::milliseconds SAVE_RETRY_PAUSE{100};
+}  // namespace
 
 Store* Store::instance = nullptr;
 
@@ -22,7 +27,9 @@ Store& Store::Instance() {
     return *instance;
 }
 
-bool Store::HasInstance() { return instance != nullptr; }
+bool Store::HasInstance() {
+    return instance != nullptr;
+}
 
 const StoreValue* Store::Find(std::string_view key) const {
     auto it = values.find(key);
@@ -47,8 +54,12 @@ std::string Store::GetString(std::string_view key, std::string_view defaultValue
     return s ? *s : std::string(defaultValue);
 }
 
-void Store::SetInt(std::string_view key, int32_t value) { Set(key, value); }
-void Store::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Store::SetInt(std::string_view key, int32_t value) {
+    Set(key, value);
+}
+void Store::SetFloat(std::string_view key, float value) {
+    Set(key, value);
+}
 void Store::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
@@ -68,7 +79,9 @@ void Store::Set(std::string_view key, StoreValue value) {
     }
 }
 
-bool Store::HasKey(std::string_view key) const { return values.find(key) != values.end(); }
+bool Store::HasKey(std::string_view key) const {
+    return values.find(key) != values.end();
+}
 
 void Store::DeleteKey(std::string_view key) {
     auto it = values.find(key);
@@ -87,6 +100,7 @@ void Store::DeleteAll() {
 }
 
 void Store::EndFrame() {
+    UpdateSaveFailing();
     if (!pendingDeleteAll && pendingSets.empty() && pendingDeletes.empty()) return;
     StoreBatch batch;
     batch.deleteAllFirst = pendingDeleteAll;
@@ -102,6 +116,25 @@ void Store::EndFrame() {
 void Store::Save() {
     EndFrame();
     backend->Flush();
+    UpdateSaveFailing();
+}
+
+bool Store::SaveRetrying(std::chrono::milliseconds budget) {
+    auto deadline = std::chrono::steady_clock::now() + budget;
+    Save();
+    while (saveFailing && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(SAVE_RETRY_PAUSE);
+        backend->Flush();
+        UpdateSaveFailing();
+    }
+    return !saveFailing;
+}
+
+void Store::UpdateSaveFailing() {
+    bool now = backend->Failing();
+    if (now == saveFailing) return;
+    saveFailing = now;
+    SaveFailingChanged.Invoke(now);
 }
 
 }  // namespace klonky

@@ -2,17 +2,19 @@
 // The persistent key-value store: integers, floats and texts by key. Reads come from memory;
 // writes land in memory at once and reach the backend in one batch per frame (EndFrame), so a
 // frame never waits for the disk. Save() waits until everything handed over is durable.
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "engine/core/Event.h"
 #include "engine/store/StoreBackend.h"
 
 namespace klonky {
 
 class Store {
-public:
+  public:
     explicit Store(std::unique_ptr<StoreBackend> backend = std::make_unique<MemoryBackend>());
     ~Store();
     Store(const Store&) = delete;
@@ -40,11 +42,20 @@ public:
     void EndFrame();
     // EndFrame, then wait until the backend has made everything durable.
     void Save();
+    // Save, and while the backend fails try again until `budget` has passed (quitting gives a
+    // full disk a last chance). True when everything is on disk.
+    bool SaveRetrying(std::chrono::milliseconds budget);
+
+    // Whether saving fails, as of the last EndFrame or Save; the backend keeps trying meanwhile.
+    bool SaveFailing() const { return saveFailing; }
+    // Raised on the game's thread when saving starts failing (true) or works again (false).
+    Event<bool> SaveFailingChanged;
+    SaveState SavingState() const { return backend->State(); }
 
     size_t Size() const { return values.size(); }
     StoreBackend& Backend() { return *backend; }
 
-private:
+  private:
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -52,12 +63,14 @@ private:
     using Map = std::unordered_map<std::string, StoreValue, Hash, std::equal_to<>>;
 
     void Set(std::string_view key, StoreValue value);
+    void UpdateSaveFailing();
 
     std::unique_ptr<StoreBackend> backend;
     Map values;
     Map pendingSets;
     std::unordered_map<std::string, bool, Hash, std::equal_to<>> pendingDeletes;
     bool pendingDeleteAll = false;
+    bool saveFailing = false;
     static Store* instance;
 };
 

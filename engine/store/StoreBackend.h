@@ -24,8 +24,16 @@ struct StoreBatch {
     bool Empty() const { return !deleteAllFirst && changes.empty(); }
 };
 
+// Whether the changes reach the disk: the game tells the player while they do not, and quitting
+// with changes still in memory is a failure, not a clean exit.
+struct SaveState {
+    bool failing = false;  // the last attempt to write failed; the backend keeps trying
+    size_t unsaved = 0;    // changes that failed to reach the disk and wait in memory
+    std::string problem;   // why the last attempt failed, naming the file
+};
+
 class StoreBackend {
-public:
+  public:
     virtual ~StoreBackend() = default;
     // Every value saved so far; called once, when the store opens.
     virtual std::unordered_map<std::string, StoreValue> Load() = 0;
@@ -33,6 +41,9 @@ public:
     virtual void Submit(StoreBatch batch) = 0;
     // Returns once every submitted batch is durable (or has failed and been reported).
     virtual void Flush() = 0;
+    // Cheap enough to ask every frame.
+    virtual bool Failing() const { return false; }
+    virtual SaveState State() const { return {}; }
 };
 
 // Keeps nothing at all, not even in memory: runs whose values matter only while they last
@@ -46,7 +57,7 @@ class DiscardingBackend final : public StoreBackend {
 
 // Keeps nothing beyond the process: unit tests and throwaway runs.
 class MemoryBackend final : public StoreBackend {
-public:
+  public:
     std::unordered_map<std::string, StoreValue> Load() override { return {}; }
     void Submit(StoreBatch batch) override { submitted.push_back(std::move(batch)); }
     void Flush() override {}

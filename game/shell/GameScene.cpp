@@ -8,6 +8,7 @@
 #include "game/monsters/BGMManager.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/shell/SaveNotice.h"
 
 namespace klonky {
 
@@ -35,6 +36,7 @@ void BuildGameScene(Game& game, const GameContent& content) {
     revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
     revive.fullReviveItem = content.items.FirstOfKind<FullReviveItem>();
     battleObject.SetActive(false);
+    SaveNotice::Build(scene);
 }
 
 }  // namespace klonky

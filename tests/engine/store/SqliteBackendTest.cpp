@@ -324,6 +324,7 @@ void ExpectMovedAsideAndFresh(const fs::path& dir, const LogCapture& log,
             line.text.find((dir / "save.db").string()) != std::string::npos &&
             line.text.find(aside.string()) != std::string::npos) {
             named = true;
+            EXPECT_EQ(line.text.find('\n'), std::string::npos) << "one line: " << line.text;
         }
     }
     EXPECT_TRUE(named) << "an error names the save file and where it went";
@@ -606,6 +607,169 @@ TEST(SqliteBackend, ARealFullDiskIsReportedOnceAndRecovers) {
     auto loaded = LoadFresh(dir);
     EXPECT_EQ(loaded["big"], "s" + big);
     EXPECT_EQ(loaded["during"], "i9");
+}
+
+}  // namespace
+}  // namespace klonky
+
+namespace klonky {
+namespace {
+
+using test::TempDir;
+namespace fs = std::filesystem;
+
+void Exec(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK)
+        << (message ? message : "");
+    sqlite3_free(message);
+    sqlite3_close(db);
+}
+
+// --- Damage that SQLite opens but this game cannot use is moved aside like any other. ---
+
+struct UnusableSave {
+    const char* name;
+    // Turns a good save (holding "kept" = 1) into the damaged one.
+    void (*damage)(const fs::path& file);
+};
+
+const UnusableSave UNUSABLE_SAVES[] = {
+    {"a damaged schema-format byte",
+     [](const fs::path& file) {
+         std::string bytes = ReadFile(file);
+         bytes[47] = '\x09';  // the low byte of the schema format number (1 to 4 are valid)
+         WriteFile(file, bytes);
+     }},
+    {"a table page whose fragment count is wrong (SQLite reports it over several lines)",
+     [](const fs::path& file) {
+         std::string bytes = ReadFile(file);
+         bytes[4096 + 7] = '\x05';  // page 2 is the table's
+         WriteFile(file, bytes);
+     }},
+    {"a table without its primary key",
+     [](const fs::path& file) {
+         Exec(file,
+              "DROP TABLE kv; CREATE TABLE kv(key TEXT NOT NULL, type INTEGER NOT NULL, value);"
+              "INSERT INTO kv VALUES('kept', 0, 1);");
+     }},
+    {"a view in place of the table",
+     [](const fs::path& file) {
+         Exec(file,
+              "DROP TABLE kv; CREATE VIEW kv AS SELECT 'kept' AS key, 0 AS type, 1 AS value;");
+     }},
+};
+
+TEST(SqliteBackend, ASaveSqliteOpensButTheGameCannotUseIsMovedAside) {
+    for (const UnusableSave& save : UNUSABLE_SAVES) {
+        SCOPED_TRACE(save.name);
+        TempDir dir;
+        {
+            auto store = OpenStore(dir.Path());
+            store->SetInt("kept", 1);
+        }
+        save.damage(dir / "save.db");
+        ASSERT_FALSE(fs::exists(dir / "save.db-wal") && fs::file_size(dir / "save.db-wal") > 0);
+        std::string damaged = ReadFile(dir / "save.db");
+        LogCapture log;
+        {
+            auto store = OpenStore(dir.Path());
+            EXPECT_EQ(store->Size(), 0u);
+            store->SetInt("fresh", 2);
+        }
+        ExpectMovedAsideAndFresh(dir.Path(), log, damaged);
+        EXPECT_EQ(log.Count("moved to"), 1u) << "said once, in one line";
+        EXPECT_EQ(LoadFresh(dir.Path()), (std::map<std::string, std::string>{{"fresh", "i2"}}));
+        // The file went with its log and shared-memory file; the fresh save opens as it is.
+        std::vector<fs::path> moved = MovedAside(dir.Path());
+        ASSERT_EQ(moved.size(), 3u);
+        EXPECT_EQ(moved[1], moved[0].string() + "-shm");
+        EXPECT_EQ(moved[2], moved[0].string() + "-wal");
+    }
+}
+
+// --- Faults moving cannot cure say exactly what is wrong. ---
+
+TEST(SqliteBackend, ASavePathPastSqlitesLimitSaysItIsTooLong) {
+    TempDir tmp;
+    fs::path dir = tmp.Path();
+    while (dir.string().size() < 700) dir /= std::string(100, 'd');
+    try {
+        auto backend = SqliteBackend::Open(dir);
+        ADD_FAILURE() << "a path of " << dir.string().size() << " characters should fail";
+    } catch (const StoreOpenError& e) {
+        EXPECT_NE(e.Reason().find("too long"), std::string::npos) << e.what();
+    }
+}
+
+TEST(SqliteBackend, ASaveOfANewerGameIsRefusedAndLeftUntouched) {
+    TempDir dir;
+    {
+        auto store = OpenStore(dir.Path());
+        store->SetInt("kept", 1);
+    }
+    Exec(dir / "save.db", "PRAGMA user_version = 7;");
+    std::string original = ReadFile(dir / "save.db");
+    LogCapture log;
+    try {
+        auto backend = SqliteBackend::Open(dir.Path());
+        ADD_FAILURE() << "a save of version 7 should be refused";
+    } catch (const StoreOpenError& e) {
+        std::string what = e.what();
+        EXPECT_NE(what.find("version 7"), std::string::npos) << what;
+        EXPECT_NE(what.find("newer than this game"), std::string::npos) << what;
+        EXPECT_EQ(what.find('\n'), std::string::npos) << "one line";
+    }
+    EXPECT_TRUE(MovedAside(dir.Path()).empty());
+    EXPECT_TRUE(ReadFile(dir / "save.db") == original) << "not a byte changed";
+    EXPECT_EQ(ReadRaw(dir / "save.db")["kept"], "0:1");
+}
+
+// --- The store tells the game while saving fails, and how much stays unsaved. ---
+
+TEST(SqliteBackend, TheStoreRaisesSavingFailedAndWorkingAgainAndCountsWhatIsUnsaved) {
+    TempDir dir;
+    SqliteBackendOptions options;
+    options.firstRetryDelay = std::chrono::milliseconds(5);
+    options.maxRetryDelay = std::chrono::milliseconds(20);
+    auto backendOwned = SqliteBackend::Open(dir.Path(), options);
+    SqliteBackend* backend = backendOwned.get();
+    Store store(std::move(backendOwned));
+    std::vector<bool> raised;
+    Subscription subscription =
+        store.SaveFailingChanged.Subscribe([&](bool f) { raised.push_back(f); });
+    store.SetInt("before", 1);
+    store.Save();
+    EXPECT_TRUE(raised.empty());
+
+    backend->SetPageLimitForTesting(1);
+    store.SetString("big", std::string(60000, 'b'));
+    store.SetInt("other", 2);
+    store.DeleteKey("before");
+    EXPECT_FALSE(store.SaveRetrying(std::chrono::milliseconds(0)));
+    EXPECT_TRUE(store.SaveFailing());
+    EXPECT_EQ(raised, std::vector<bool>{true});
+    SaveState state = store.SavingState();
+    EXPECT_TRUE(state.failing);
+    EXPECT_EQ(state.unsaved, 3u);
+    EXPECT_NE(state.problem.find((dir / "save.db").string()), std::string::npos) << state.problem;
+    EXPECT_NE(state.problem.find("full"), std::string::npos) << state.problem;
+    store.EndFrame();
+    EXPECT_EQ(raised.size(), 1u) << "raised when it changes, not every frame";
+
+    // Quitting tries again for a moment: a disk that frees up meanwhile saves everything.
+    std::thread freeUp([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        backend->SetPageLimitForTesting(1 << 30);
+    });
+    EXPECT_TRUE(store.SaveRetrying(std::chrono::seconds(10)));
+    freeUp.join();
+    EXPECT_FALSE(store.SaveFailing());
+    EXPECT_EQ(raised, (std::vector<bool>{true, false}));
+    EXPECT_EQ(store.SavingState().unsaved, 0u);
+    EXPECT_EQ(ReadRaw(dir / "save.db").count("big"), 1u);
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 // The kill test's child: opens the store in the given directory and writes frames until it is
 // killed. Every frame sets all its keys to the frame's number, so a file that holds one whole
 // committed frame has them all equal. It goes on from the frame the file holds.
+// Given a frame rate, it plays frames at that rate instead: each sets a counter and the frame's
+// time on the steady clock, and reports both on stdout as it hands the frame over, so the test
+// can tell which frames a kill lost and how old they were.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 #include <vector>
@@ -11,13 +17,52 @@
 #include "engine/store/SqliteBackend.h"
 #include "engine/store/Store.h"
 
+namespace {
+
+void PlayAtFrameRate(klonky::Store& store, int framesPerSecond) {
+    using Clock = std::chrono::steady_clock;
+    const auto period = std::chrono::nanoseconds(1'000'000'000 / framesPerSecond);
+    int32_t counter = store.GetInt("counter", 0);
+    auto next = Clock::now();
+    for (;;) {
+        ++counter;
+        int64_t now =
+            std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch())
+                .count();
+        store.SetInt("counter", counter);
+        store.SetString("time", std::to_string(now));
+        store.EndFrame();
+        // One write per frame, unbuffered: what reached the pipe survives the kill.
+        std::string line = std::to_string(counter) + " " + std::to_string(now) + "\n";
+        if (write(STDOUT_FILENO, line.data(), line.size()) < 0) std::abort();
+        next += period;
+        std::this_thread::sleep_until(next);
+    }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace klonky;
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: store_kill_child DATA_DIR\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: store_kill_child DATA_DIR [FRAMES_PER_SECOND]\n");
         return 2;
     }
     Log::SetConsoleLevel(LogLevel::Error);
+    if (argc == 3) {
+        int framesPerSecond = std::atoi(argv[2]);
+        if (framesPerSecond <= 0) {
+            std::fprintf(stderr, "store_kill_child: the frame rate must be positive\n");
+            return 2;
+        }
+        try {
+            Store store(SqliteBackend::Open(argv[1]));
+            PlayAtFrameRate(store, framesPerSecond);  // until killed
+        } catch (const StoreOpenError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+    }
     SqliteBackendOptions options;
     options.checkpointPages = 64;  // checkpoint often, so that kills land in checkpoints too
     try {

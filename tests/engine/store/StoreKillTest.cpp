@@ -1,7 +1,8 @@
 // THE KILL TEST: a child process writes frames into the real SQLite file and is killed with
 // SIGKILL at a random moment, again and again. Each time the file must open, pass
 // PRAGMA integrity_check and hold the state of one whole committed frame, never part of one, and
-// the frame number never goes backwards.
+// the frame number never goes backwards. Measured in wall time as well: at a real frame rate a
+// kill loses only the changes of the last 20 ms, however many frames that is.
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -15,7 +16,9 @@
 #include <cstdlib>
 #include <map>
 #include <random>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/store/SqliteBackend.h"
@@ -205,6 +208,142 @@ TEST(StoreKill, AKilledWriterAlwaysLeavesOneWholeCommittedFrame) {
     EXPECT_GT(advanced, kIterations / 4) << "runs committed frames before the kill";
     std::printf("kill test: %d runs, %d advanced the save, last frame %d (seed %u)\n", kIterations,
                 advanced, lastFrame, seed);
+}
+
+// A frame the child reported as handed over: its counter and its time on the steady clock.
+struct ReportedFrame {
+    int64_t counter = 0;
+    int64_t nanoseconds = 0;
+};
+
+// The child at a frame rate, its stdout on a pipe that a thread drains, so it never blocks.
+class PacedChild {
+  public:
+    PacedChild(const fs::path& dir, int framesPerSecond) {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        std::string program = KLONKY_STORE_KILL_CHILD;
+        std::string dirArg = dir.string();
+        std::string rateArg = std::to_string(framesPerSecond);
+        char* argv[] = {program.data(), dirArg.data(), rateArg.data(), nullptr};
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, environ) != 0) pid = -1;
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        readFd = fds[0];
+        reader = std::thread([this] {
+            char buffer[4096];
+            ssize_t n;
+            while ((n = read(readFd, buffer, sizeof buffer)) > 0) {
+                std::lock_guard lock(mutex);
+                output.append(buffer, static_cast<size_t>(n));
+            }
+        });
+    }
+    ~PacedChild() {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        if (reader.joinable()) reader.join();
+        if (readFd >= 0) close(readFd);
+    }
+
+    pid_t Pid() const { return pid; }
+    size_t FramesSoFar() {
+        std::lock_guard lock(mutex);
+        return static_cast<size_t>(std::count(output.begin(), output.end(), '\n'));
+    }
+    // Kills the child and returns the time of the kill on the steady clock.
+    int64_t Kill() {
+        int64_t at = Now();
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        pid = -1;
+        killedBySignal = WIFSIGNALED(status);
+        reader.join();  // the pipe ends with the child
+        return at;
+    }
+    bool KilledBySignal() const { return killedBySignal; }
+    std::vector<ReportedFrame> Frames() {
+        std::lock_guard lock(mutex);
+        std::vector<ReportedFrame> frames;
+        std::istringstream in(output);
+        ReportedFrame frame;
+        while (in >> frame.counter >> frame.nanoseconds) frames.push_back(frame);
+        return frames;
+    }
+    static int64_t Now() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
+
+  private:
+    pid_t pid = -1;
+    int readFd = -1;
+    std::thread reader;
+    std::mutex mutex;
+    std::string output;
+    bool killedBySignal = false;
+};
+
+TEST(StoreKill, AKillLosesAtMostTheLast20MillisecondsAtAnyFrameRate) {
+    // The writer commits each frame as it comes; the slack covers a loaded machine's scheduling
+    // (and the sanitizers), not batching: a writer holding frames back for 100 ms fails here.
+    constexpr int64_t LOSS_ALLOWED_NS = 20'000'000;
+    constexpr int64_t SLACK_NS = 40'000'000;
+    constexpr int KILLS_PER_RATE = 6;
+    test::TempDir tmp;
+    std::mt19937 rng(std::random_device{}());
+    std::uniform_int_distribution<int> delayMs(0, 120);
+    for (int framesPerSecond : {30, 240}) {
+        int64_t worstLoss = 0;
+        for (int run = 0; run < KILLS_PER_RATE; ++run) {
+            SCOPED_TRACE(fmt::format("{} frames per second, run {}", framesPerSecond, run));
+            fs::path dir = tmp / fmt::format("paced-{}-{}", framesPerSecond, run);
+            PacedChild child(dir, framesPerSecond);
+            ASSERT_GT(child.Pid(), 0) << "cannot start " << KLONKY_STORE_KILL_CHILD;
+            // Kill it while it plays, a few frames in.
+            for (int wait = 0; wait < 5000 && child.FramesSoFar() < 5; ++wait)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            ASSERT_GE(child.FramesSoFar(), 5u) << "the child plays no frames";
+            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+            int64_t killedAt = child.Kill();
+            ASSERT_TRUE(child.KilledBySignal());
+
+            Snapshot snapshot = Inspect(dir, tmp / "paced-scratch");
+            ASSERT_EQ(snapshot.integrity, "ok");
+            int64_t committed = 0;
+            if (auto it = snapshot.rows.find("counter"); it != snapshot.rows.end()) {
+                committed = it->second.integer;
+            }
+            std::vector<ReportedFrame> frames = child.Frames();
+            ASSERT_FALSE(frames.empty());
+            // The oldest frame the file does not hold was lost: how long before the kill was it?
+            int64_t loss = 0;
+            for (const ReportedFrame& frame : frames) {
+                if (frame.counter == committed) {
+                    EXPECT_EQ(snapshot.rows["time"].text, std::to_string(frame.nanoseconds))
+                        << "the committed frame holds its own time";
+                }
+                if (frame.counter > committed) {
+                    loss = killedAt - frame.nanoseconds;
+                    break;
+                }
+            }
+            EXPECT_LE(loss, LOSS_ALLOWED_NS + SLACK_NS)
+                << "frame " << committed + 1 << " was handed over " << loss / 1'000'000
+                << " ms before the kill and is not in the file";
+            worstLoss = std::max(worstLoss, loss);
+        }
+        std::printf("kill test at %d fps: the worst kill lost the last %.1f ms of changes\n",
+                    framesPerSecond, static_cast<double>(worstLoss) / 1e6);
+    }
 }
 
 }  // namespace
