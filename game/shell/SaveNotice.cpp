@@ -29,7 +29,7 @@ SaveNotice& SaveNotice::Build(Scene& scene) {
     bannerObject.AddComponent<Image>(BANNER_COLOR, 32.0f).SetRaycastTarget(false);
     GameObject& textObject = scene.CreateObject("text", &bannerObject);
     textObject.AddComponent<RectTransform>().Stretch(MARGIN, 0, MARGIN, 0);
-    Label& label = textObject.AddComponent<Label>(std::string(TEXT), 44.0f, TEXT_COLOR);
+    Label& label = textObject.AddComponent<Label>(std::string(TEXT), 38.0f, TEXT_COLOR);
     label.SetAlignment(HorizontalAlign::Center, VerticalAlign::Middle);
     label.SetBold(true);
     label.SetRaycastTarget(false);
