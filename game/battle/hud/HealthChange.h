@@ -2,11 +2,11 @@
 // A floating damage or heal number: red with its minus sign for damage, green for a heal. It
 // rises, fades out from half a second, and at one second drops back and hides, ready to be
 // used again from the health bar's pool.
+#include <glm/glm.hpp>
 #include <string>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -17,7 +17,7 @@ public:
     static constexpr float RISE_SPEED = 50.0f;  // reference units a second
     static constexpr float LIFETIME = 1.0f;
 
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<HealthChange>& Fields();
     void Update() override;
 
     // xPos: the horizontal position in the popup area (0..1 of its width).

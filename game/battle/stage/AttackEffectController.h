@@ -2,13 +2,13 @@
 // One attack effect object (a slash, a firework, falling coins...). It plays by what it has:
 // an animator's "Attack" state, else a particle system, else a mud beam that opens and
 // closes, else a row of pieces that start raining one after another.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -31,7 +31,7 @@ public:
     static constexpr float BEAM_CLOSE_RATE = 5.0f;
     static constexpr float RAIN_STEP = 0.2f;
 
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<AttackEffectController>& Fields();
     // Its scrolling materials become its own, then it hides until played.
     void Awake() override;
 
