@@ -26,6 +26,7 @@ using Tutorial = TutorialInfo::Tutorial;
 
 BattleScreen::BattleScreen() = default;
 
+// A copied screen shares the links of its template but none of its battle.
 const FieldList<BattleScreen>& BattleScreen::Fields() {
     static const FieldList<BattleScreen> fields{
         Menu::Fields(),

@@ -3,15 +3,16 @@
 // playback speed and flags, the surface colour that flashes and glows, and the attack events
 // of its animations. The world's monster model implements it; NullMonsterView stands in when
 // nothing is drawn (headless runs, tests) and remembers what it was asked.
-#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Event.h"
 #include "engine/render/Color.h"
 
 namespace klonky {

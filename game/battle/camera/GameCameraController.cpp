@@ -12,6 +12,7 @@
 
 namespace klonky {
 
+// A copy (the rig made from its template) keeps the placements and links; no routine runs on.
 const FieldList<GameCameraController>& GameCameraController::Fields() {
     static const FieldList<GameCameraController> fields{
         Field<&GameCameraController::StandardPosition>(),

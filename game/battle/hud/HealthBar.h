@@ -3,13 +3,14 @@
 // shield bars, the health figures (with half the shield in brackets), status icons and a pool
 // of floating damage numbers.
 #include <array>
-#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/Component.h"
-#include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Event.h"
 #include "engine/render/Color.h"
 
 namespace klonky {

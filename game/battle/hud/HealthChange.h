@@ -2,8 +2,9 @@
 // A floating damage or heal number: red with its minus sign for damage, green for a heal. It
 // rises, fades out from half a second, and at one second drops back and hides, ready to be
 // used again from the health bar's pool.
-#include <glm/glm.hpp>
 #include <string>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"

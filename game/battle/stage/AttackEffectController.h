@@ -2,10 +2,11 @@
 // One attack effect object (a slash, a firework, falling coins...). It plays by what it has:
 // an animator's "Attack" state, else a particle system, else a mud beam that opens and
 // closes, else a row of pieces that start raining one after another.
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
 #include <optional>
 #include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
