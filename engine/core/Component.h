@@ -2,6 +2,7 @@
 // A component gives a game object behaviour. The scene calls its hooks: Awake when created,
 // Start before its first Update, Update and LateUpdate every frame, OnEnable/OnDisable when
 // shown or hidden, OnApplicationPause, and OnDestroy. Routines it starts stop with it.
+#include <concepts>
 #include <memory>
 #include <typeinfo>
 
@@ -13,6 +14,8 @@ class GameObject;
 class Transform;
 class Scene;
 class ObjectMap;
+template <typename T>
+class FieldList;
 
 class Component {
 public:
@@ -59,12 +62,45 @@ private:
     bool destroyed = false;
 };
 
-// CRTP helper: gives a component its Clone().
-template <typename Derived>
-class Behaviour : public Component {
-public:
+// T lists its own fields (see engine/core/Fields.h), not only those of a base.
+template <typename T>
+concept DeclaresFields = requires {
+    { T::Fields() } -> std::same_as<const FieldList<T>&>;
+};
+
+// CRTP helper: gives a component its Clone() and RemapReferences(). A component that declares
+// its fields is copied by default-constructing it and copying the declared fields (or from
+// T::BlankCopyOf(original), for one that needs its template to be made); the others are
+// copy-constructed. Base: a component base class of T's own.
+template <typename Derived, typename Base = Component>
+class Behaviour : public Base {
+  public:
+    using Base::Base;
+
     std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+        const auto& self = static_cast<const Derived&>(*this);
+        if constexpr (DeclaresFields<Derived>) {
+            std::unique_ptr<Derived> copy;
+            if constexpr (requires { Derived::BlankCopyOf(self); })
+                copy = Derived::BlankCopyOf(self);
+            else
+                copy = std::make_unique<Derived>();
+            Derived::Fields().Copy(*copy, self);
+            return copy;
+        } else {
+            // A base's declaration alone would leave this class's own settings behind.
+            static_assert(
+                !requires { Derived::Fields(); },
+                "a component whose base declares Fields() declares its own");
+            return std::make_unique<Derived>(self);
+        }
+    }
+
+    void RemapReferences(const ObjectMap& map) override {
+        if constexpr (DeclaresFields<Derived>)
+            Derived::Fields().Remap(static_cast<Derived&>(*this), map);
+        else
+            Base::RemapReferences(map);
     }
 };
 

@@ -207,7 +207,11 @@ void Scene::CloneInto(const GameObject& original, GameObject& copy, ObjectMap& m
     copy.transform.SetLocalRotation(original.transform.LocalRotation());
     copy.transform.SetLocalScale(original.transform.LocalScale());
     for (const auto& component : original.components)
-        if (!component->destroyed) copy.Attach(component->Clone());
+        if (!component->destroyed) {
+            std::unique_ptr<Component> clone = component->Clone();
+            clone->enabled = component->enabled;
+            copy.Attach(std::move(clone));
+        }
     for (const auto& child : original.children) {
         if (child->pendingDestroy) continue;
         GameObject& childCopy = CreateObject(child->name, &copy);

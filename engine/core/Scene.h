@@ -35,6 +35,10 @@ public:
         GameObject* copy = Map(original);
         return copy ? copy : original;
     }
+    const GameObject* MapOrKeep(const GameObject* original) const {
+        GameObject* copy = Map(original);
+        return copy ? copy : original;
+    }
     void Add(const GameObject* original, GameObject* copy) { objects[original] = copy; }
 
 private:

@@ -8,8 +8,14 @@ namespace klonky {
 
 BattleLog::BattleLog(int lineCount) : lines(static_cast<size_t>(std::max(lineCount, 1))) {}
 
-BattleLog::BattleLog(const BattleLog& other)
-    : Behaviour<BattleLog>(other), lines(other.lines.size()) {}
+std::unique_ptr<BattleLog> BattleLog::BlankCopyOf(const BattleLog& original) {
+    return std::make_unique<BattleLog>(static_cast<int>(original.lines.size()));
+}
+
+const FieldList<BattleLog>& BattleLog::Fields() {
+    static const FieldList<BattleLog> fields{};
+    return fields;
+}
 
 BattleLog::~BattleLog() {
     if (instance == this) instance = nullptr;

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -27,7 +28,9 @@ class BattleLog : public Behaviour<BattleLog> {
     static constexpr int DEFAULT_LINE_COUNT = 6;
 
     explicit BattleLog(int lineCount = DEFAULT_LINE_COUNT);
-    BattleLog(const BattleLog& other);
+    // A copy has as many lines as its template, all empty.
+    static std::unique_ptr<BattleLog> BlankCopyOf(const BattleLog& original);
+    static const FieldList<BattleLog>& Fields();
     ~BattleLog() override;
 
     void Awake() override;

@@ -27,12 +27,13 @@ using Tutorial = TutorialInfo::Tutorial;
 BattleScreen::BattleScreen() = default;
 
 // A copied screen shares the links of its template but none of its battle.
-BattleScreen::BattleScreen(const BattleScreen& other)
-    : Menu(other),
-      results(other.results),
-      potionPrefab(other.potionPrefab),
-      statusVisualsPrefab(other.statusVisualsPrefab),
-      gauntlettFlow(other.gauntlettFlow) {}
+const FieldList<BattleScreen>& BattleScreen::Fields() {
+    static const FieldList<BattleScreen> fields{
+        Menu::Fields(),
+        {Field<&BattleScreen::results>(), Field<&BattleScreen::potionPrefab>(),
+         Field<&BattleScreen::gauntlettFlow>(), Ref<&BattleScreen::statusVisualsPrefab>()}};
+    return fields;
+}
 
 BattleScreen::~BattleScreen() = default;
 

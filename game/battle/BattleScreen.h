@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "game/battle/EnemyAI.h"
 #include "game/battle/PerformMove.h"
 #include "game/battle/TurnPhase.h"
@@ -34,7 +35,7 @@ class GauntlettFlow {
     virtual void ShowGauntlettPerkPick() = 0;
 };
 
-class BattleScreen : public Menu {
+class BattleScreen : public Behaviour<BattleScreen, Menu> {
   public:
     enum class Overlay { FirstMove, FirstDamage, SecondMove, Potion, Rampage, Training, COUNT };
     enum class Pulse { MoveButton1, ItemButton };
@@ -52,11 +53,8 @@ class BattleScreen : public Menu {
     static constexpr std::string_view PAGE_NAME = "Battle Screen";
 
     BattleScreen();
-    BattleScreen(const BattleScreen& other);
     ~BattleScreen() override;
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<BattleScreen>(*this);
-    }
+    static const FieldList<BattleScreen>& Fields();
 
     void SetUpMenu() override;
     void MyEnable() override;

@@ -5,6 +5,11 @@
 
 namespace klonky {
 
+const FieldList<PlainBattleStage>& PlainBattleStage::Fields() {
+    static const FieldList<PlainBattleStage> fields{};
+    return fields;
+}
+
 void PlainBattleStage::Awake() {
     GameObject& self = gameObject();
     playerHolder = self.Child("PlayerHolder");

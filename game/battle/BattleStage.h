@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "game/battle/AttackEffectPlayer.h"
 #include "game/battle/BattleCamera.h"
 
@@ -27,13 +28,10 @@ class BattleStage : public Component {
 };
 
 // Two empty holders and a camera that is wherever it is asked to be.
-class PlainBattleStage : public BattleStage {
+class PlainBattleStage : public Behaviour<PlainBattleStage, BattleStage> {
   public:
-    PlainBattleStage() = default;
-    PlainBattleStage(const PlainBattleStage& other) : BattleStage(other) {}
-    std::unique_ptr<Component> Clone() const override {
-        return std::make_unique<PlainBattleStage>(*this);
-    }
+    // A copy makes holders of its own on waking.
+    static const FieldList<PlainBattleStage>& Fields();
 
     void Awake() override;
     GameObject& PlayerHolder() override { return *playerHolder; }

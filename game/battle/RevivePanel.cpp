@@ -11,12 +11,12 @@
 
 namespace klonky {
 
-RevivePanel::RevivePanel(const RevivePanel& other)
-    : Behaviour<RevivePanel>(other),
-      reviveItem(other.reviveItem),
-      fullReviveItem(other.fullReviveItem),
-      battleScreen(other.battleScreen),
-      rewardedVideo(other.rewardedVideo) {}
+const FieldList<RevivePanel>& RevivePanel::Fields() {
+    static const FieldList<RevivePanel> fields{
+        Field<&RevivePanel::reviveItem>(), Field<&RevivePanel::fullReviveItem>(),
+        Field<&RevivePanel::rewardedVideo>(), Ref<&RevivePanel::battleScreen>()};
+    return fields;
+}
 
 void RevivePanel::OnEnable() {
     pressed = false;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "game/battle/RewardedVideo.h"
 
 namespace klonky {
@@ -19,8 +20,7 @@ class RevivePanel : public Behaviour<RevivePanel> {
     // While held, time runs this much faster on top of the normal rate.
     static constexpr float HOLD_EXTRA_RATE = 1.5f;
 
-    RevivePanel() = default;
-    RevivePanel(const RevivePanel& other);
+    static const FieldList<RevivePanel>& Fields();
 
     // Shown: the labels, the buttons, the revive music and a new countdown.
     void OnEnable() override;

@@ -7,6 +7,11 @@
 
 namespace klonky {
 
+const FieldList<BGMManager>& BGMManager::Fields() {
+    static const FieldList<BGMManager> fields{};
+    return fields;
+}
+
 BGMManager::~BGMManager() {
     if (instance == this) instance = nullptr;
 }

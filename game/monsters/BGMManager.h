@@ -5,6 +5,7 @@
 
 #include "engine/audio/Sounds.h"
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -12,8 +13,7 @@ class BGMManager : public Behaviour<BGMManager> {
 public:
     enum class BGM { MENU = 0, BATTLE = 1, REVIVE = 2, NONE = 3 };
 
-    BGMManager() = default;
-    BGMManager(const BGMManager& other) : Behaviour<BGMManager>(other) {}
+    static const FieldList<BGMManager>& Fields();
     ~BGMManager() override;
 
     void Awake() override;

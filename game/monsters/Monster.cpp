@@ -23,18 +23,15 @@ Monster::Monster(std::shared_ptr<const MonsterBreed> speciesIn)
       rampageLimit(species->rampageLimit),
       aiController(species->defaultAIControllerPrefab) {}
 
-Monster::Monster(const Monster& other)
-    : Behaviour<Monster>(other),
-      species(other.species),
-      characterName(other.characterName),
-      levelKey(other.levelKey),
-      rampageKey(other.rampageKey),
-      moves(species->movePrefabs),
-      rampage(species->rampagePrefab),
-      rampageLimit(species->rampageLimit),
-      isEnemy(other.isEnemy),
-      aiController(species->defaultAIControllerPrefab),
-      movesCanMiss(other.movesCanMiss) {}
+std::unique_ptr<Monster> Monster::BlankCopyOf(const Monster& original) {
+    return std::make_unique<Monster>(original.species);
+}
+
+const FieldList<Monster>& Monster::Fields() {
+    static const FieldList<Monster> fields{Field<&Monster::isEnemy>(),
+                                           Field<&Monster::movesCanMiss>()};
+    return fields;
+}
 
 Monster::~Monster() = default;
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Color.h"
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterBreed.h"
@@ -46,7 +47,8 @@ public:
 
     explicit Monster(std::shared_ptr<const MonsterBreed> species);
     // A copy is a new instance of the same species: moves, meter and effects start afresh.
-    Monster(const Monster& other);
+    static std::unique_ptr<Monster> BlankCopyOf(const Monster& original);
+    static const FieldList<Monster>& Fields();
     ~Monster() override;
 
     void Awake() override;

@@ -11,6 +11,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
 
@@ -19,12 +20,9 @@ namespace klonky {
 // Animation events that shake the camera when a blow lands.
 enum class AttackAnimationEvent { LeftAttack, RightAttack, LeftFootAttack, BothHandsAttack, MouthAttack };
 
+// A copied view starts with no listeners of its own: the views declare their fields.
 class MonsterView : public Component {
-public:
-    MonsterView() = default;
-    // A copied view starts with no listeners of its own.
-    MonsterView(const MonsterView& other) : Component(other) {}
-
+  public:
     // Builds the model from its resource; called once per instance, on first need.
     virtual void LoadModel(std::string_view path) = 0;
     // Plays an animation state from its start.
@@ -46,12 +44,14 @@ public:
     Event<AttackAnimationEvent> AttackEvent;
 };
 
-class NullMonsterView : public MonsterView {
-public:
-    NullMonsterView() = default;
-    NullMonsterView(const NullMonsterView& other)
-        : MonsterView(other), color(other.color), hasMaterial(other.hasMaterial) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<NullMonsterView>(*this); }
+class NullMonsterView : public Behaviour<NullMonsterView, MonsterView> {
+  public:
+    // What it was asked is not copied.
+    static const FieldList<NullMonsterView>& Fields() {
+        static const FieldList<NullMonsterView> fields{Field<&NullMonsterView::color>(),
+                                                       Field<&NullMonsterView::hasMaterial>()};
+        return fields;
+    }
 
     void LoadModel(std::string_view path) override { LoadedPaths.emplace_back(path); }
     void Play(std::string_view state) override { Played.emplace_back(state); }

@@ -15,8 +15,14 @@ std::array<StatusEffectController**, 9> StatusEffectManager::Slots() {
     return {&heal, &poison, &attackUp, &attackDown, &defenceUp, &defenceDown, &stun, &sleep, &shield};
 }
 
-void StatusEffectManager::RemapReferences(const ObjectMap& map) {
-    for (StatusEffectController** slot : Slots()) *slot = map.MapComponent(*slot);
+const FieldList<StatusEffectManager>& StatusEffectManager::Fields() {
+    static const FieldList<StatusEffectManager> fields{
+        Field<&StatusEffectManager::PoisonColor>(), Ref<&StatusEffectManager::heal>(),
+        Ref<&StatusEffectManager::poison>(),        Ref<&StatusEffectManager::attackUp>(),
+        Ref<&StatusEffectManager::attackDown>(),    Ref<&StatusEffectManager::defenceUp>(),
+        Ref<&StatusEffectManager::defenceDown>(),   Ref<&StatusEffectManager::stun>(),
+        Ref<&StatusEffectManager::sleep>(),         Ref<&StatusEffectManager::shield>()};
+    return fields;
 }
 
 void StatusEffectManager::CreateDefaultVisuals() {

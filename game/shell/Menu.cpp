@@ -4,6 +4,11 @@
 
 namespace klonky {
 
+const FieldList<Menu>& Menu::Fields() {
+    static const FieldList<Menu> fields{Field<&Menu::cameraSettings>()};
+    return fields;
+}
+
 void Menu::RemoveFromScreen() {
     gameObject().SetActive(false);
 }

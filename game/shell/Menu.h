@@ -3,14 +3,15 @@
 // per-screen settings and the screen to go back to. Screens are shown and hidden, never made
 // or destroyed while the game scene lives; overlay panels are not screens.
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "game/shell/MenuSettings.h"
 
 namespace klonky {
 
 class Menu : public Component {
   public:
-    Menu() = default;
-    Menu(const Menu& other) : Component(other), cameraSettings(other.cameraSettings) {}
+    // Its screens add theirs; the way back is not a setting.
+    static const FieldList<Menu>& Fields();
 
     // The one-time set-up hook: runs once, when the screen first becomes live.
     void Awake() override { SetUpMenu(); }

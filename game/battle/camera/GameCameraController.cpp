@@ -13,32 +13,27 @@
 namespace klonky {
 
 // A copy (the rig made from its template) keeps the placements and links; no routine runs on.
-GameCameraController::GameCameraController(const GameCameraController& other)
-    : Behaviour(other),
-      BattleCamera(),
-      cameraTransform(other.cameraTransform),
-      rampageBack(other.rampageBack),
-      rampageSprite(other.rampageSprite),
-      CityHolder(other.CityHolder),
-      StandardPosition(other.StandardPosition),
-      StageRightPosition(other.StageRightPosition),
-      PlayerMonsterFrontPosition(other.PlayerMonsterFrontPosition),
-      EnemyMonsterFrontPosition(other.EnemyMonsterFrontPosition),
-      TrainingPosition(other.TrainingPosition),
-      Zero(other.Zero),
-      red(other.red),
-      blue(other.blue),
-      green(other.green),
-      yellow(other.yellow),
-      purple(other.purple),
-      DefaultCameraTarget(other.DefaultCameraTarget),
-      DefaultCameraPosition(other.DefaultCameraPosition),
-      sea(other.sea) {}
-
-void GameCameraController::RemapReferences(const ObjectMap& map) {
-    cameraTransform = map.MapOrKeep(cameraTransform);
-    rampageBack = map.MapOrKeep(rampageBack);
-    rampageSprite = map.MapComponent(rampageSprite);
+const FieldList<GameCameraController>& GameCameraController::Fields() {
+    static const FieldList<GameCameraController> fields{
+        Field<&GameCameraController::StandardPosition>(),
+        Field<&GameCameraController::StageRightPosition>(),
+        Field<&GameCameraController::PlayerMonsterFrontPosition>(),
+        Field<&GameCameraController::EnemyMonsterFrontPosition>(),
+        Field<&GameCameraController::TrainingPosition>(),
+        Field<&GameCameraController::Zero>(),
+        Field<&GameCameraController::red>(),
+        Field<&GameCameraController::blue>(),
+        Field<&GameCameraController::green>(),
+        Field<&GameCameraController::yellow>(),
+        Field<&GameCameraController::purple>(),
+        Ref<&GameCameraController::cameraTransform>(),
+        Ref<&GameCameraController::rampageBack>(),
+        Ref<&GameCameraController::rampageSprite>(),
+        Ref<&GameCameraController::CityHolder>(),
+        Ref<&GameCameraController::DefaultCameraTarget>(),
+        Ref<&GameCameraController::DefaultCameraPosition>(),
+        Ref<&GameCameraController::sea>()};
+    return fields;
 }
 
 void GameCameraController::Awake() {

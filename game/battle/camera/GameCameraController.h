@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "game/battle/BattleCamera.h"
 #include "game/battle/camera/RampageBackdrop.h"
 
@@ -26,13 +27,11 @@ public:
     static constexpr float SHAKE_STRENGTH = 0.1f, SHAKE_TIME = 0.1f;
     static constexpr float SHAKE_BIG_STRENGTH = 0.2f, SHAKE_BIG_TIME = 0.2f;
 
-    GameCameraController() = default;
-    GameCameraController(const GameCameraController& other);
+    static const FieldList<GameCameraController>& Fields();
 
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
-    void RemapReferences(const ObjectMap& map) override;
 
     // cameraPosition's placement; moveTarget and moveTime matter only for PLAYER_MONSTER_FRONT,
     // which glides on from its placement. newCameraTarget null: the stage's look point.

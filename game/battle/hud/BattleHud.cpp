@@ -338,4 +338,9 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     return hud;
 }
 
+const FieldList<BattleHud>& BattleHud::Fields() {
+    static const FieldList<BattleHud> fields{};
+    return fields;
+}
+
 }  // namespace klonky

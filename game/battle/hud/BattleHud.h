@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -26,10 +27,9 @@ class RampageBar;
 class RevivePanelView;
 
 class BattleHud : public Behaviour<BattleHud> {
-public:
-    BattleHud() = default;
+  public:
     // A copy is bound to nothing: the HUD is built for one screen.
-    BattleHud(const BattleHud& other) : Behaviour(other) {}
+    static const FieldList<BattleHud>& Fields();
     // Builds the widgets under the battle screen's object (which must sit under a canvas)
     // and binds them. `items`: the in-battle list, in shop order.
     static BattleHud& Build(BattleScreen& screen, const std::vector<Item*>& items);

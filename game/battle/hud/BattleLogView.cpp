@@ -7,6 +7,12 @@
 
 namespace klonky {
 
+const FieldList<BattleLogView>& BattleLogView::Fields() {
+    static const FieldList<BattleLogView> fields{Ref<&BattleLogView::lines>(),
+                                                 Ref<&BattleLogView::panel>()};
+    return fields;
+}
+
 void BattleLogView::Bind(BattleLog& bound) {
     log = &bound;
     changed = bound.LinesChanged.Subscribe([this] { dirty = true; });

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -13,16 +14,15 @@ class Label;
 
 class BattleLogView : public Behaviour<BattleLogView> {
 public:
-    static constexpr float LINE_HEIGHT = 48.0f;
-    BattleLogView() = default;
-    // A copy shows no log until bound.
-    BattleLogView(const BattleLogView& other) : Behaviour(other), lines(other.lines), panel(other.panel) {}
-    void Bind(BattleLog& log);
-    void Update() override;
+  static constexpr float LINE_HEIGHT = 48.0f;
+  // A copy shows no log until bound.
+  static const FieldList<BattleLogView>& Fields();
+  void Bind(BattleLog& log);
+  void Update() override;
 
-    std::vector<Label*> lines;
-    // The panel behind the lines, sized to the lines shown.
-    GameObject* panel = nullptr;
+  std::vector<Label*> lines;
+  // The panel behind the lines, sized to the lines shown.
+  GameObject* panel = nullptr;
 
 private:
     void Refresh();

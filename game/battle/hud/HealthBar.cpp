@@ -19,35 +19,16 @@
 
 namespace klonky {
 
-HealthBar::HealthBar(const HealthBar& other)
-    : Behaviour(other),
-      typeColors(other.typeColors),
-      nameText(other.nameText),
-      healthText(other.healthText),
-      levelText(other.levelText),
-      portrait(other.portrait),
-      colourImage(other.colourImage),
-      statusIcons(other.statusIcons),
-      popups(other.popups),
-      advantage(other.advantage),
-      disadvantage(other.disadvantage),
-      neutral(other.neutral),
-      healthBar(other.healthBar),
-      shieldBar(other.shieldBar) {}
-
-void HealthBar::RemapReferences(const ObjectMap& map) {
-    nameText = map.MapComponent(nameText);
-    healthText = map.MapComponent(healthText);
-    levelText = map.MapComponent(levelText);
-    portrait = map.MapComponent(portrait);
-    colourImage = map.MapComponent(colourImage);
-    for (Image*& icon : statusIcons) icon = map.MapComponent(icon);
-    for (HealthChange*& popup : popups) popup = map.MapComponent(popup);
-    advantage = map.MapOrKeep(advantage);
-    disadvantage = map.MapOrKeep(disadvantage);
-    neutral = map.MapOrKeep(neutral);
-    healthBar = map.MapComponent(healthBar);
-    shieldBar = map.MapComponent(shieldBar);
+const FieldList<HealthBar>& HealthBar::Fields() {
+    static const FieldList<HealthBar> fields{
+        Field<&HealthBar::typeColors>(), Ref<&HealthBar::nameText>(),
+        Ref<&HealthBar::healthText>(),   Ref<&HealthBar::levelText>(),
+        Ref<&HealthBar::portrait>(),     Ref<&HealthBar::colourImage>(),
+        Ref<&HealthBar::statusIcons>(),  Ref<&HealthBar::popups>(),
+        Ref<&HealthBar::advantage>(),    Ref<&HealthBar::disadvantage>(),
+        Ref<&HealthBar::neutral>(),      Ref<&HealthBar::healthBar>(),
+        Ref<&HealthBar::shieldBar>()};
+    return fields;
 }
 
 std::string HealthBar::HealthText(int current, int max, int shield) {

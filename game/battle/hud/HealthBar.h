@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
 
@@ -27,9 +28,7 @@ public:
     static constexpr float JOLT_TIME = 0.3f;
     static constexpr float JOLT_STRENGTH = 14.0f;  // reference units
 
-    HealthBar() = default;
-    HealthBar(const HealthBar& other);
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<HealthBar>& Fields();
 
     void SetMonster(Monster& monster, Monster& opponent);
     // Lets go of the monster (its battle is being cleared).

@@ -8,9 +8,11 @@
 
 namespace klonky {
 
-void HealthBarScaler::RemapReferences(const ObjectMap& map) {
-    topBar = map.MapComponent(topBar);
-    changeBar = map.MapComponent(changeBar);
+const FieldList<HealthBarScaler>& HealthBarScaler::Fields() {
+    static const FieldList<HealthBarScaler> fields{
+        Field<&HealthBarScaler::healColor>(), Field<&HealthBarScaler::damageColor>(),
+        Ref<&HealthBarScaler::topBar>(), Ref<&HealthBarScaler::changeBar>()};
+    return fields;
 }
 
 void HealthBarScaler::SetValue(float hpScale) {

@@ -3,6 +3,7 @@
 // top bar at once and leaves the lost part in the damage colour; a gain shows at once in the
 // heal colour; after half a second the change bar catches up, a full bar a second.
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Color.h"
 
 namespace klonky {
@@ -13,7 +14,7 @@ class HealthBarScaler : public Behaviour<HealthBarScaler> {
 public:
     static constexpr float PAUSE = 0.5f;
 
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<HealthBarScaler>& Fields();
     void Update() override;
 
     // Both bars at `hpScale` at once.

@@ -10,7 +10,11 @@
 
 namespace klonky {
 
-void HealthChange::RemapReferences(const ObjectMap& map) { text = map.MapComponent(text); }
+const FieldList<HealthChange>& HealthChange::Fields() {
+    static const FieldList<HealthChange> fields{Field<&HealthChange::startPosition>(),
+                                                Ref<&HealthChange::text>()};
+    return fields;
+}
 
 void HealthChange::SetValue(int amount, float xPos) {
     shownFor = 0.0f;

@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -17,7 +18,7 @@ public:
     static constexpr float RISE_SPEED = 50.0f;  // reference units a second
     static constexpr float LIFETIME = 1.0f;
 
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<HealthChange>& Fields();
     void Update() override;
 
     // xPos: the horizontal position in the popup area (0..1 of its width).

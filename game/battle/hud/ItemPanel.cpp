@@ -11,6 +11,13 @@
 
 namespace klonky {
 
+const FieldList<BuyItemPanel>& BuyItemPanel::Fields() {
+    static const FieldList<BuyItemPanel> fields{Ref<&BuyItemPanel::nameText>(),
+                                                Ref<&BuyItemPanel::priceText>(),
+                                                Ref<&BuyItemPanel::amountText>()};
+    return fields;
+}
+
 void BuyItemPanel::DisplayForItem(Item& forItem) {
     item = &forItem;
     // A purchase from this panel closes it.

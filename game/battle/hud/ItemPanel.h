@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -18,16 +19,14 @@ class Monster;
 
 class BuyItemPanel : public Behaviour<BuyItemPanel> {
 public:
-    BuyItemPanel() = default;
-    BuyItemPanel(const BuyItemPanel& other)
-        : Behaviour(other), nameText(other.nameText), priceText(other.priceText), amountText(other.amountText) {}
-    void DisplayForItem(Item& item);
-    void Close();
-    void Buy1();
+  static const FieldList<BuyItemPanel>& Fields();
+  void DisplayForItem(Item& item);
+  void Close();
+  void Buy1();
 
-    Label* nameText = nullptr;
-    Label* priceText = nullptr;
-    Label* amountText = nullptr;
+  Label* nameText = nullptr;
+  Label* priceText = nullptr;
+  Label* amountText = nullptr;
 
 private:
     Item* item = nullptr;

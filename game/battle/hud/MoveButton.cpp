@@ -13,22 +13,12 @@
 
 namespace klonky {
 
-MoveButton::MoveButton(const MoveButton& other)
-    : Behaviour(other),
-      background(other.background),
-      cooldownText(other.cooldownText),
-      nameText(other.nameText),
-      button(other.button),
-      moveInfoPanel(other.moveInfoPanel),
-      otherLabels(other.otherLabels) {}
-
-void MoveButton::RemapReferences(const ObjectMap& map) {
-    background = map.MapComponent(background);
-    cooldownText = map.MapComponent(cooldownText);
-    nameText = map.MapComponent(nameText);
-    button = map.MapComponent(button);
-    moveInfoPanel = map.MapComponent(moveInfoPanel);
-    for (Label*& label : otherLabels) label = map.MapComponent(label);
+const FieldList<MoveButton>& MoveButton::Fields() {
+    static const FieldList<MoveButton> fields{
+        Ref<&MoveButton::background>(),    Ref<&MoveButton::cooldownText>(),
+        Ref<&MoveButton::nameText>(),      Ref<&MoveButton::button>(),
+        Ref<&MoveButton::moveInfoPanel>(), Ref<&MoveButton::otherLabels>()};
+    return fields;
 }
 
 void MoveButton::Listen() {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Color.h"
 #include "game/battle/hud/MoveLook.h"
 
@@ -22,9 +23,7 @@ public:
     static constexpr float HOLD_TIME = 0.35f;
     static constexpr Color COOLING_TINT{102, 102, 102, 255};  // 0.4 grey
 
-    MoveButton() = default;
-    MoveButton(const MoveButton& other);
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<MoveButton>& Fields();
     void Update() override;
 
     void SetMove(MoveInfo& moveInfo);

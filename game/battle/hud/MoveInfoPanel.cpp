@@ -9,11 +9,11 @@
 
 namespace klonky {
 
-void MoveInfoPanel::RemapReferences(const ObjectMap& map) {
-    nameText = map.MapComponent(nameText);
-    descriptionText = map.MapComponent(descriptionText);
-    cooldownText = map.MapComponent(cooldownText);
-    icon = map.MapComponent(icon);
+const FieldList<MoveInfoPanel>& MoveInfoPanel::Fields() {
+    static const FieldList<MoveInfoPanel> fields{
+        Ref<&MoveInfoPanel::nameText>(), Ref<&MoveInfoPanel::descriptionText>(),
+        Ref<&MoveInfoPanel::cooldownText>(), Ref<&MoveInfoPanel::icon>()};
+    return fields;
 }
 
 void MoveInfoPanel::SetMove(const MoveInfo& move) {

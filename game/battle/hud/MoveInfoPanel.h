@@ -3,6 +3,7 @@
 // move button; one per battle screen.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -12,16 +13,12 @@ class MoveInfo;
 
 class MoveInfoPanel : public Behaviour<MoveInfoPanel> {
 public:
-    MoveInfoPanel() = default;
-    MoveInfoPanel(const MoveInfoPanel& other)
-        : Behaviour(other), nameText(other.nameText), descriptionText(other.descriptionText),
-          cooldownText(other.cooldownText), icon(other.icon) {}
-    static MoveInfoPanel* Instance() { return instance; }
-    void Awake() override { instance = this; }
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
-    void RemapReferences(const ObjectMap& map) override;
+  static const FieldList<MoveInfoPanel>& Fields();
+  static MoveInfoPanel* Instance() { return instance; }
+  void Awake() override { instance = this; }
+  void OnDestroy() override {
+      if (instance == this) instance = nullptr;
+  }
 
     void SetMove(const MoveInfo& move);
     // The close button.

@@ -9,7 +9,11 @@
 
 namespace klonky {
 
-void PauseScreen::RemapReferences(const ObjectMap& map) { volumeSlider = map.MapComponent(volumeSlider); }
+const FieldList<PauseScreen>& PauseScreen::Fields() {
+    static const FieldList<PauseScreen> fields{Ref<&PauseScreen::volumeSlider>(),
+                                               Ref<&PauseScreen::battleScreen>()};
+    return fields;
+}
 
 void PauseScreen::Awake() {
     if (!volumeSlider) return;

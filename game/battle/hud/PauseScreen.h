@@ -3,6 +3,7 @@
 // the battle. The battle goes on beneath it.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -12,20 +13,17 @@ class Slider;
 
 class PauseScreen : public Behaviour<PauseScreen> {
 public:
-    PauseScreen() = default;
-    PauseScreen(const PauseScreen& other)
-        : Behaviour(other), volumeSlider(other.volumeSlider), battleScreen(other.battleScreen) {}
-    void RemapReferences(const ObjectMap& map) override;
-    void Awake() override;
-    void OnEnable() override;
+  static const FieldList<PauseScreen>& Fields();
+  void Awake() override;
+  void OnEnable() override;
 
-    void Close();
-    void Abandon();
+  void Close();
+  void Abandon();
 
-    Slider* volumeSlider = nullptr;
-    BattleScreen* battleScreen = nullptr;
-    // The tournament of the battle, kept for the screens that follow.
-    const BattleTournament* tournament = nullptr;
+  Slider* volumeSlider = nullptr;
+  BattleScreen* battleScreen = nullptr;
+  // The tournament of the battle, kept for the screens that follow.
+  const BattleTournament* tournament = nullptr;
 
 private:
     Subscription volumeChanged;

@@ -11,11 +11,11 @@
 
 namespace klonky {
 
-void RampageBar::RemapReferences(const ObjectMap& map) {
-    bar = map.MapComponent(bar);
-    flash = map.MapComponent(flash);
-    doubleLabel = map.MapOrKeep(doubleLabel);
-    blocker = map.MapOrKeep(blocker);
+const FieldList<RampageBar>& RampageBar::Fields() {
+    static const FieldList<RampageBar> fields{
+        Ref<&RampageBar::bar>(), Ref<&RampageBar::doubleLabel>(), Ref<&RampageBar::flash>(),
+        Ref<&RampageBar::blocker>()};
+    return fields;
 }
 
 void RampageBar::SetMonster(Monster& bound, const BattleScreen& boundBattle) {

@@ -3,6 +3,7 @@
 // when the battle says the rampage may be used (BattleScreen::RampageReady) it flashes and lets
 // the button take taps. "x2" shows while the meter holds two rampages.
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -16,7 +17,7 @@ public:
     static constexpr float FILL_RATE = 3.0f;
     static constexpr float FLASH_RATE = 1.5f;
 
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<RampageBar>& Fields();
     void SetMonster(Monster& monster, const BattleScreen& battle);
     void Clear() {
         monster = nullptr;

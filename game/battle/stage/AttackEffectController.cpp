@@ -11,11 +11,11 @@
 
 namespace klonky {
 
-void AttackEffectController::RemapReferences(const ObjectMap& map) {
-    animator = map.MapComponent(animator);
-    particles = map.MapComponent(particles);
-    mudBeam = map.MapOrKeep(mudBeam);
-    for (GameObject*& piece : particlesToEnable) piece = map.MapOrKeep(piece);
+const FieldList<AttackEffectController>& AttackEffectController::Fields() {
+    static const FieldList<AttackEffectController> fields{
+        Ref<&AttackEffectController::animator>(), Ref<&AttackEffectController::particlesToEnable>(),
+        Ref<&AttackEffectController::mudBeam>(), Ref<&AttackEffectController::particles>()};
+    return fields;
 }
 
 void AttackEffectController::Awake() {

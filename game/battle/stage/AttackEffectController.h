@@ -9,6 +9,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -31,7 +32,7 @@ public:
     static constexpr float BEAM_CLOSE_RATE = 5.0f;
     static constexpr float RAIN_STEP = 0.2f;
 
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<AttackEffectController>& Fields();
     // Its scrolling materials become its own, then it hides until played.
     void Awake() override;
 

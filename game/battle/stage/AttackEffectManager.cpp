@@ -6,8 +6,9 @@
 
 namespace klonky {
 
-void AttackEffectManager::RemapReferences(const ObjectMap& map) {
-    for (AttackEffectController*& effect : effects) effect = map.MapComponent(effect);
+const FieldList<AttackEffectManager>& AttackEffectManager::Fields() {
+    static const FieldList<AttackEffectManager> fields{Ref<&AttackEffectManager::effects>()};
+    return fields;
 }
 
 bool AttackEffectManager::UsesAttachment(AttackEffects effect) {

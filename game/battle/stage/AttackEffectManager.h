@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "game/battle/AttackEffectPlayer.h"
 #include "game/battle/stage/AttackEffectController.h"
 #include "game/monsters/MoveStaging.h"
@@ -16,7 +17,7 @@ class AttackEffectManager : public Behaviour<AttackEffectManager> {
 public:
     static constexpr size_t KINDS = 22;  // NONE and the twenty-one effects
 
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<AttackEffectManager>& Fields();
 
     void PlayAttackEffect(AttackEffects effect, std::optional<EffectAttachment> attachment);
     // Which kinds are fixed to the attachment point they are given.

@@ -6,10 +6,11 @@
 
 namespace klonky {
 
-void BattlePosition::RemapReferences(const ObjectMap& map) {
-    CameraLookPoint = map.MapOrKeep(CameraLookPoint);
-    DefaultCameraPos = map.MapOrKeep(DefaultCameraPos);
-    for (FallBuilding*& building : buildings) building = map.MapComponent(building);
+const FieldList<BattlePosition>& BattlePosition::Fields() {
+    static const FieldList<BattlePosition> fields{Ref<&BattlePosition::CameraLookPoint>(),
+                                                  Ref<&BattlePosition::DefaultCameraPos>(),
+                                                  Ref<&BattlePosition::buildings>()};
+    return fields;
 }
 
 void BattlePosition::SetCityHolder(GameObject& cityHolder) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -16,7 +17,7 @@ public:
     static constexpr float FALL_SPREAD = 25.0f;
     static constexpr float FALLEN_AFTER = 1.0f;
 
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<BattlePosition>& Fields();
 
     // Takes every building of the enclosing area and keeps it under the city, so hiding the
     // city hides them too.

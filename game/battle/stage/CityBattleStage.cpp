@@ -12,28 +12,18 @@
 
 namespace klonky {
 
-CityBattleStage::CityBattleStage(const CityBattleStage& other)
-    : BattleStage(other),
-      MyMonsterHolder(other.MyMonsterHolder),
-      EnemyMonsterHolder(other.EnemyMonsterHolder),
-      battlePositions(other.battlePositions),
-      rampageShockwave(other.rampageShockwave),
-      gameCameraHolderPrefab(other.gameCameraHolderPrefab),
-      attackEffectsPrefab(other.attackEffectsPrefab),
-      CityHolder(other.CityHolder),
-      sea(other.sea),
-      fellDown(other.fellDown),
-      movesCanMiss(other.movesCanMiss) {}
-
-void CityBattleStage::RemapReferences(const ObjectMap& map) {
-    MyMonsterHolder = map.MapOrKeep(MyMonsterHolder);
-    EnemyMonsterHolder = map.MapOrKeep(EnemyMonsterHolder);
-    for (BattlePosition*& position : battlePositions) position = map.MapComponent(position);
-    rampageShockwave = map.MapOrKeep(rampageShockwave);
-    gameCameraHolderPrefab = map.MapOrKeep(gameCameraHolderPrefab);
-    attackEffectsPrefab = map.MapOrKeep(attackEffectsPrefab);
-    CityHolder = map.MapOrKeep(CityHolder);
-    sea = map.MapOrKeep(sea);
+const FieldList<CityBattleStage>& CityBattleStage::Fields() {
+    static const FieldList<CityBattleStage> fields{Field<&CityBattleStage::fellDown>(),
+                                                   Field<&CityBattleStage::movesCanMiss>(),
+                                                   Ref<&CityBattleStage::MyMonsterHolder>(),
+                                                   Ref<&CityBattleStage::EnemyMonsterHolder>(),
+                                                   Ref<&CityBattleStage::battlePositions>(),
+                                                   Ref<&CityBattleStage::rampageShockwave>(),
+                                                   Ref<&CityBattleStage::gameCameraHolderPrefab>(),
+                                                   Ref<&CityBattleStage::attackEffectsPrefab>(),
+                                                   Ref<&CityBattleStage::CityHolder>(),
+                                                   Ref<&CityBattleStage::sea>()};
+    return fields;
 }
 
 void CityBattleStage::Awake() {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/Fields.h"
 #include "game/battle/BattleStage.h"
 
 namespace klonky {
@@ -13,15 +14,12 @@ class BattlePosition;
 class GameCameraController;
 class AttackEffectManager;
 
-class CityBattleStage : public BattleStage {
-public:
+class CityBattleStage : public Behaviour<CityBattleStage, BattleStage> {
+  public:
     // Blocks farther than this from the battle position are not drawn.
     static constexpr float VISIBLE_RADIUS = 26.0f;
 
-    CityBattleStage() = default;
-    CityBattleStage(const CityBattleStage& other);
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<CityBattleStage>(*this); }
-    void RemapReferences(const ObjectMap& map) override;
+    static const FieldList<CityBattleStage>& Fields();
 
     // Gathers each position's buildings under the city and stands on the first position.
     void Awake() override;

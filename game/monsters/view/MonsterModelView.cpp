@@ -9,6 +9,11 @@
 
 namespace klonky {
 
+const FieldList<MonsterModelView>& MonsterModelView::Fields() {
+    static const FieldList<MonsterModelView> fields{Field<&MonsterModelView::Look>()};
+    return fields;
+}
+
 MonsterModelView& MonsterModelView::AddTo(Monster& monsterTemplate) {
     if (auto* view = monsterTemplate.gameObject().GetComponent<MonsterModelView>()) return *view;
     return monsterTemplate.gameObject().AddComponent<MonsterModelView>(monsterTemplate.Species().Look);

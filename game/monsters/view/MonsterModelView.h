@@ -13,15 +13,14 @@ class AnimationController;
 class Monster;
 class MonsterModel;
 
-class MonsterModelView : public MonsterView {
-public:
+class MonsterModelView : public Behaviour<MonsterModelView, MonsterView> {
+  public:
     // How much of the surface colour shows over the monster's own colours at full strength.
     static constexpr float GLOW_STRENGTH = 0.65f;
 
     MonsterModelView() = default;
     explicit MonsterModelView(MonsterLook look) : Look(look) {}
-    MonsterModelView(const MonsterModelView& other) : MonsterView(other), Look(other.Look) {}
-    std::unique_ptr<Component> Clone() const override { return std::make_unique<MonsterModelView>(*this); }
+    static const FieldList<MonsterModelView>& Fields();
 
     // Gives a species' template its drawing (call before the first copy is made).
     static MonsterModelView& AddTo(Monster& monsterTemplate);

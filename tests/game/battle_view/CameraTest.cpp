@@ -138,5 +138,23 @@ TEST_F(CameraTest, TheViewEasesTowardsItsTarget) {
     EXPECT_NEAR(glm::dot(camera->transform().Forward(), want), 1.0f, 1e-3f);
 }
 
+TEST_F(CameraTest, ACopiedRigKeepsItsPlacementsAndPointsAtItsOwnParts) {
+    // A look point inside the rig: the copy must look at its own, not at the template's.
+    GameObject& ownLook = scene().CreateObject("OwnLook", &camera->gameObject());
+    camera->DefaultCameraTarget = &ownLook;
+    camera->SetSea(city);
+    GameObject& copy = scene().Instantiate(camera->gameObject(), camera->gameObject().Parent());
+    auto* copied = copy.GetComponent<GameCameraController>();
+    ASSERT_NE(copied, nullptr);
+    EXPECT_EQ(copied->cameraTransform, copy.Child("Camera"));
+    EXPECT_EQ(copied->rampageSprite, copy.Child("Back")->GetComponent<RampageBackdrop>());
+    EXPECT_EQ(copied->DefaultCameraTarget, copy.Child("OwnLook"));
+    EXPECT_EQ(copied->CityHolder, city) << "outside the rig: kept";
+    EXPECT_EQ(copied->Sea(), city);
+    EXPECT_EQ(copied->StageRightPosition.Position, camera->StageRightPosition.Position);
+    EXPECT_EQ(copied->green.Top, camera->green.Top);
+    EXPECT_FALSE(copied->Gliding());
+}
+
 }  // namespace
 }  // namespace klonky
