@@ -14,14 +14,13 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"
 #include "game/battle/camera/GameCameraController.h"
-#include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleHudParts.h"
+#include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleItemSlot.h"
 #include "game/battle/hud/BattleLogView.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
-#include "game/battle/hud/HudBuilder.h"
 #include "game/battle/hud/ItemPanel.h"
 #include "game/battle/hud/MonsterPortrait.h"
 #include "game/battle/hud/MoveButton.h"
@@ -31,12 +30,12 @@
 #include "game/battle/hud/RevivePanelView.h"
 #include "game/battle/stage/CityBattleStage.h"
 #include "game/monsters/Monster.h"
+#include "game/ui/UiKit.h"
 
 namespace klonky {
 namespace {
 
-using namespace Hud;
-constexpr Color WHITE{};
+using namespace Ui;
 constexpr Color BAR_BACK{20, 22, 50, 210};
 
 // A bar with a change bar behind its top bar, both filling from the left.

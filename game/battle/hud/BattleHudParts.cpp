@@ -12,17 +12,15 @@
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleIntroLines.h"
-#include "game/battle/hud/HudBuilder.h"
 #include "game/battle/hud/MonsterPortrait.h"
 #include "game/battle/hud/RevivePanelView.h"
+#include "game/ui/UiKit.h"
 
 namespace klonky {
 
-using namespace Hud;
+using namespace Ui;
 
 namespace {
-
-constexpr Color WHITE{};
 
 void BuildRevive(BattleHud& hud, BattleScreen& screen) {
     Scene& scene = screen.scene();
