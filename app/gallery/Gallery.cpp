@@ -46,13 +46,13 @@ void TopBar(Builder& b, GameObject& canvas) {
     title.SetShadow(Color{0, 0, 0, 140}, {0, 5});
     GameObject& coins =
         Panel(b.scene, bar, "Coins", {600, 38, 250, 76}, Color{0, 0, 0, 90}, 38).gameObject();
-    coins.GetComponent<Image>()->SetShadow(Color{0, 0, 0, 0}, {});
+    coins.GetComponent<Image>()->SetShadow(CLEAR, {});
     Text(b.scene, coins, "Amount", {14, 0, 222, 76}, "<sprite=0> " + FormatN0(12500), 40, Color{},
          HorizontalAlign::Center)
         .SetBold(true);
     GameObject& gems =
         Panel(b.scene, bar, "Gems", {866, 38, 190, 76}, Color{0, 0, 0, 90}, 38).gameObject();
-    gems.GetComponent<Image>()->SetShadow(Color{0, 0, 0, 0}, {});
+    gems.GetComponent<Image>()->SetShadow(CLEAR, {});
     Text(b.scene, gems, "Amount", {10, 0, 170, 76}, "<sprite=2> " + FormatN0(340), 40, Color{},
          HorizontalAlign::Center)
         .SetBold(true);

@@ -83,7 +83,7 @@ Image& Bar(Scene& scene, GameObject& parent, const std::string& name, RectF box,
            Color bottom, bool vertical, Color track) {
     float thickness = std::min(box.w, box.h);
     Image& back = Panel(scene, parent, name, box, track, thickness * 0.5f);
-    back.SetShadow(NO_SHADOW, {});
+    back.SetShadow(CLEAR, {});
     float inset = thickness > 20 ? 5.0f : 2.0f;
     RectF inner{inset, inset, box.w - 2 * inset, box.h - 2 * inset};
     Image& fill = Box(scene, back.gameObject(), "fill", inner)

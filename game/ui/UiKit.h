@@ -28,7 +28,7 @@ inline constexpr Color PANEL = Color::Rgb(0xffffff, 245);
 inline constexpr Color PANEL_SHADOW{20, 20, 60, 80};
 inline constexpr Color TRACK = Color::Rgb(0x3a3f5c);
 inline constexpr Color SHADE{10, 12, 40, 150};
-inline constexpr Color NO_SHADOW{0, 0, 0, 0};
+inline constexpr Color CLEAR{0, 0, 0, 0};  // fully transparent: no shadow, an invisible tap blocker
 
 struct ButtonColours {
     Color top, bottom, edge;

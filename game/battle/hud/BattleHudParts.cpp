@@ -51,7 +51,8 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
     view.secondsText = &Text(scene, clock, "seconds", {0, 0, 300, 300}, "10", 130, WHITE, HorizontalAlign::Center);
     view.secondsText->SetBold(true);
     view.secondsText->SetShadow(Color{10, 30, 90, 200}, {0, 6});
-    Text(scene, card, "hint", {0, 520, 900, 50}, "Hold anywhere to hurry", 34, Color::Rgb(0x8d99ae), HorizontalAlign::Center);
+    Text(scene, card, "hint", {0, 520, 900, 50}, "Hold anywhere to hurry", 34, MUTED,
+         HorizontalAlign::Center);
 
     struct Row {
         const char* name;
@@ -71,7 +72,7 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
         }
         if (price) {
             Image& pill = Panel(scene, b.gameObject(), "price", {550, 26, 200, 88}, Color{255, 255, 255, 235}, 44);
-            pill.SetShadow(Color{0, 0, 0, 0}, {});
+            pill.SetShadow(CLEAR, {});
             *price = &Text(scene, pill.gameObject(), "text", {0, 0, 200, 88}, "", 40, INK, HorizontalAlign::Center);
             (*price)->SetBold(true);
         }
