@@ -22,10 +22,10 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
-#include "game/battle/hud/BattleViewHost.h"
 #include "game/battle/stage/StageContent.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
+#include "game/shell/QuickPlay.h"
 
 namespace klonky {
 namespace {
@@ -97,8 +97,10 @@ int RunApp(const std::vector<std::string>& args) {
         }
     }
     GameContent content;
+    StageContent stages;
     try {
         content = LoadGameContent(contentDir);
+        stages = LoadStageContent(contentDir);
     } catch (const ContentError& e) {
         std::cerr << "klonky: content error: " << e.what() << "\n";
         return 1;
@@ -112,7 +114,7 @@ int RunApp(const std::vector<std::string>& args) {
         std::cout << ResultsLine(result) << "\n" << SpeedLine(result) << "\n";
         return 0;
     }
-    if (options.botBattles >= 0) return RunBotBattles(options, content, contentDir);
+    if (options.botBattles >= 0) return RunBotBattles(options, content, stages);
     if (options.seed) Random::SeedAll(*options.seed);
     if (options.clockStart) Clock::UseFakeTime(*DateTime::Parse(*options.clockStart));
     if (options.headless) QuitSignals::Install();  // a window hears them through SDL
@@ -150,26 +152,16 @@ int RunApp(const std::vector<std::string>& args) {
         std::cerr << "klonky: " << e.what() << "\n";
         return 1;
     }
+    // Every run starts the real game scene, then shows what it was asked for.
+    GameSceneHandles scene = BuildGameScene(game, content, stages);
     if (options.gallery) {
         BuildGallery(game);
-    } else {
-        BuildGameScene(game, content);
-    }
-    // --battle: straight into one battle on screen.
-    StageContent stages;
-    std::unique_ptr<BattleViewHost> battle;
-    if (match) {
-        try {
-            stages = LoadStageContent(contentDir);
-        } catch (const ContentError& e) {
-            std::cerr << "klonky: content error: " << e.what() << "\n";
-            return 1;
-        }
-        battle = std::make_unique<BattleViewHost>(game, content.monsters, content.items, stages);
-        battle->Start(*match);
+    } else if (match) {
+        scene.ShowBattle(*match);
     }
     WorldPass world(frontEnd->GetPresentation(), game.GetScene());
-    return RunFrames(game, *frontEnd, options, content, battle ? &battle->Harness() : nullptr);
+    return RunFrames(game, *frontEnd, options, content,
+                     match ? &scene.quickPlay->Harness() : nullptr);
 }
 
 }  // namespace klonky

@@ -1,5 +1,6 @@
 #include "app/BotBattles.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <optional>
@@ -7,7 +8,6 @@
 
 #include "app/BattleOption.h"
 #include "app/LaunchOptions.h"
-#include "engine/content/Content.h"
 #include "engine/core/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -20,11 +20,11 @@
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleMatch.h"
 #include "game/battle/BattleScreen.h"
-#include "game/battle/hud/BattleViewHost.h"
 #include "game/battle/stage/StageContent.h"
 #include "game/monsters/MonsterBreed.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
+#include "game/shell/QuickPlay.h"
 
 namespace klonky {
 namespace {
@@ -107,15 +107,15 @@ BotBattle PlayOne(const GameContent& content, const StageContent& stages, const 
     Game game(std::move(store));
     HeadlessFrontEnd frontEnd(game, {.deltaTime = step});
     UiSystem ui(&frontEnd.GetPresentation());
-    BuildGameScene(game, content);
-    BattleViewHost host(game, content.monsters, content.items, stages);
-    Subscription finished = host.Harness().BattleFinished.Subscribe(
+    GameSceneHandles scene = BuildGameScene(game, content, stages);
+    BattleHarness& harness = scene.quickPlay->Harness();
+    Subscription finished = harness.BattleFinished.Subscribe(
         [&result](const BattleHarness::Outcome&) { result.finished = true; });
-    host.Start(match);
+    scene.ShowBattle(match);
     TapBot bot(seed ^ TAP_SEED_MIX);
     while (!result.finished && Time::Elapsed() < STALL_SECONDS) bot.Act(frontEnd, ui);
     if (!result.finished)
-        result.stalledIn = TURN_PHASE_NAMES.Name(host.Harness().Screen().CurrentTurnPhase());
+        result.stalledIn = TURN_PHASE_NAMES.Name(harness.Screen().CurrentTurnPhase());
     finished.Reset();
     game.Quit();
     return result;
@@ -124,18 +124,11 @@ BotBattle PlayOne(const GameContent& content, const StageContent& stages, const 
 }  // namespace
 
 int RunBotBattles(const LaunchOptions& options, const GameContent& content,
-                  const std::filesystem::path& contentDir) {
+                  const StageContent& stages) {
     Log::SetConsoleLevel(LogLevel::Warning);
     BattleOption battleOption = ReadBattleOption(options, content.monsters);
     if (battleOption.refused) return 2;
     const std::optional<BattleMatch>& fixed = battleOption.match;
-    StageContent stages;
-    try {
-        stages = LoadStageContent(contentDir);
-    } catch (const ContentError& e) {
-        std::cerr << "klonky: content error: " << e.what() << "\n";
-        return 1;
-    }
     const uint64_t seed = options.seed.value_or(0);
     const float step = options.deltaTimeGiven ? options.deltaTime : BOT_STEP;
     int finishedCount = 0, stalledCount = 0;

@@ -3,14 +3,13 @@
 // whatever a player could tap (moves, items, the rampage, any panel's buttons), each on a
 // fresh install. A battle that has not ended within a bound of game time has stalled: the
 // run names its seed and the phase it stalled in, and exits 1.
-#include <filesystem>
-
 namespace klonky {
 
 struct GameContent;
 struct LaunchOptions;
+struct StageContent;
 
 int RunBotBattles(const LaunchOptions& options, const GameContent& content,
-                  const std::filesystem::path& contentDir);
+                  const StageContent& stages);
 
 }  // namespace klonky

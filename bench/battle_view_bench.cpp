@@ -13,10 +13,10 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleHarness.h"
-#include "game/battle/hud/BattleViewHost.h"
 #include "game/battle/stage/StageContent.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
+#include "game/shell/QuickPlay.h"
 
 namespace klonky {
 namespace {
@@ -35,15 +35,14 @@ struct BattleOnScreen {
     explicit BattleOnScreen(bool pixels)
         : frontEnd(game, HeadlessFrontEnd::Settings{{540, 960}, pixels, 1.0f / 60.0f}),
           ui(&frontEnd.GetPresentation()) {
-        BuildGameScene(game, Loaded());
-        host = std::make_unique<BattleViewHost>(game, Loaded().monsters, Loaded().items, Stages());
-        host->Start(BattleMatch{{CharacterId::Barney, 8}, {CharacterId::Kong, 8}});
+        handles = BuildGameScene(game, Loaded(), Stages());
+        handles.ShowBattle(BattleMatch{{CharacterId::Barney, 8}, {CharacterId::Kong, 8}});
         world = std::make_unique<WorldPass>(frontEnd.GetPresentation(), game.GetScene());
     }
     Game game;
     HeadlessFrontEnd frontEnd;
     UiSystem ui;
-    std::unique_ptr<BattleViewHost> host;
+    GameSceneHandles handles;
     std::unique_ptr<WorldPass> world;
 };
 
@@ -56,7 +55,8 @@ void RunBattle(benchmark::State& state, bool pixels) {
     for (int i = 0; i < 150; ++i) battle.frontEnd.StepFrame();
     long frames = 0;
     for (auto _ : state) {
-        if (battle.host->Harness().BattleRunning()) battle.host->Harness().ChooseMove(1 + static_cast<int>(frames / 400 % 2));
+        BattleHarness& harness = battle.handles.quickPlay->Harness();
+        if (harness.BattleRunning()) harness.ChooseMove(1 + static_cast<int>(frames / 400 % 2));
         battle.frontEnd.StepFrame();
         ++frames;
     }

@@ -1,19 +1,24 @@
 #include "game/shell/GameScene.h"
 
+#include "engine/ui/Canvas.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"
+#include "game/battle/hud/BattleHud.h"
+#include "game/battle/stage/StageContent.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/AudioManager.h"
 #include "game/monsters/BGMManager.h"
+#include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
 
 namespace klonky {
+namespace {
 
-void BuildGameScene(Game& game, const GameContent& content) {
-    Scene& scene = game.GetScene();
+void BuildLastingObjects(Scene& scene, const GameContent& content) {
     GameObject& saveObject = scene.CreateObject("SaveData");
     // The tables go in before Awake registers the instance, so no reader sees it empty.
     saveObject.SetActive(false);
@@ -25,10 +30,18 @@ void BuildGameScene(Game& game, const GameContent& content) {
     // Music and sound live as long as the scene; screens and battles reach them by Instance.
     scene.CreateObject("AudioManager").AddComponent<AudioManager>();
     scene.CreateObject("BGMManager").AddComponent<BGMManager>();
-
-    // The battle screen waits hidden until a battle is set up; its log lives beside it.
     scene.CreateObject("BattleLog").AddComponent<BattleLog>();
-    GameObject& battleObject = scene.CreateObject("BattleScreen");
+    SaveNotice::Build(scene);
+}
+
+// The battle screen (controller) on its canvas, its HUD (view) bound to it, and what its
+// battles copy; it waits hidden until a battle is set up.
+GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
+                                 const StageContent& stages) {
+    Scene& scene = game.GetScene();
+    GameObject& canvas = scene.CreateObject("Battle");
+    canvas.AddComponent<Canvas>();
+    GameObject& battleObject = scene.CreateObject("BattleScreen", &canvas);
     BattleScreen& battle = battleObject.AddComponent<BattleScreen>();
     battle.cameraSettings.backgroundSound = BGMManager::BGM::BATTLE;
     battle.potionPrefab = content.items.PotionPrefab;
@@ -36,7 +49,31 @@ void BuildGameScene(Game& game, const GameContent& content) {
     revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
     revive.fullReviveItem = content.items.FirstOfKind<FullReviveItem>();
     battleObject.SetActive(false);
-    SaveNotice::Build(scene);
+
+    GameObject& templates = scene.CreateObject("BattleTemplates");
+    templates.SetActive(false);
+    battle.statusVisualsPrefab = &BuildStatusVisualsTemplate(scene, &templates);
+    std::vector<Item*> items;
+    for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
+    BattleHud& hud = BattleHud::Build(battle, items);
+
+    // Quick play fights on the first stage; the campaign's rounds will name theirs.
+    const GameObject& stage = BuildStageTemplate(scene, stages.Stages.front(), &templates);
+    QuickPlay& quickPlay = canvas.AddComponent<QuickPlay>();
+    quickPlay.Build(game, content.monsters, content.items, battle, hud, stage);
+    return {&battle, &hud, &quickPlay};
+}
+
+}  // namespace
+
+bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
+    return quickPlay->Play(match);
+}
+
+GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
+                                const StageContent& stages) {
+    BuildLastingObjects(game.GetScene(), content);
+    return BuildBattleWing(game, content, stages);
 }
 
 }  // namespace klonky

@@ -1,11 +1,30 @@
 #pragma once
-// Builds the game scene's lasting objects from the content: the save-keys object with its XP
-// tables and the cloud-save entries. Screens and managers join as they are built.
+// The one place the game scene is built, once, from all the content: the save keys, music and
+// sound, the battle log, and the battle wing (its canvas, the battle screen with its HUD,
+// revive and pause panels, the templates its battles copy, and the quick-play ending). Every
+// entry point starts this scene and then shows what it was asked for.
 #include "engine/core/Game.h"
+#include "game/battle/BattleMatch.h"
 #include "game/shell/GameContent.h"
 
 namespace klonky {
 
-void BuildGameScene(Game& game, const GameContent& content);
+class BattleHud;
+class BattleScreen;
+class QuickPlay;
+struct StageContent;
+
+// The parts of the built scene an entry point, a script or a test reaches for.
+struct GameSceneHandles {
+    BattleScreen* battleScreen = nullptr;
+    BattleHud* hud = nullptr;
+    QuickPlay* quickPlay = nullptr;
+
+    // Straight into one battle on the scene's battle screen; false for an unknown species.
+    bool ShowBattle(const BattleMatch& match) const;
+};
+
+// The content must outlive the scene.
+GameSceneHandles BuildGameScene(Game& game, const GameContent& content, const StageContent& stages);
 
 }  // namespace klonky

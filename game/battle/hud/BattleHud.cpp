@@ -14,14 +14,13 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"
 #include "game/battle/camera/GameCameraController.h"
-#include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleHudParts.h"
+#include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleItemSlot.h"
 #include "game/battle/hud/BattleLogView.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
-#include "game/battle/hud/HudBuilder.h"
 #include "game/battle/hud/ItemPanel.h"
 #include "game/battle/hud/MonsterPortrait.h"
 #include "game/battle/hud/MoveButton.h"
@@ -31,19 +30,19 @@
 #include "game/battle/hud/RevivePanelView.h"
 #include "game/battle/stage/CityBattleStage.h"
 #include "game/monsters/Monster.h"
+#include "game/ui/UiKit.h"
 
 namespace klonky {
 namespace {
 
-using namespace Hud;
-constexpr Color WHITE{};
+using namespace Ui;
 constexpr Color BAR_BACK{20, 22, 50, 210};
 
 // A bar with a change bar behind its top bar, both filling from the left.
 HealthBarScaler& MakeBar(Scene& scene, GameObject& parent, const std::string& name, RectF box, Color top,
                          Color bottom) {
     Image& track = Panel(scene, parent, name, box, Color{0, 0, 0, 140}, box.h * 0.5f);
-    track.SetShadow(Color{0, 0, 0, 0}, {});
+    track.SetShadow(CLEAR, {});
     GameObject& o = track.gameObject();
     auto& scaler = o.AddComponent<HealthBarScaler>();
     float inset = box.h > 20 ? 5.0f : 2.0f;
@@ -72,7 +71,7 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
     bar.nameText->SetAutoShrink(30);
     bar.nameText->SetShadow(Color{0, 0, 0, 160});
     Image& pill = Panel(scene, o, "colour", {606, 16, 180, 54}, WHITE, 27);
-    pill.SetShadow(Color{0, 0, 0, 0}, {});
+    pill.SetShadow(CLEAR, {});
     bar.colourImage = &pill;
     bar.levelText = &Text(scene, pill.gameObject(), "level", {0, 0, 180, 54}, "", 36, WHITE, HorizontalAlign::Center);
     bar.levelText->SetBold(true);
@@ -90,9 +89,9 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
     };
     for (Mark m : {Mark{&bar.advantage, "advantage", "STRONG", Color::Rgb(0x3fcf5a)},
                    Mark{&bar.disadvantage, "disadvantage", "WEAK", Color::Rgb(0xe8384f)},
-                   Mark{&bar.neutral, "neutral", "EVEN", Color::Rgb(0x8d99ae)}}) {
+                   Mark{&bar.neutral, "neutral", "EVEN", MUTED}}) {
         Image& tag = Panel(scene, o, m.name, {12, 150, 166, 36}, m.color, 18);
-        tag.SetShadow(Color{0, 0, 0, 0}, {});
+        tag.SetShadow(CLEAR, {});
         Text(scene, tag.gameObject(), "text", {0, 0, 166, 36}, m.text, 26, WHITE, HorizontalAlign::Center).SetBold(true);
         *m.slot = &tag.gameObject();
         tag.gameObject().SetActive(false);
@@ -100,7 +99,7 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
     for (int i = 0; i < 4; ++i) {
         Image& icon = Panel(scene, o, "status" + std::to_string(i), {540.0f + 62.0f * static_cast<float>(i), 150, 56, 36},
                             WHITE, 12);
-        icon.SetShadow(Color{0, 0, 0, 0}, {});
+        icon.SetShadow(CLEAR, {});
         Text(scene, icon.gameObject(), "tag", {0, 0, 56, 36}, "", 22, WHITE, HorizontalAlign::Center).SetBold(true);
         icon.gameObject().SetActive(false);
         bar.statusIcons.push_back(&icon);
@@ -151,7 +150,7 @@ MoveInfoPanel& MakeMoveInfoPanel(Scene& scene, GameObject& parent) {
     panel.icon = &Panel(scene, c, "icon", {44, 44, 130, 130}, WHITE, 65);
     panel.nameText = &Text(scene, c, "name", {200, 40, 660, 84}, "", 60, NAVY);
     panel.nameText->SetBold(true);
-    panel.cooldownText = &Text(scene, c, "cooldown", {200, 122, 660, 56}, "", 40, Color::Rgb(0x4a4e69));
+    panel.cooldownText = &Text(scene, c, "cooldown", {200, 122, 660, 56}, "", 40, SOFT_INK);
     panel.descriptionText = &Text(scene, c, "description", {44, 200, 812, 250}, "", 42, INK);
     MakeButton(scene, c, "closeButton", {250, 470, 400, 100}, "OK", BLUE);
     shade.SetActive(false);
@@ -182,7 +181,7 @@ RampageBar& MakeRampage(Scene& scene, GameObject& parent, RectF box, Button*& bu
     bar.doubleLabel = &x2.gameObject();
     x2.gameObject().SetActive(false);
     GameObject& blocker = Box(scene, o, "blocker", {0, 0, box.w, box.h});
-    blocker.AddComponent<Image>(Color{0, 0, 0, 0});
+    blocker.AddComponent<Image>(CLEAR);
     bar.blocker = &blocker;
     buttonOut = &button;
     return bar;
@@ -314,7 +313,8 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
         slot.nameText->SetBold(true);
         slot.nameText->SetWrap(false);
         slot.nameText->SetAutoShrink(26);
-        slot.descriptionText = &Text(scene, row, "description", {24, 56, 580, 40}, "", 26, Color::Rgb(0x4a4e69));
+        slot.descriptionText =
+            &Text(scene, row, "description", {24, 56, 580, 40}, "", 26, SOFT_INK);
         slot.descriptionText->SetWrap(false);
         slot.descriptionText->SetAutoShrink(18);
         slot.amountText = &Text(scene, row, "amount", {500, 4, 110, 54}, "", 40, INK, HorizontalAlign::Right);

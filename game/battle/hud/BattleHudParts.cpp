@@ -12,17 +12,15 @@
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleIntroLines.h"
-#include "game/battle/hud/HudBuilder.h"
 #include "game/battle/hud/MonsterPortrait.h"
 #include "game/battle/hud/RevivePanelView.h"
+#include "game/ui/UiKit.h"
 
 namespace klonky {
 
-using namespace Hud;
+using namespace Ui;
 
 namespace {
-
-constexpr Color WHITE{};
 
 void BuildRevive(BattleHud& hud, BattleScreen& screen) {
     Scene& scene = screen.scene();
@@ -53,7 +51,8 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
     view.secondsText = &Text(scene, clock, "seconds", {0, 0, 300, 300}, "10", 130, WHITE, HorizontalAlign::Center);
     view.secondsText->SetBold(true);
     view.secondsText->SetShadow(Color{10, 30, 90, 200}, {0, 6});
-    Text(scene, card, "hint", {0, 520, 900, 50}, "Hold anywhere to hurry", 34, Color::Rgb(0x8d99ae), HorizontalAlign::Center);
+    Text(scene, card, "hint", {0, 520, 900, 50}, "Hold anywhere to hurry", 34, MUTED,
+         HorizontalAlign::Center);
 
     struct Row {
         const char* name;
@@ -73,7 +72,7 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
         }
         if (price) {
             Image& pill = Panel(scene, b.gameObject(), "price", {550, 26, 200, 88}, Color{255, 255, 255, 235}, 44);
-            pill.SetShadow(Color{0, 0, 0, 0}, {});
+            pill.SetShadow(CLEAR, {});
             *price = &Text(scene, pill.gameObject(), "text", {0, 0, 200, 88}, "", 40, INK, HorizontalAlign::Center);
             (*price)->SetBold(true);
         }

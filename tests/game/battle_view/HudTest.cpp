@@ -1,18 +1,17 @@
 #include <memory>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/audio/NullAudio.h"
-#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleItemSlot.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
-#include "game/battle/hud/HudBuilder.h"
 #include "game/battle/hud/MoveButton.h"
 #include "game/battle/hud/MoveInfoPanel.h"
 #include "game/battle/hud/PauseScreen.h"
@@ -21,6 +20,7 @@
 #include "game/monsters/Monster.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/TutorialInfo.h"
+#include "game/ui/UiKit.h"
 #include "tests/engine/ui/UiFixture.h"
 
 namespace klonky {
@@ -130,12 +130,13 @@ protected:
         GameObject& panelObject = Box("MoveInfoPanel", {0, 0, 10, 10});
         panel = &panelObject.AddComponent<MoveInfoPanel>();
         panelObject.SetActive(false);
-        Button& b = Hud::MakeButton(scene(), canvas, "move1", {100, 1300, 500, 250}, "", Hud::ORANGE);
+        Button& b = Ui::MakeButton(scene(), canvas, "move1", {100, 1300, 500, 250}, "", Ui::ORANGE);
         button = &b.gameObject().AddComponent<MoveButton>();
         button->button = &b;
         button->background = b.gameObject().GetComponent<Image>();
         button->nameText = b.gameObject().Child("Label")->GetComponent<Label>();
-        button->cooldownText = &Hud::Text(scene(), b.gameObject(), "cooldown", {0, 180, 500, 60}, "");
+        button->cooldownText =
+            &Ui::Text(scene(), b.gameObject(), "cooldown", {0, 180, 500, 60}, "");
         button->moveInfoPanel = panel;
         Frame();
         move.moveName = "Headbutt";

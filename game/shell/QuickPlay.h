@@ -1,0 +1,58 @@
+#pragma once
+// The game scene's battle played straight from the command line (`--battle`), by scripts and
+// by bots: the battle harness sets up a battle between two named species on the scene's own
+// battle screen and HUD; when it ends, a panel says who won and offers the same battle again.
+// It also carries the battle screen's keys: Escape (pause) and F5 (the development hit).
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Fields.h"
+#include "game/battle/BattleMatch.h"
+
+namespace klonky {
+
+class BattleHarness;
+class BattleHud;
+class BattleScreen;
+class Game;
+class Label;
+struct ItemContent;
+struct MonsterContent;
+
+class QuickPlay : public Behaviour<QuickPlay> {
+  public:
+    QuickPlay();
+    ~QuickPlay() override;
+    // Nothing is declared: a copy plays nothing, the harness and the panel belong to the
+    // scene's one battle.
+    static const FieldList<QuickPlay>& Fields();
+
+    // Builds the result panel on this object (the battle's canvas) and the harness that plays
+    // on `screen`. `stage`: the template its battles are fought on. The content must outlive it.
+    void Build(Game& game, const MonsterContent& monsters, const ItemContent& items,
+               BattleScreen& screen, BattleHud& hud, const GameObject& stage);
+    // False (with a log line) for a species the content does not have.
+    bool Play(const BattleMatch& match);
+    BattleHarness& Harness() { return *harness; }
+
+    // The scene going (the game quitting) takes the harness with it, while the screen it
+    // points to is still there.
+    void OnDestroy() override;
+
+  private:
+    void ShowResult(bool won);
+
+    BattleMatch match;
+    std::unique_ptr<BattleHarness> harness;
+    BattleHud* hud = nullptr;
+    GameObject* resultPanel = nullptr;
+    Label* resultTitle = nullptr;
+    Label* resultLine = nullptr;
+    Subscription finished;
+    Subscription again;
+    Subscription back;
+    Subscription developmentKey;
+};
+
+}  // namespace klonky
