@@ -173,7 +173,7 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
         {"basic attack with a cooldown", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Gary")["Moves"][0] = "shell_up"; }, "(Gary)", "Moves"},
         {"unknown look part", MonsterContent::BREEDS_FILE,
-         [](json& r) { SpeciesNamed(r, "Lola")["Look"]["Tail"] = "Fluffy"; }, "(Lola) Look", "Tail"},
+         [](json& r) { SpeciesNamed(r, "Lola")["Look"]["Tail"] = "Fluffy"; }, "(Lola).Look", "Tail"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
