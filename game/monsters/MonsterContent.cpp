@@ -479,7 +479,10 @@ MonsterContent LoadMonsterContent(const std::filesystem::path& contentDir, const
 
 std::string ValidateMonsterContent(const std::filesystem::path& contentDir) {
     ProgressionTables tables = LoadProgressionTables(contentDir);
-    MonsterContent content = LoadMonsterContent(contentDir, tables.XPPerLevel);
+    return DescribeMonsterContent(LoadMonsterContent(contentDir, tables.XPPerLevel));
+}
+
+std::string DescribeMonsterContent(const MonsterContent& content) {
     return std::to_string(content.Species.size()) + " species, " + std::to_string(content.Moves.size()) + " moves, " +
            std::to_string(content.StatusEffects.size()) + " status effects";
 }

@@ -73,7 +73,10 @@ ProgressionTables LoadProgressionTables(const std::filesystem::path& contentDir)
 }
 
 std::string ValidateProgressionTables(const std::filesystem::path& contentDir) {
-    ProgressionTables tables = LoadProgressionTables(contentDir);
+    return DescribeProgressionTables(LoadProgressionTables(contentDir));
+}
+
+std::string DescribeProgressionTables(const ProgressionTables& tables) {
     return std::to_string(tables.XPPerLevel.size()) + " monster XP levels, player XP curve with " +
            std::to_string(tables.PlayerLevelXP.Length()) + " keys";
 }
