@@ -80,6 +80,10 @@ TEST_F(BadProgressionTablesTest, EachProblemNamesItsPlace) {
         {Table(Levels(61), R"([{"time": 1e9, "value": 100}])"), "PlayerLevelXP[0]", "time"},
         {Table(Levels(61), R"([{"time": 1, "value": 100, "outTangent": "steep"}])"), "PlayerLevelXP[0]",
          "outTangent"},
+        // Misspelt names would otherwise be skipped without a word.
+        {Table(Levels(61), R"([{"time": 1, "value": 100, "outTangnet": 2}])"), "PlayerLevelXP[0]", "outTangnet"},
+        {R"({"XPPerLevel": )" + Levels(61) + R"(, "PlayerLevelXP": )" + goodKeys + R"(, "XPPerLvl": []})", "",
+         "XPPerLvl"},
         // Positive keys, but the tangents swing the curve below 1 between them.
         {Table(Levels(61), R"([{"time": 1, "value": 100, "outTangent": -400},
                                 {"time": 3, "value": 100, "inTangent": 400}])"),
