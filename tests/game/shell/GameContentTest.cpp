@@ -13,6 +13,15 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
+struct BrokenCase {
+    const char* what;
+    std::string file;
+    std::function<void(json&)> change;
+    std::string entry;  // a part of the entry text
+    std::string field;
+    std::string problem;  // a part of the problem text
+};
+
 // A copy of the shipped content that each case breaks in one file.
 class GameContentTest : public ::testing::Test {
   protected:
@@ -35,6 +44,19 @@ class GameContentTest : public ::testing::Test {
         throw std::logic_error("no entry " + name);
     }
 
+    // The error loading a fresh copy with the case's change, which must be refused.
+    ContentError Refusal(const BrokenCase& c) {
+        FreshCopy();
+        Edit(c.file, c.change);
+        try {
+            LoadGameContent(dir);
+        } catch (const ContentError& e) {
+            return e;
+        }
+        ADD_FAILURE() << "the broken content was accepted";
+        return ContentError("", "", "", "");
+    }
+
     fs::path dir;
 };
 
@@ -45,15 +67,6 @@ TEST_F(GameContentTest, TheShippedContentLoadsInOnePassStagesIncluded) {
     EXPECT_THAT(ValidateGameContent(dir),
                 ::testing::HasSubstr(std::to_string(content.stages.Stages.size()) + " stages, "));
 }
-
-struct BrokenCase {
-    const char* what;
-    std::string file;
-    std::function<void(json&)> change;
-    std::string entry;  // a part of the entry text
-    std::string field;
-    std::string problem;  // a part of the problem text
-};
 
 // Names that point into another file (or another table of the same file) are checked at
 // load, with the place of the name that does not resolve.
@@ -92,17 +105,11 @@ TEST_F(GameContentTest, AReferenceToAnUnknownNameIsRefusedWhereItIsWritten) {
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
-        FreshCopy();
-        Edit(c.file, c.change);
-        try {
-            LoadGameContent(dir);
-            ADD_FAILURE() << "the broken content was accepted";
-        } catch (const ContentError& e) {
-            EXPECT_EQ(e.file, c.file);
-            EXPECT_THAT(e.entry, ::testing::HasSubstr(c.entry));
-            EXPECT_EQ(e.field, c.field) << e.what();
-            EXPECT_THAT(e.problem, ::testing::HasSubstr(c.problem));
-        }
+        ContentError e = Refusal(c);
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_THAT(e.entry, ::testing::HasSubstr(c.entry));
+        EXPECT_EQ(e.field, c.field) << e.what();
+        EXPECT_THAT(e.problem, ::testing::HasSubstr(c.problem));
     }
 }
 
@@ -138,17 +145,11 @@ TEST_F(GameContentTest, ABrokenStageIsRefusedWithItsPlace) {
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
-        FreshCopy();
-        Edit(c.file, c.change);
-        try {
-            LoadGameContent(dir);
-            ADD_FAILURE() << "the broken content was accepted";
-        } catch (const ContentError& e) {
-            EXPECT_EQ(e.file, c.file);
-            EXPECT_EQ(e.entry, c.entry);
-            EXPECT_EQ(e.field, c.field) << e.what();
-            EXPECT_THAT(e.problem, ::testing::HasSubstr(c.problem));
-        }
+        ContentError e = Refusal(c);
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_EQ(e.entry, c.entry);
+        EXPECT_EQ(e.field, c.field) << e.what();
+        EXPECT_THAT(e.problem, ::testing::HasSubstr(c.problem));
     }
 }
 
