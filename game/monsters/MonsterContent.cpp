@@ -1,7 +1,6 @@
 #include "game/monsters/MonsterContent.h"
 
 #include <algorithm>
-#include <cmath>
 #include <set>
 
 #include "engine/content/ContentObject.h"
