@@ -173,8 +173,8 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
         {"basic attack with a cooldown", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Gary")["Moves"][0] = "shell_up"; }, "(Gary)", "Moves"},
         {"misspelt attack effect field", MonsterContent::MOVES_FILE,
-         [](json& r) { MoveNamed(r, "rampage_red")["AttackEffect"][0]["Delay"] = 0.5; }, "(rampage_red).AttackEffect[0]",
-         "Delay"},
+         [](json& r) { MoveNamed(r, "rampage_red")["AttackEffect"][0]["Delay"] = 0.5; },
+         "(rampage_red).AttackEffect[0]", "Delay"},
         {"unknown look part", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Lola")["Look"]["Tail"] = "Fluffy"; }, "(Lola).Look", "Tail"},
     };
