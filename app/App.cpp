@@ -22,7 +22,6 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
-#include "game/battle/stage/StageContent.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/QuickPlay.h"
@@ -97,10 +96,8 @@ int RunApp(const std::vector<std::string>& args) {
         }
     }
     GameContent content;
-    StageContent stages;
     try {
         content = LoadGameContent(contentDir);
-        stages = LoadStageContent(contentDir);
     } catch (const ContentError& e) {
         std::cerr << "klonky: content error: " << e.what() << "\n";
         return 1;
@@ -114,7 +111,7 @@ int RunApp(const std::vector<std::string>& args) {
         std::cout << ResultsLine(result) << "\n" << SpeedLine(result) << "\n";
         return 0;
     }
-    if (options.botBattles >= 0) return RunBotBattles(options, content, stages);
+    if (options.botBattles >= 0) return RunBotBattles(options, content);
     if (options.seed) Random::SeedAll(*options.seed);
     if (options.clockStart) Clock::UseFakeTime(*DateTime::Parse(*options.clockStart));
     if (options.headless) QuitSignals::Install();  // a window hears them through SDL
@@ -153,7 +150,7 @@ int RunApp(const std::vector<std::string>& args) {
         return 1;
     }
     // Every run starts the real game scene, then shows what it was asked for.
-    GameSceneHandles scene = BuildGameScene(game, content, stages);
+    GameSceneHandles scene = BuildGameScene(game, content);
     if (options.gallery) {
         BuildGallery(game);
     } else if (match) {

@@ -20,7 +20,6 @@
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleMatch.h"
 #include "game/battle/BattleScreen.h"
-#include "game/battle/stage/StageContent.h"
 #include "game/monsters/MonsterBreed.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
@@ -94,8 +93,8 @@ class TapBot {
     double nextTapAt = 0.0;
 };
 
-BotBattle PlayOne(const GameContent& content, const StageContent& stages, const BattleMatch& match,
-                  uint64_t seed, float step, const std::filesystem::path& dataDir) {
+BotBattle PlayOne(const GameContent& content, const BattleMatch& match, uint64_t seed, float step,
+                  const std::filesystem::path& dataDir) {
     BotBattle result;
     result.match = match;
     Random::SeedAll(seed);
@@ -107,7 +106,7 @@ BotBattle PlayOne(const GameContent& content, const StageContent& stages, const 
     Game game(std::move(store));
     HeadlessFrontEnd frontEnd(game, {.deltaTime = step});
     UiSystem ui(&frontEnd.GetPresentation());
-    GameSceneHandles scene = BuildGameScene(game, content, stages);
+    GameSceneHandles scene = BuildGameScene(game, content);
     BattleHarness& harness = scene.quickPlay->Harness();
     Subscription finished = harness.BattleFinished.Subscribe(
         [&result](const BattleHarness::Outcome&) { result.finished = true; });
@@ -123,8 +122,7 @@ BotBattle PlayOne(const GameContent& content, const StageContent& stages, const 
 
 }  // namespace
 
-int RunBotBattles(const LaunchOptions& options, const GameContent& content,
-                  const StageContent& stages) {
+int RunBotBattles(const LaunchOptions& options, const GameContent& content) {
     Log::SetConsoleLevel(LogLevel::Warning);
     BattleOption battleOption = ReadBattleOption(options, content.monsters);
     if (battleOption.refused) return 2;
@@ -141,7 +139,7 @@ int RunBotBattles(const LaunchOptions& options, const GameContent& content,
         BattleMatch match = fixed ? *fixed : RandomMatch(content.monsters, picker);
         BotBattle battle;
         try {
-            battle = PlayOne(content, stages, match, battleSeed, step, options.dataDir);
+            battle = PlayOne(content, match, battleSeed, step, options.dataDir);
         } catch (const StoreOpenError& e) {
             std::cerr << "klonky: " << e.what() << "\n";
             return 1;

@@ -7,9 +7,7 @@ namespace klonky {
 
 struct GameContent;
 struct LaunchOptions;
-struct StageContent;
 
-int RunBotBattles(const LaunchOptions& options, const GameContent& content,
-                  const StageContent& stages);
+int RunBotBattles(const LaunchOptions& options, const GameContent& content);
 
 }  // namespace klonky

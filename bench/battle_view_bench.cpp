@@ -13,7 +13,6 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleHarness.h"
-#include "game/battle/stage/StageContent.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/QuickPlay.h"
@@ -25,17 +24,13 @@ const GameContent& Loaded() {
     static const GameContent content = LoadGameContent(Content::DefaultDirectory());
     return content;
 }
-const StageContent& Stages() {
-    static const StageContent stages = LoadStageContent(Content::DefaultDirectory());
-    return stages;
-}
 
 // Everything `klonky --battle` builds, headless.
 struct BattleOnScreen {
     explicit BattleOnScreen(bool pixels)
         : frontEnd(game, HeadlessFrontEnd::Settings{{540, 960}, pixels, 1.0f / 60.0f}),
           ui(&frontEnd.GetPresentation()) {
-        handles = BuildGameScene(game, Loaded(), Stages());
+        handles = BuildGameScene(game, Loaded());
         handles.ShowBattle(BattleMatch{{CharacterId::Barney, 8}, {CharacterId::Kong, 8}});
         world = std::make_unique<WorldPass>(frontEnd.GetPresentation(), game.GetScene());
     }
@@ -74,7 +69,6 @@ BENCHMARK(BattleFrameNull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 void BattleStartUpToFirstFrame(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Error);
     Loaded();
-    Stages();
     for (auto _ : state) {
         BattleOnScreen battle(true);
         battle.frontEnd.StepFrame();

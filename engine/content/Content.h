@@ -1,6 +1,7 @@
 #pragma once
-// Reading content files: JSON under the content directory, checked as it is read. Every
-// problem becomes one ContentError naming the file, the entry, the field and what is wrong.
+// Reading content files: JSON under the content directory, checked as it is read (field by
+// field through ContentObject). Every problem becomes one ContentError naming the file, the
+// entry, the field and what is wrong.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -28,27 +29,6 @@ std::filesystem::path DefaultDirectory();
 
 // Parses dir/relativeFile; a missing or malformed file throws ContentError.
 nlohmann::json LoadJson(const std::filesystem::path& dir, const std::string& relativeFile);
-
-const nlohmann::json& Require(const nlohmann::json& object, std::string_view field,
-                              const ContentPlace& place);
-int32_t RequireInt(const nlohmann::json& object, std::string_view field, const ContentPlace& place);
-float RequireFloat(const nlohmann::json& object, std::string_view field, const ContentPlace& place);
-bool RequireBool(const nlohmann::json& object, std::string_view field, const ContentPlace& place);
-std::string RequireString(const nlohmann::json& object, std::string_view field,
-                          const ContentPlace& place);
-const nlohmann::json& RequireArray(const nlohmann::json& object, std::string_view field,
-                                   const ContentPlace& place);
-const nlohmann::json& RequireObject(const nlohmann::json& object, std::string_view field,
-                                    const ContentPlace& place);
-
-int32_t OptionalInt(const nlohmann::json& object, std::string_view field, int32_t fallback,
-                    const ContentPlace& place);
-float OptionalFloat(const nlohmann::json& object, std::string_view field, float fallback,
-                    const ContentPlace& place);
-bool OptionalBool(const nlohmann::json& object, std::string_view field, bool fallback,
-                  const ContentPlace& place);
-std::string OptionalString(const nlohmann::json& object, std::string_view field,
-                           std::string_view fallback, const ContentPlace& place);
 
 [[noreturn]] void Fail(const ContentPlace& place, std::string_view field, std::string_view problem);
 }  // namespace Content

@@ -1,54 +1,15 @@
 #include "game/items/ItemContent.h"
 
-#include <set>
-
-#include "engine/content/Content.h"
+#include "engine/content/ContentObject.h"
 #include "game/items/ItemKinds.h"
 
 namespace klonky {
 namespace {
 
-using nlohmann::json;
-
-const std::set<std::string> FIELDS = {"Kind",
-                                      "Name",
-                                      "Description",
-                                      "Cost",
-                                      "X5Cost",
-                                      "CostsGems",
-                                      "Icon",
-                                      "StatusEffectOnMe",
-                                      "StatusEffectOnEnemy",
-                                      "PlayerLevelNeeded",
-                                      "InBattleList",
-                                      "Achievement",
-                                      "Sound",
-                                      "EffectOnMe",
-                                      "EffectOnEnemy",
-                                      "HealAmount"};
-
-std::optional<StatusEffect> StatusRecord(const json& o, std::string_view field,
-                                         const std::map<std::string, StatusEffect>& effects,
-                                         const ContentPlace& place) {
-    if (!o.contains(field)) return std::nullopt;
-    std::string name = Content::RequireString(o, field, place);
-    auto it = effects.find(name);
-    if (it == effects.end())
-        Content::Fail(place, field, "\"" + name + "\" is not a known status effect");
-    return it->second;
-}
-
-std::vector<StatusEffects> Visuals(const json& o, std::string_view field,
-                                   const ContentPlace& place) {
-    std::vector<StatusEffects> list;
-    if (!o.contains(field)) return list;
-    for (const json& entry : Content::RequireArray(o, field, place)) {
-        std::optional<StatusEffects> visual;
-        if (entry.is_string()) visual = ParseStatusEffects(entry.get<std::string>());
-        if (!visual) Content::Fail(place, field, "must list visual names such as \"HEAL\"");
-        list.push_back(*visual);
-    }
-    return list;
+std::optional<StatusEffect> StatusRecord(const ContentObject& o, std::string_view field,
+                                         const std::map<std::string, StatusEffect>& effects) {
+    if (!o.Has(field)) return std::nullopt;
+    return o.Reference(field, effects, "a known status effect");
 }
 
 // The status kinds test for their record by name, so the record must carry that name.
@@ -60,60 +21,53 @@ void CheckNamedRecord(const Item& item, const std::optional<StatusEffect>& recor
                           std::string(wanted) + "\"");
 }
 
-std::unique_ptr<Item> ReadItem(const json& o, const std::map<std::string, StatusEffect>& effects,
-                               const ContentPlace& place) {
-    if (!o.is_object()) Content::Fail(place, "", "must be an object");
-    for (const auto& [field, value] : o.items())
-        if (!FIELDS.contains(field)) Content::Fail(place, field, "is not a known field");
-    std::string kind = Content::RequireString(o, "Kind", place);
+std::unique_ptr<Item> ReadItem(const ContentObject& o,
+                               const std::map<std::string, StatusEffect>& effects) {
+    o.RejectUnknownFields({"Kind", "Name", "Description", "Cost", "X5Cost", "CostsGems", "Icon",
+                           "StatusEffectOnMe", "StatusEffectOnEnemy", "PlayerLevelNeeded",
+                           "InBattleList", "Achievement", "Sound", "EffectOnMe", "EffectOnEnemy",
+                           "HealAmount"});
+    std::string kind = o.Required<std::string>("Kind");
     std::unique_ptr<Item> item = MakeItemOfKind(kind);
-    if (!item) Content::Fail(place, "Kind", "\"" + kind + "\" is not an item kind");
-    std::string name = Content::RequireString(o, "Name", place);
-    if (name.empty()) Content::Fail(place, "Name", "must not be empty");
+    if (!item) o.Fail("Kind", "\"" + kind + "\" is not an item kind");
+    std::string name = o.Required<std::string>("Name");
+    if (name.empty()) o.Fail("Name", "must not be empty");
     item->SetDisplayName(name);
-    item->Description = Content::OptionalString(o, "Description", "", place);
-    item->Cost = Content::RequireInt(o, "Cost", place);
-    item->X5Cost = Content::RequireInt(o, "X5Cost", place);
-    if (item->Cost < 0 || item->X5Cost < 0)
-        Content::Fail(place, "Cost", "prices must not be negative");
-    item->CostsGems = Content::RequireBool(o, "CostsGems", place);
-    item->Icon = Content::OptionalString(o, "Icon", "", place);
-    item->StatusEffectOnMe = StatusRecord(o, "StatusEffectOnMe", effects, place);
-    item->StatusEffectOnEnemy = StatusRecord(o, "StatusEffectOnEnemy", effects, place);
-    item->PlayerLevelNeeded = Content::OptionalInt(o, "PlayerLevelNeeded", 0, place);
-    item->InBattleList = Content::OptionalBool(o, "InBattleList", true, place);
-    std::string achievement = Content::OptionalString(o, "Achievement", "NONE", place);
-    auto type = ACHIEVEMENT_TYPE_NAMES.Parse(achievement);
-    if (!type)
-        Content::Fail(place, "Achievement", "\"" + achievement + "\" is not an achievement type");
-    item->achievementIfUsed = *type;
-    if (o.contains("Sound")) {
-        std::string sound = Content::RequireString(o, "Sound", place);
-        item->SoundWhenUsed = ClipFromName(sound);
-        if (!item->SoundWhenUsed)
-            Content::Fail(place, "Sound", "\"" + sound + "\" is not a known sound");
-    }
-    item->EffectOnMe = Visuals(o, "EffectOnMe", place);
-    item->EffectOnEnemy = Visuals(o, "EffectOnEnemy", place);
+    item->Description = o.Optional<std::string>("Description", "");
+    item->Cost = o.Required<int32_t>("Cost");
+    item->X5Cost = o.Required<int32_t>("X5Cost");
+    if (item->Cost < 0 || item->X5Cost < 0) o.Fail("Cost", "prices must not be negative");
+    item->CostsGems = o.Required<bool>("CostsGems");
+    item->Icon = o.Optional<std::string>("Icon", "");
+    item->StatusEffectOnMe = StatusRecord(o, "StatusEffectOnMe", effects);
+    item->StatusEffectOnEnemy = StatusRecord(o, "StatusEffectOnEnemy", effects);
+    item->PlayerLevelNeeded = o.Optional<int32_t>("PlayerLevelNeeded", 0);
+    item->InBattleList = o.Optional<bool>("InBattleList", true);
+    item->achievementIfUsed = o.OptionalEnum("Achievement", ACHIEVEMENT_TYPE_NAMES,
+                                             "an achievement type", AchievementType::NONE);
+    if (o.Has("Sound")) item->SoundWhenUsed = o.Enum("Sound", ClipFromName, "a known sound");
+    item->EffectOnMe = o.EnumList("EffectOnMe", ParseStatusEffects, "a visual such as \"HEAL\"");
+    item->EffectOnEnemy =
+        o.EnumList("EffectOnEnemy", ParseStatusEffects, "a visual such as \"HEAL\"");
     if (auto* potion = dynamic_cast<HealthPotionItem*>(item.get())) {
         potion->HEAL_AMOUNT =
-            Content::OptionalInt(o, "HealAmount", HealthPotionItem::DEFAULT_HEAL_AMOUNT, place);
-        if (potion->HEAL_AMOUNT <= 0) Content::Fail(place, "HealAmount", "must be above 0");
-    } else if (o.contains("HealAmount")) {
-        Content::Fail(place, "HealAmount", "only health potions heal");
+            o.Optional<int32_t>("HealAmount", HealthPotionItem::DEFAULT_HEAL_AMOUNT);
+        if (potion->HEAL_AMOUNT <= 0) o.Fail("HealAmount", "must be above 0");
+    } else if (o.Has("HealAmount")) {
+        o.Fail("HealAmount", "only health potions heal");
     }
     if (dynamic_cast<ShieldItem*>(item.get()))
         CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe", ShieldItem::EFFECT_NAME,
-                         place);
+                         o.Place());
     if (dynamic_cast<PoisonItem*>(item.get()))
         CheckNamedRecord(*item, item->StatusEffectOnEnemy, "StatusEffectOnEnemy",
-                         PoisonItem::EFFECT_NAME, place);
+                         PoisonItem::EFFECT_NAME, o.Place());
     if (dynamic_cast<BerserkItem*>(item.get()))
         CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe",
-                         BerserkItem::EFFECT_NAME, place);
+                         BerserkItem::EFFECT_NAME, o.Place());
     if (dynamic_cast<CriticalHitItem*>(item.get()))
         CheckNamedRecord(*item, item->StatusEffectOnMe, "StatusEffectOnMe",
-                         CriticalHitItem::EFFECT_NAME, place);
+                         CriticalHitItem::EFFECT_NAME, o.Place());
     return item;
 }
 
@@ -151,32 +105,25 @@ Item* ItemContent::Find(std::string_view displayName) const {
 
 ItemContent LoadItemContent(const std::filesystem::path& contentDir,
                             const std::map<std::string, StatusEffect>& statusEffects) {
-    json root = Content::LoadJson(contentDir, ItemContent::ITEMS_FILE);
-    ContentPlace top{ItemContent::ITEMS_FILE, ""};
-    if (!root.is_object()) Content::Fail(top, "", "must be an object");
-    for (const auto& [field, value] : root.items())
-        if (field != "Items" && field != "PotionPrefab")
-            Content::Fail(top, field, "is not a known field");
+    nlohmann::json document = Content::LoadJson(contentDir, ItemContent::ITEMS_FILE);
+    ContentObject root(document, {ItemContent::ITEMS_FILE, ""});
+    root.RejectUnknownFields({"Items", "PotionPrefab"});
+    const ContentPlace& top = root.Place();
     ItemContent content;
-    const json& list = Content::RequireArray(root, "Items", top);
     std::vector<ContentPlace> places;
-    for (size_t i = 0; i < list.size(); ++i) {
-        std::string label =
-            list[i].is_object() && list[i].contains("Name") && list[i]["Name"].is_string()
-                ? " (" + list[i]["Name"].get<std::string>() + ")"
-                : "";
-        ContentPlace place{ItemContent::ITEMS_FILE, "Items[" + std::to_string(i) + "]" + label};
-        std::unique_ptr<Item> item = ReadItem(list[i], statusEffects, place);
+    for (ContentObject& o : root.Objects("Items")) {
+        if (o.Json().contains("Name") && o.Json()["Name"].is_string())
+            o.Label(o.Json()["Name"].get<std::string>());
+        std::unique_ptr<Item> item = ReadItem(o, statusEffects);
         // The name is the store key of the amount owned: two items must never share it.
-        if (content.Find(item->DisplayName()))
-            Content::Fail(place, "Name", "is used by an earlier item");
+        if (content.Find(item->DisplayName())) o.Fail("Name", "is used by an earlier item");
         content.ItemPrefabs.push_back(std::move(item));
-        places.push_back(std::move(place));
+        places.push_back(o.Place());
     }
-    std::string potion = Content::RequireString(root, "PotionPrefab", top);
-    content.PotionPrefab = dynamic_cast<HealthPotionItem*>(content.Find(potion));
-    if (!content.PotionPrefab)
-        Content::Fail(top, "PotionPrefab", "\"" + potion + "\" is not a health potion");
+    auto findPotion = [&](const std::string& name) {
+        return dynamic_cast<HealthPotionItem*>(content.Find(name));
+    };
+    content.PotionPrefab = root.Reference("PotionPrefab", findPotion, "a health potion");
     CheckTutorialPotion(content, places);
     RequireNamedKind<XPUpItem>(content, ItemContent::XP_UP_NAME, top);
     RequireNamedKind<LargeXPUpItem>(content, ItemContent::LARGE_XP_UP_NAME, top);

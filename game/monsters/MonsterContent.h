@@ -37,8 +37,9 @@ struct MonsterContent {
 MonsterContent LoadMonsterContent(const std::filesystem::path& contentDir,
                                   const std::vector<int32_t>& xpPerLevel);
 
-// For --validate-content: loads the XP table and the monster content and answers
-// "30 species, N moves, M status effects". Throws ContentError.
+// "30 species, N moves, M status effects", for --validate-content.
+std::string DescribeMonsterContent(const MonsterContent& content);
+// Loads the XP table and the monster content and describes them. Throws ContentError.
 std::string ValidateMonsterContent(const std::filesystem::path& contentDir);
 
 // A species' template: an inactive object holding its Monster, ready to be copied into a

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "engine/content/Content.h"
+#include "engine/content/ContentObject.h"
 
 namespace klonky {
 namespace {
 
 std::vector<int32_t> ReadXPPerLevel(const nlohmann::json& root) {
     ContentPlace place{ProgressionTables::FILE, "XPPerLevel"};
-    const nlohmann::json& list = Content::RequireArray(root, "XPPerLevel", place);
+    const nlohmann::json& list = ContentObject(root, place).List("XPPerLevel");
     if (list.size() < ProgressionTables::MIN_XP_LEVELS)
         Content::Fail(place, "XPPerLevel",
                       "has " + std::to_string(list.size()) + " levels; at least " +
@@ -27,23 +27,23 @@ std::vector<int32_t> ReadXPPerLevel(const nlohmann::json& root) {
     return xp;
 }
 
-AnimationCurve ReadPlayerLevelXP(const nlohmann::json& root) {
+AnimationCurve ReadPlayerLevelXP(const ContentObject& root) {
     ContentPlace place{ProgressionTables::FILE, "PlayerLevelXP"};
-    const nlohmann::json& list = Content::RequireArray(root, "PlayerLevelXP", place);
+    std::vector<ContentObject> list = root.Objects("PlayerLevelXP");
     if (list.empty()) Content::Fail(place, "PlayerLevelXP", "has no keys");
     std::vector<Keyframe> keys;
-    for (size_t i = 0; i < list.size(); ++i) {
-        ContentPlace at{ProgressionTables::FILE, "PlayerLevelXP[" + std::to_string(i) + "]"};
+    for (const ContentObject& o : list) {
+        o.RejectUnknownFields({"time", "value", "inTangent", "outTangent"});
         Keyframe key;
-        key.Time = Content::RequireFloat(list[i], "time", at);
-        key.Value = Content::RequireFloat(list[i], "value", at);
-        if (list[i].contains("inTangent")) key.InTangent = Content::RequireFloat(list[i], "inTangent", at);
-        if (list[i].contains("outTangent")) key.OutTangent = Content::RequireFloat(list[i], "outTangent", at);
+        key.Time = o.Required<float>("time");
+        key.Value = o.Required<float>("value");
+        if (o.Has("inTangent")) key.InTangent = o.Required<float>("inTangent");
+        if (o.Has("outTangent")) key.OutTangent = o.Required<float>("outTangent");
         if (!(key.Time >= 0.0f && key.Time <= ProgressionTables::MAX_KEY_TIME))
-            Content::Fail(at, "time", "must be from 0 to 100000");
+            o.Fail("time", "must be from 0 to 100000");
         if (!keys.empty() && !(key.Time > keys.back().Time))
-            Content::Fail(at, "time", "must be later than the previous key's time");
-        if (!(key.Value > 0.0f)) Content::Fail(at, "value", "must be above 0");
+            o.Fail("time", "must be later than the previous key's time");
+        if (!(key.Value > 0.0f)) o.Fail("value", "must be above 0");
         keys.push_back(key);
     }
     AnimationCurve curve(std::move(keys));
@@ -63,17 +63,20 @@ AnimationCurve ReadPlayerLevelXP(const nlohmann::json& root) {
 }  // namespace
 
 ProgressionTables LoadProgressionTables(const std::filesystem::path& contentDir) {
-    nlohmann::json root = Content::LoadJson(contentDir, ProgressionTables::FILE);
-    if (!root.is_object())
-        Content::Fail({ProgressionTables::FILE, ""}, "", "must hold an object");
+    nlohmann::json document = Content::LoadJson(contentDir, ProgressionTables::FILE);
+    ContentObject root(document, {ProgressionTables::FILE, ""});
+    root.RejectUnknownFields({"XPPerLevel", "PlayerLevelXP"});
     ProgressionTables tables;
-    tables.XPPerLevel = ReadXPPerLevel(root);
+    tables.XPPerLevel = ReadXPPerLevel(document);
     tables.PlayerLevelXP = ReadPlayerLevelXP(root);
     return tables;
 }
 
 std::string ValidateProgressionTables(const std::filesystem::path& contentDir) {
-    ProgressionTables tables = LoadProgressionTables(contentDir);
+    return DescribeProgressionTables(LoadProgressionTables(contentDir));
+}
+
+std::string DescribeProgressionTables(const ProgressionTables& tables) {
     return std::to_string(tables.XPPerLevel.size()) + " monster XP levels, player XP curve with " +
            std::to_string(tables.PlayerLevelXP.Length()) + " keys";
 }

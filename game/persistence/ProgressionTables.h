@@ -25,8 +25,9 @@ struct ProgressionTables {
 // Throws ContentError naming the file, entry, field and problem.
 ProgressionTables LoadProgressionTables(const std::filesystem::path& contentDir);
 
-// Loads and checks; returns the summary for --validate-content, e.g.
-// "100 monster XP levels, player XP curve with 12 keys". Throws ContentError.
+// The summary for --validate-content, e.g. "100 monster XP levels, player XP curve with 12 keys".
+std::string DescribeProgressionTables(const ProgressionTables& tables);
+// Loads, checks and describes. Throws ContentError.
 std::string ValidateProgressionTables(const std::filesystem::path& contentDir);
 
 }  // namespace klonky

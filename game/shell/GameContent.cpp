@@ -9,15 +9,17 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir) {
     content.items = LoadItemContent(contentDir, content.monsters.StatusEffects);
     content.enemyControllers =
         LoadEnemyAIContent(contentDir, content.items, content.monsters.Moves);
+    content.stages = LoadStageContent(contentDir);
     return content;
 }
 
 std::string ValidateGameContent(const std::filesystem::path& contentDir) {
     GameContent content = LoadGameContent(contentDir);
-    return ValidateMonsterContent(contentDir) + ", " +
+    return DescribeMonsterContent(content.monsters) + ", " +
            std::to_string(content.items.ItemPrefabs.size()) + " items, " +
            std::to_string(content.enemyControllers.Controllers.size()) + " enemy controllers, " +
-           ValidateProgressionTables(contentDir);
+           std::to_string(content.stages.Stages.size()) + " stages, " +
+           DescribeProgressionTables(content.progression);
 }
 
 }  // namespace klonky

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/battle/EnemyAIContent.h"
+#include "game/battle/stage/StageContent.h"
 #include "game/items/ItemContent.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
@@ -17,11 +18,13 @@ struct GameContent {
     MonsterContent monsters;
     ItemContent items;
     EnemyAIContent enemyControllers;
+    StageContent stages;
 };
 
-// Throws ContentError (file, entry, field, problem) at the first problem.
+// Every file, stages included, in one pass; throws ContentError (file, entry, field,
+// problem) at the first problem.
 GameContent LoadGameContent(const std::filesystem::path& contentDir);
-// Loads and checks everything; the one-line summary of what was found.
+// Loads and checks everything once; the one-line summary of what was found.
 std::string ValidateGameContent(const std::filesystem::path& contentDir);
 
 }  // namespace klonky

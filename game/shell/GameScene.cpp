@@ -36,8 +36,7 @@ void BuildLastingObjects(Scene& scene, const GameContent& content) {
 
 // The battle screen (controller) on its canvas, its HUD (view) bound to it, and what its
 // battles copy; it waits hidden until a battle is set up.
-GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
-                                 const StageContent& stages) {
+GameSceneHandles BuildBattleWing(Game& game, const GameContent& content) {
     Scene& scene = game.GetScene();
     GameObject& canvas = scene.CreateObject("Battle");
     canvas.AddComponent<Canvas>();
@@ -58,7 +57,7 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
     BattleHud& hud = BattleHud::Build(battle, items);
 
     // Quick play fights on the first stage; the campaign's rounds will name theirs.
-    const GameObject& stage = BuildStageTemplate(scene, stages.Stages.front(), &templates);
+    const GameObject& stage = BuildStageTemplate(scene, content.stages.Stages.front(), &templates);
     QuickPlay& quickPlay = canvas.AddComponent<QuickPlay>();
     quickPlay.Build(game, content.monsters, content.items, battle, hud, stage);
     return {&battle, &hud, &quickPlay};
@@ -70,10 +69,9 @@ bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
     return quickPlay->Play(match);
 }
 
-GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
-                                const StageContent& stages) {
+GameSceneHandles BuildGameScene(Game& game, const GameContent& content) {
     BuildLastingObjects(game.GetScene(), content);
-    return BuildBattleWing(game, content, stages);
+    return BuildBattleWing(game, content);
 }
 
 }  // namespace klonky

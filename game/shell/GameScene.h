@@ -12,7 +12,6 @@ namespace klonky {
 class BattleHud;
 class BattleScreen;
 class QuickPlay;
-struct StageContent;
 
 // The parts of the built scene an entry point, a script or a test reaches for.
 struct GameSceneHandles {
@@ -25,6 +24,6 @@ struct GameSceneHandles {
 };
 
 // The content must outlive the scene.
-GameSceneHandles BuildGameScene(Game& game, const GameContent& content, const StageContent& stages);
+GameSceneHandles BuildGameScene(Game& game, const GameContent& content);
 
 }  // namespace klonky

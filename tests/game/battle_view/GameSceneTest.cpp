@@ -6,7 +6,6 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/hud/HealthBar.h"
-#include "game/battle/stage/StageContent.h"
 #include "game/monsters/Monster.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
@@ -23,11 +22,7 @@ class GameSceneTest : public ::testing::Test {
         static const GameContent content = LoadGameContent(KLONKY_CONTENT_DIR);
         return content;
     }
-    static const StageContent& Stages() {
-        static const StageContent stages = LoadStageContent(KLONKY_CONTENT_DIR);
-        return stages;
-    }
-    GameSceneHandles Built(Game& game) { return BuildGameScene(game, Content(), Stages()); }
+    GameSceneHandles Built(Game& game) { return BuildGameScene(game, Content()); }
     static void Frames(Game& game, int n) {
         for (int i = 0; i < n; ++i) game.Step(1.0f / 60.0f);
     }

@@ -119,15 +119,15 @@ struct BrokenCase {
 
 TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
     const std::vector<BrokenCase> cases = {
-        {"required field removed", MonsterContent::MOVES_FILE, [](json& r) { MoveNamed(r, "headbutt").erase("moveName"); },
-         "(headbutt)", "moveName"},
-        {"misspelt field", MonsterContent::MOVES_FILE, [](json& r) { MoveNamed(r, "sting")["AttackDamge"] = 3; },
-         "(sting)", "AttackDamge"},
-        {"accuracy above 1", MonsterContent::MOVES_FILE, [](json& r) { MoveNamed(r, "peck")["Accuracy"] = 1.5; },
-         "(peck)", "Accuracy"},
+        {"required field removed", MonsterContent::MOVES_FILE,
+         [](json& r) { MoveNamed(r, "headbutt").erase("moveName"); }, "(headbutt)", "moveName"},
+        {"misspelt field", MonsterContent::MOVES_FILE,
+         [](json& r) { MoveNamed(r, "sting")["AttackDamge"] = 3; }, "(sting)", "AttackDamge"},
+        {"accuracy above 1", MonsterContent::MOVES_FILE,
+         [](json& r) { MoveNamed(r, "peck")["Accuracy"] = 1.5; }, "(peck)", "Accuracy"},
         {"unknown status effect", MonsterContent::MOVES_FILE,
-         [](json& r) { MoveNamed(r, "zap")["EffectOnOpponent"] = json::array({"Frostbite"}); }, "(zap)",
-         "EffectOnOpponent"},
+         [](json& r) { MoveNamed(r, "zap")["EffectOnOpponent"] = json::array({"Frostbite"}); },
+         "(zap)", "EffectOnOpponent"},
         {"opposing pair not mutual", MonsterContent::STATUS_EFFECTS_FILE,
          [](json& r) {
              for (json& e : r["StatusEffects"])
@@ -141,19 +141,24 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
                  if (list[i]["Name"] == "Berserk") list.erase(i);
          },
          "", "StatusEffects"},
-        {"zero duration", MonsterContent::STATUS_EFFECTS_FILE, [](json& r) { r["StatusEffects"][0]["Duration"] = 0; },
-         "StatusEffects[0] (Poison)", "Duration"},
+        {"zero duration", MonsterContent::STATUS_EFFECTS_FILE,
+         [](json& r) { r["StatusEffects"][0]["Duration"] = 0; }, "StatusEffects[0] (Poison)",
+         "Duration"},
         {"exotic species", MonsterContent::BREEDS_FILE,
-         [](json& r) { SpeciesNamed(r, "Kong")["CharacterRarity"] = "EXOTIC"; }, "(Kong)", "CharacterRarity"},
+         [](json& r) { SpeciesNamed(r, "Kong")["CharacterRarity"] = "EXOTIC"; }, "(Kong)",
+         "CharacterRarity"},
         {"species missing", MonsterContent::BREEDS_FILE,
          [](json& r) { r["Species"].erase(r["Species"].size() - 1); }, "", "Species"},
         {"cap beyond the XP table", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Paul")["MaxLevel"] = 99; }, "(Paul)", "MaxLevel"},
         {"cap past the level bound", MonsterContent::BREEDS_FILE,
-         [](json& r) { SpeciesNamed(r, "Paul")["MaxLevel"] = Monster::MAX_SANE_LEVEL + 1; }, "(Paul)", "MaxLevel"},
+         [](json& r) { SpeciesNamed(r, "Paul")["MaxLevel"] = Monster::MAX_SANE_LEVEL + 1; },
+         "(Paul)", "MaxLevel"},
         {"curve span past the level bound", MonsterContent::BREEDS_FILE,
-         [](json& r) { SpeciesNamed(r, "Paul")["DammitTrellMaxLevel"] = Monster::MAX_SANE_LEVEL + 1; }, "(Paul)",
-         "DammitTrellMaxLevel"},
+         [](json& r) {
+             SpeciesNamed(r, "Paul")["DammitTrellMaxLevel"] = Monster::MAX_SANE_LEVEL + 1;
+         },
+         "(Paul)", "DammitTrellMaxLevel"},
         {"XP table past the level bound", ProgressionTables::FILE,
          [](json& r) {
              // One entry more than the highest cap can read (index MAX_SANE_LEVEL + 1).
@@ -162,7 +167,8 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
          },
          "XPPerLevel", "XPPerLevel"},
         {"two species drawn alike", MonsterContent::BREEDS_FILE,
-         [](json& r) { SpeciesNamed(r, "Bernie")["Look"] = SpeciesNamed(r, "Barney")["Look"]; }, "(Bernie)", "Look"},
+         [](json& r) { SpeciesNamed(r, "Bernie")["Look"] = SpeciesNamed(r, "Barney")["Look"]; },
+         "(Bernie)", "Look"},
         {"evolves above the target's cap", MonsterContent::BREEDS_FILE,
          [](json& r) {
              SpeciesNamed(r, "Finn")["EvolutionLevel"] = 20;
@@ -172,8 +178,12 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
          "(Finn)", "EvolutionLevel"},
         {"basic attack with a cooldown", MonsterContent::BREEDS_FILE,
          [](json& r) { SpeciesNamed(r, "Gary")["Moves"][0] = "shell_up"; }, "(Gary)", "Moves"},
+        {"misspelt attack effect field", MonsterContent::MOVES_FILE,
+         [](json& r) { MoveNamed(r, "rampage_red")["AttackEffect"][0]["Delay"] = 0.5; },
+         "(rampage_red).AttackEffect[0]", "Delay"},
         {"unknown look part", MonsterContent::BREEDS_FILE,
-         [](json& r) { SpeciesNamed(r, "Lola")["Look"]["Tail"] = "Fluffy"; }, "(Lola) Look", "Tail"},
+         [](json& r) { SpeciesNamed(r, "Lola")["Look"]["Tail"] = "Fluffy"; }, "(Lola).Look",
+         "Tail"},
     };
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
