@@ -4,10 +4,10 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"
 #include "game/items/ItemKinds.h"
-#include "game/monsters/AudioManager.h"
-#include "game/monsters/BGMManager.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/BGMManager.h"
 
 namespace klonky {
 
