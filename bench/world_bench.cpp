@@ -19,8 +19,8 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
-#include "engine/world/ShowcaseStage.h"
 #include "engine/world/WorldPass.h"
+#include "game/art/ShowcaseStage.h"
 
 namespace klonky {
 namespace {

@@ -3,8 +3,8 @@
 #include "engine/core/Scene.h"
 #include "engine/world/Camera.h"
 #include "engine/world/GroundPlane.h"
-#include "engine/world/MonsterModel.h"
 #include "engine/world/SkyGradient.h"
+#include "game/art/MonsterModel.h"
 
 namespace klonky {
 

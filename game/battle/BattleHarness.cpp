@@ -10,10 +10,10 @@
 #include "game/battle/RevivePanel.h"
 #include "game/items/ItemContent.h"
 #include "game/items/ItemKinds.h"
-#include "game/monsters/BGMManager.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/SaveData.h"
+#include "game/shell/BGMManager.h"
 
 namespace klonky {
 

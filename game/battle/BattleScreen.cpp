@@ -14,11 +14,11 @@
 #include "game/battle/BattleTournament.h"
 #include "game/battle/RevivePanel.h"
 #include "game/items/Item.h"
-#include "game/monsters/BGMManager.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/StatusEffectManager.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/TutorialInfo.h"
+#include "game/shell/BGMManager.h"
 
 namespace klonky {
 

@@ -12,11 +12,11 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStage.h"
 #include "game/battle/EnemyAI.h"
-#include "game/monsters/AudioManager.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/Saturating.h"
 #include "game/monsters/StatusEffectManager.h"
 #include "game/persistence/SaveData.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 namespace {

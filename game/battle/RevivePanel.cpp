@@ -1,13 +1,13 @@
 #include "game/battle/RevivePanel.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RewardedVideo.h"
 #include "game/items/ItemKinds.h"
-#include "game/monsters/BGMManager.h"
-#include "engine/core/NumberFormat.h"
+#include "game/shell/BGMManager.h"
 
 namespace klonky {
 

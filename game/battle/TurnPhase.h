@@ -1,7 +1,7 @@
 #pragma once
 // The battle's state. Every write of the phase on the battle screen also refreshes which
 // buttons take taps.
-#include "game/monsters/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace klonky {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The achievement event types, as items and tournaments name them in their content. The
 // achievement records that count them belong to the platform services.
-#include "game/monsters/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace klonky {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/store/Store.h"
-#include "game/monsters/AudioManager.h"
 #include "game/monsters/Monster.h"
 #include "game/persistence/SaveData.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 

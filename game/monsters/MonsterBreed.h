@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "engine/world/MonsterLook.h"
+#include "game/art/MonsterLook.h"
 #include "game/monsters/CharacterId.h"
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MoveInfo.h"

@@ -5,9 +5,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "game/monsters/AudioManager.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/Saturating.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 namespace {

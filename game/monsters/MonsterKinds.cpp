@@ -2,10 +2,12 @@
 
 #include <array>
 
+#include "engine/core/EnumNames.h"
+
 namespace klonky {
 namespace {
-constexpr std::array<std::string_view, 5> RARITY_NAMES = {"COMMON", "UNCOMMON", "RARE", "EXOTIC",
-                                                          "EPIC"};
+constexpr EnumNames<MonsterRarity, 5> RARITY_NAMES{
+    {"COMMON", "UNCOMMON", "RARE", "EXOTIC", "EPIC"}};
 
 constexpr TypeAdvantage A = TypeAdvantage::Advantage;
 constexpr TypeAdvantage N = TypeAdvantage::Neutral;
@@ -21,14 +23,11 @@ constexpr std::array<std::array<TypeAdvantage, 5>, 5> CHART = {{
 }  // namespace
 
 std::string_view RarityName(MonsterRarity rarity) {
-    auto index = static_cast<size_t>(rarity);
-    return index < RARITY_NAMES.size() ? RARITY_NAMES[index] : std::string_view{};
+    return RARITY_NAMES.Name(rarity);
 }
 
 std::optional<MonsterRarity> ParseRarity(std::string_view name) {
-    for (size_t i = 0; i < RARITY_NAMES.size(); ++i)
-        if (RARITY_NAMES[i] == name) return static_cast<MonsterRarity>(i);
-    return std::nullopt;
+    return RARITY_NAMES.Parse(name);
 }
 
 TypeAdvantage TypeAdvantageOf(MonsterType attacker, MonsterType defender) {

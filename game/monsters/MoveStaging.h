@@ -4,7 +4,7 @@
 // that play these out live with the battle; the move only names them.
 #include <glm/glm.hpp>
 
-#include "game/monsters/EnumNames.h"
+#include "engine/core/EnumNames.h"
 
 namespace klonky {
 

@@ -1,25 +1,34 @@
 #include "game/monsters/StatusEffect.h"
 
-#include <array>
+#include "engine/core/EnumNames.h"
 
 namespace klonky {
 namespace {
-constexpr std::array<std::string_view, 15> NAMES = {
-    "NONE",        "HEAL",      "POISON",     "ATTACK_UP", "ATTACK_DOWN",
-    "DEFENCE_UP",  "DEFENCE_DOWN", "STUN",    "SLEEP",     "SPEED_UP",
-    "SPEED_DOWN",  "HEAL_BLOCK", "LEVEL_UP",  "POISON_DAMAGE", "SHIELD",
-};
+constexpr EnumNames<StatusEffects, 15> NAMES{{
+    "NONE",
+    "HEAL",
+    "POISON",
+    "ATTACK_UP",
+    "ATTACK_DOWN",
+    "DEFENCE_UP",
+    "DEFENCE_DOWN",
+    "STUN",
+    "SLEEP",
+    "SPEED_UP",
+    "SPEED_DOWN",
+    "HEAL_BLOCK",
+    "LEVEL_UP",
+    "POISON_DAMAGE",
+    "SHIELD",
+}};
 }  // namespace
 
 std::string_view StatusEffectsName(StatusEffects effect) {
-    auto index = static_cast<size_t>(effect);
-    return index < NAMES.size() ? NAMES[index] : std::string_view{};
+    return NAMES.Name(effect);
 }
 
 std::optional<StatusEffects> ParseStatusEffects(std::string_view name) {
-    for (size_t i = 0; i < NAMES.size(); ++i)
-        if (NAMES[i] == name) return static_cast<StatusEffects>(i);
-    return std::nullopt;
+    return NAMES.Parse(name);
 }
 
 std::vector<std::string> ApplicationMessages(const StatusEffect& effect, std::string_view sideColor,

@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "game/monsters/AudioManager.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 

@@ -5,9 +5,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
-#include "game/monsters/AudioManager.h"
 #include "game/monsters/MonsterView.h"
 #include "game/monsters/StatusEffectController.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 

@@ -1,20 +1,18 @@
 #include "game/persistence/ColourType.h"
 
-#include <array>
+#include "engine/core/EnumNames.h"
 
 namespace klonky {
 namespace {
-constexpr std::array<std::string_view, 5> NAMES = {"RED", "BLUE", "GREEN", "YELLOW", "PURPLE"};
+constexpr EnumNames<MonsterType, 5> NAMES{{"RED", "BLUE", "GREEN", "YELLOW", "PURPLE"}};
 }
 
 std::string_view MonsterTypeName(MonsterType type) {
-    return NAMES.at(static_cast<size_t>(type));
+    return NAMES.At(type);
 }
 
 std::optional<MonsterType> ParseMonsterType(std::string_view name) {
-    for (size_t i = 0; i < NAMES.size(); ++i)
-        if (NAMES[i] == name) return static_cast<MonsterType>(i);
-    return std::nullopt;
+    return NAMES.Parse(name);
 }
 
 }  // namespace klonky

@@ -3,43 +3,30 @@
 #include <memory>
 #include <string>
 
-#include "game/persistence/BasePref.h"
+#include "game/persistence/TypedPref.h"
 
 namespace klonky {
 
-class LocalPrefsBool final : public BasePref, public std::enable_shared_from_this<LocalPrefsBool> {
-    struct MadeByMake {
-        explicit MadeByMake() = default;
-    };
+class LocalPrefsBool final : public TypedPref<LocalPrefsBool, bool> {
+  public:
+    using TypedPref::TypedPref;
 
-public:
-    // Does not touch the store.
-    static std::shared_ptr<LocalPrefsBool> Make(std::string key, bool defaultValue);
-    LocalPrefsBool(MadeByMake, std::string key, bool defaultValue);
-
-    bool Value() const;
-    void SetValue(bool value);
     // The last value read or written; never the source of a read.
-    bool BoolValue() const { return boolValue; }
-    bool DefaultBoolValue() const { return defaultBoolValue; }
-
-    void Register() override;
-    void InitialiseValue() override;
-    void PutLocalDataIntoCloudData() override;
+    bool BoolValue() const { return LastValue(); }
+    bool DefaultBoolValue() const { return DefaultValue(); }
 
     // "True" or "False".
     std::string ToString() const;
 
 private:
-    mutable bool boolValue = false;
-    bool defaultBoolValue;
+  friend TypedPref;
+  static constexpr EntryType ENTRY_TYPE = EntryType::BOOL;
+  static bool UnreadValue() { return false; }
+  static bool Read(const std::string& key, bool fallback);
+  static void Write(const std::string& key, bool value);
 };
 
-// The bool-first forms come from these by reversal.
-bool operator==(const LocalPrefsBool& a, const LocalPrefsBool& b);
+// The bool-first form comes from this by reversal.
 bool operator==(const LocalPrefsBool& a, bool b);
-
-// Equality of possibly absent preferences: two absent ones are equal, one absent one is not.
-bool PrefsEqual(const LocalPrefsBool* a, const LocalPrefsBool* b);
 
 }  // namespace klonky

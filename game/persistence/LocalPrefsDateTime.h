@@ -5,37 +5,25 @@
 #include <string>
 
 #include "engine/core/DateTime.h"
-#include "game/persistence/BasePref.h"
+#include "game/persistence/TypedPref.h"
 
 namespace klonky {
 
-class LocalPrefsDateTime final : public BasePref,
-                                 public std::enable_shared_from_this<LocalPrefsDateTime> {
-    struct MadeByMake {
-        explicit MadeByMake() = default;
-    };
+// A stored text that is not a date reads as the default (with a warning in the log).
+class LocalPrefsDateTime final : public TypedPref<LocalPrefsDateTime, DateTime> {
+  public:
+    using TypedPref::TypedPref;
 
-public:
-    // Does not touch the store.
-    static std::shared_ptr<LocalPrefsDateTime> Make(std::string key, DateTime defaultValue);
-    LocalPrefsDateTime(MadeByMake, std::string key, DateTime defaultValue);
-
-    // A stored text that is not a date reads as the default (with a warning in the log).
-    DateTime Value() const;
-    void SetValue(DateTime value);
     // The last value read or written; never the source of a read.
-    DateTime DateValue() const { return dateValue; }
-    DateTime DefaultDateValue() const { return defaultDateValue; }
+    DateTime DateValue() const { return LastValue(); }
+    DateTime DefaultDateValue() const { return DefaultValue(); }
 
-    void Register() override;
-    void InitialiseValue() override;
-    void PutLocalDataIntoCloudData() override;
-
-private:
-    mutable DateTime dateValue = DateTime::MinValue();
-    DateTime defaultDateValue = DateTime::MinValue();
+  private:
+    friend TypedPref;
+    static constexpr EntryType ENTRY_TYPE = EntryType::DATETIME;
+    static DateTime UnreadValue() { return DateTime::MinValue(); }
+    static DateTime Read(const std::string& key, DateTime fallback);
+    static void Write(const std::string& key, DateTime value);
 };
-
-bool operator==(const LocalPrefsDateTime& a, const LocalPrefsDateTime& b);
 
 }  // namespace klonky

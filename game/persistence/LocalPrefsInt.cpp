@@ -1,8 +1,7 @@
 #include "game/persistence/LocalPrefsInt.h"
 
-#include "engine/store/Store.h"
-#include "game/persistence/GameSaveData.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/store/Store.h"
 
 namespace klonky {
 namespace {
@@ -11,28 +10,13 @@ int32_t Add(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) + stati
 int32_t Sub(int32_t a, int32_t b) { return Wrap(static_cast<uint32_t>(a) - static_cast<uint32_t>(b)); }
 }  // namespace
 
-std::shared_ptr<LocalPrefsInt> LocalPrefsInt::Make(std::string key, int32_t defaultValue) {
-    auto pref = std::make_shared<LocalPrefsInt>(MadeByMake{}, std::move(key), defaultValue);
-    pref->Register();
-    return pref;
+int32_t LocalPrefsInt::Read(const std::string& key, int32_t fallback) {
+    return Store::Instance().GetInt(key, fallback);
 }
 
-LocalPrefsInt::LocalPrefsInt(MadeByMake, std::string key, int32_t defaultValue)
-    : BasePref(std::move(key), EntryType::INT), defaultIntValue(defaultValue) {}
-
-int32_t LocalPrefsInt::Value() const {
-    intValue = Store::Instance().GetInt(PrefsKey(), defaultIntValue);
-    return intValue;
+void LocalPrefsInt::Write(const std::string& key, int32_t value) {
+    Store::Instance().SetInt(key, value);
 }
-
-void LocalPrefsInt::SetValue(int32_t value) {
-    intValue = value;
-    Store::Instance().SetInt(PrefsKey(), value);
-}
-
-void LocalPrefsInt::Register() { GameSaveData::AddLocalPrefEntry(shared_from_this()); }
-void LocalPrefsInt::InitialiseValue() { SetValue(Value()); }
-void LocalPrefsInt::PutLocalDataIntoCloudData() { SetValue(Value()); }
 
 LocalPrefsInt& LocalPrefsInt::operator++() {
     SetValue(Add(Value(), 1));
@@ -58,16 +42,10 @@ int32_t operator-(const LocalPrefsInt& a, int32_t b) { return Sub(a.Value(), b);
 int32_t operator-(int32_t a, const LocalPrefsInt& b) { return Sub(a, b.Value()); }
 int32_t operator-(const LocalPrefsInt& a, const LocalPrefsInt& b) { return Sub(a.Value(), b.Value()); }
 
-bool operator==(const LocalPrefsInt& a, const LocalPrefsInt& b) { return a.Value() == b.Value(); }
 bool operator==(const LocalPrefsInt& a, int32_t b) { return a.Value() == b; }
 std::strong_ordering operator<=>(const LocalPrefsInt& a, const LocalPrefsInt& b) {
     return a.Value() <=> b.Value();
 }
 std::strong_ordering operator<=>(const LocalPrefsInt& a, int32_t b) { return a.Value() <=> b; }
-
-bool PrefsEqual(const LocalPrefsInt* a, const LocalPrefsInt* b) {
-    if (!a || !b) return a == b;
-    return *a == *b;
-}
 
 }  // namespace klonky

@@ -7,29 +7,17 @@
 #include <string>
 #include <string_view>
 
-#include "game/persistence/BasePref.h"
+#include "game/persistence/TypedPref.h"
 
 namespace klonky {
 
-class LocalPrefsInt final : public BasePref, public std::enable_shared_from_this<LocalPrefsInt> {
-    struct MadeByMake {
-        explicit MadeByMake() = default;
-    };
+class LocalPrefsInt final : public TypedPref<LocalPrefsInt, int32_t> {
+  public:
+    using TypedPref::TypedPref;
 
-public:
-    // Does not touch the store.
-    static std::shared_ptr<LocalPrefsInt> Make(std::string key, int32_t defaultValue);
-    LocalPrefsInt(MadeByMake, std::string key, int32_t defaultValue);
-
-    int32_t Value() const;
-    void SetValue(int32_t value);
     // The last value read or written (-1 before either); never the source of a read.
-    int32_t IntValue() const { return intValue; }
-    int32_t DefaultIntValue() const { return defaultIntValue; }
-
-    void Register() override;
-    void InitialiseValue() override;
-    void PutLocalDataIntoCloudData() override;
+    int32_t IntValue() const { return LastValue(); }
+    int32_t DefaultIntValue() const { return DefaultValue(); }
 
     // Both forms hand back the preference itself: its value lives in the store, so there is
     // no old copy a postfix form could return.
@@ -44,8 +32,11 @@ public:
     int64_t ToLong() const;
 
 private:
-    mutable int32_t intValue = -1;
-    int32_t defaultIntValue;
+  friend TypedPref;
+  static constexpr EntryType ENTRY_TYPE = EntryType::INT;
+  static int32_t UnreadValue() { return -1; }
+  static int32_t Read(const std::string& key, int32_t fallback);
+  static void Write(const std::string& key, int32_t value);
 };
 
 // Sums and differences wrap around at the 32-bit ends, as the stored integer does.
@@ -56,13 +47,10 @@ int32_t operator-(const LocalPrefsInt& a, int32_t b);
 int32_t operator-(int32_t a, const LocalPrefsInt& b);
 int32_t operator-(const LocalPrefsInt& a, const LocalPrefsInt& b);
 
-// The integer-first forms of == and the orderings come from these by reversal.
-bool operator==(const LocalPrefsInt& a, const LocalPrefsInt& b);
+// The integer-first forms of == and the orderings come from these (and the preferences' own
+// ==) by reversal.
 bool operator==(const LocalPrefsInt& a, int32_t b);
 std::strong_ordering operator<=>(const LocalPrefsInt& a, const LocalPrefsInt& b);
 std::strong_ordering operator<=>(const LocalPrefsInt& a, int32_t b);
-
-// Equality of possibly absent preferences: two absent ones are equal, one absent one is not.
-bool PrefsEqual(const LocalPrefsInt* a, const LocalPrefsInt* b);
 
 }  // namespace klonky

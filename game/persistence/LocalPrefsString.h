@@ -4,34 +4,24 @@
 #include <string>
 #include <string_view>
 
-#include "game/persistence/BasePref.h"
+#include "game/persistence/TypedPref.h"
 
 namespace klonky {
 
-class LocalPrefsString final : public BasePref,
-                               public std::enable_shared_from_this<LocalPrefsString> {
-    struct MadeByMake {
-        explicit MadeByMake() = default;
-    };
+class LocalPrefsString final : public TypedPref<LocalPrefsString, std::string, std::string_view> {
+  public:
+    using TypedPref::TypedPref;
 
-public:
-    // Does not touch the store.
-    static std::shared_ptr<LocalPrefsString> Make(std::string key, std::string defaultValue);
-    LocalPrefsString(MadeByMake, std::string key, std::string defaultValue);
-
-    std::string Value() const;
-    void SetValue(std::string_view value);
     // The last value read or written; never the source of a read.
-    const std::string& StringValue() const { return stringValue; }
-    const std::string& DefaultStringValue() const { return defaultStringValue; }
+    const std::string& StringValue() const { return LastValue(); }
+    const std::string& DefaultStringValue() const { return DefaultValue(); }
 
-    void Register() override;
-    void InitialiseValue() override;
-    void PutLocalDataIntoCloudData() override;
-
-private:
-    mutable std::string stringValue;
-    std::string defaultStringValue;
+  private:
+    friend TypedPref;
+    static constexpr EntryType ENTRY_TYPE = EntryType::STRING;
+    static std::string UnreadValue() { return {}; }
+    static std::string Read(const std::string& key, const std::string& fallback);
+    static void Write(const std::string& key, std::string_view value);
 };
 
 // Concatenation appends to the left preference in the store and hands that preference back;
@@ -39,11 +29,7 @@ private:
 LocalPrefsString& operator+(LocalPrefsString& left, std::string_view right);
 LocalPrefsString& operator+(LocalPrefsString& left, const LocalPrefsString& right);
 
-// The text-first forms come from these by reversal.
-bool operator==(const LocalPrefsString& a, const LocalPrefsString& b);
+// The text-first form comes from this by reversal.
 bool operator==(const LocalPrefsString& a, std::string_view b);
-
-// Equality of possibly absent preferences: two absent ones are equal, one absent one is not.
-bool PrefsEqual(const LocalPrefsString* a, const LocalPrefsString* b);
 
 }  // namespace klonky

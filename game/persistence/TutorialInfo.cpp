@@ -1,18 +1,17 @@
 #include "game/persistence/TutorialInfo.h"
 
-#include <array>
-
+#include "engine/core/EnumNames.h"
 #include "engine/store/Store.h"
 
 namespace klonky {
 namespace {
-constexpr std::array<std::string_view, 10> NAMES = {
-    "NONE",         "RAMPAGE", "POTION",          "FIRST_MOVE", "FIRST_DAMAGE",
-    "SECOND_MOVE", "VICTORY", "TOURNAMENT_INFO", "TYPE_INFO",  "TAP_TRAIN"};
+constexpr EnumNames<TutorialInfo::Tutorial, 10> NAMES{
+    {"NONE", "RAMPAGE", "POTION", "FIRST_MOVE", "FIRST_DAMAGE", "SECOND_MOVE", "VICTORY",
+     "TOURNAMENT_INFO", "TYPE_INFO", "TAP_TRAIN"}};
 }
 
 std::string_view TutorialInfo::TutorialName(Tutorial tutorial) {
-    return NAMES.at(static_cast<size_t>(tutorial));
+    return NAMES.At(tutorial);
 }
 
 std::string TutorialInfo::Key(Tutorial tutorial) {

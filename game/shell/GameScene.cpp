@@ -7,11 +7,11 @@
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
 #include "game/items/ItemKinds.h"
-#include "game/monsters/AudioManager.h"
-#include "game/monsters/BGMManager.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/BGMManager.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
 

@@ -3,7 +3,7 @@
 // background, the back key, the speed lines and the music. One per screen template.
 #include <string>
 
-#include "game/monsters/BGMManager.h"
+#include "game/shell/BGMManager.h"
 
 namespace klonky {
 

@@ -3,14 +3,14 @@
 #include <cctype>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/world/MonsterModel.h"
+#include "game/art/MonsterModel.h"
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
 #include "game/battle/hud/MonsterPortrait.h"

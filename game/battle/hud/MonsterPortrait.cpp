@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
-#include "engine/world/MonsterModel.h"
 #include "engine/world/WorldView.h"
+#include "game/art/MonsterModel.h"
 
 namespace klonky {
 

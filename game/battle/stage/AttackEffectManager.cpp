@@ -2,7 +2,7 @@
 
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "game/monsters/AudioManager.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 

@@ -8,7 +8,7 @@
 #include "game/battle/camera/GameCameraController.h"
 #include "game/battle/stage/AttackEffectManager.h"
 #include "game/battle/stage/BattlePosition.h"
-#include "game/monsters/AudioManager.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 

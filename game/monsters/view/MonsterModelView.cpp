@@ -4,7 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
-#include "engine/world/MonsterModel.h"
+#include "game/art/MonsterModel.h"
 #include "game/monsters/Monster.h"
 
 namespace klonky {

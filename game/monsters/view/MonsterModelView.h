@@ -4,7 +4,7 @@
 // and reports its blows; StatusVisual draws the status effects over it.
 #include <string>
 
-#include "engine/world/MonsterLook.h"
+#include "game/art/MonsterLook.h"
 #include "game/monsters/MonsterView.h"
 
 namespace klonky {

@@ -1,7 +1,7 @@
 #include <memory>
 
 #include "engine/world/AnimationController.h"
-#include "engine/world/MonsterModel.h"
+#include "game/art/MonsterModel.h"
 #include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleIntroLines.h"
 #include "game/monsters/Monster.h"

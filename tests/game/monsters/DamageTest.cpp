@@ -2,7 +2,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/Log.h"
-#include "game/monsters/AudioManager.h"
+#include "game/shell/AudioManager.h"
 #include "tests/game/monsters/MonsterFixture.h"
 
 namespace klonky {

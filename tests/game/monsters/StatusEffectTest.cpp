@@ -2,9 +2,9 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/core/GameObject.h"
-#include "game/monsters/AudioManager.h"
 #include "game/monsters/StatusEffectController.h"
 #include "game/monsters/StatusEffectManager.h"
+#include "game/shell/AudioManager.h"
 #include "tests/game/monsters/MonsterFixture.h"
 
 namespace klonky {

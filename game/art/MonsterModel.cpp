@@ -1,4 +1,4 @@
-#include "engine/world/MonsterModel.h"
+#include "game/art/MonsterModel.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/world/CreatureArt.h"
 #include "engine/world/Shading.h"
+#include "game/art/CreatureArt.h"
 
 namespace klonky {
 namespace {

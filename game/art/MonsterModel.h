@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/world/AnimationController.h"
-#include "engine/world/MonsterLook.h"
 #include "engine/world/WorldShape.h"
+#include "game/art/MonsterLook.h"
 
 namespace klonky {
 

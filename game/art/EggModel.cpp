@@ -1,4 +1,4 @@
-#include "engine/world/EggModel.h"
+#include "game/art/EggModel.h"
 
 #include <algorithm>
 #include <cmath>

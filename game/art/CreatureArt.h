@@ -2,7 +2,7 @@
 // The art of the procedural monsters: one function that draws a MonsterLook in a pose with
 // a CartoonPen, turned so much to the side and towards or away from the camera.
 #include "engine/world/CartoonPen.h"
-#include "engine/world/MonsterModel.h"
+#include "game/art/MonsterModel.h"
 
 namespace klonky {
 

@@ -1,4 +1,4 @@
-#include "engine/world/Palette.h"
+#include "game/art/CreaturePalette.h"
 
 namespace klonky {
 

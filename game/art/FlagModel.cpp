@@ -1,4 +1,4 @@
-#include "engine/world/FlagModel.h"
+#include "game/art/FlagModel.h"
 
 #include <array>
 #include <cmath>

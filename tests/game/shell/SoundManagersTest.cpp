@@ -1,18 +1,24 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/NullAudio.h"
-#include "game/monsters/AudioManager.h"
-#include "game/monsters/BGMManager.h"
-#include "tests/game/monsters/MonsterFixture.h"
+#include "engine/core/Game.h"
+#include "engine/core/Random.h"
+#include "game/shell/AudioManager.h"
+#include "game/shell/BGMManager.h"
 
 namespace klonky {
 namespace {
 
 using BGM = BGMManager::BGM;
 
-class SoundManagersTest : public MonsterTest {
+class SoundManagersTest : public ::testing::Test {
 protected:
+    Scene& scene() { return game.GetScene(); }
     BGMManager& Music() { return scene().CreateObject("BGM").AddComponent<BGMManager>(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) game.Step(1.0f / 60.0f);
+    }
+    Game game;
     NullAudio audio;
 };
 

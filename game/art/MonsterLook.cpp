@@ -1,4 +1,4 @@
-#include "engine/world/MonsterLook.h"
+#include "game/art/MonsterLook.h"
 
 namespace klonky {
 

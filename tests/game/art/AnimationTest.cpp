@@ -3,8 +3,8 @@
 
 #include "engine/core/Game.h"
 #include "engine/world/AnimationController.h"
-#include "engine/world/EggModel.h"
-#include "engine/world/MonsterModel.h"
+#include "game/art/EggModel.h"
+#include "game/art/MonsterModel.h"
 
 namespace klonky {
 namespace {

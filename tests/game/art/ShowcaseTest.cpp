@@ -6,8 +6,8 @@
 
 #include "engine/core/Game.h"
 #include "engine/render/sdl/SdlRenderer.h"
-#include "engine/world/ShowcaseStage.h"
 #include "engine/world/WorldPass.h"
+#include "game/art/ShowcaseStage.h"
 
 namespace klonky {
 namespace {

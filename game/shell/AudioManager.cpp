@@ -1,4 +1,4 @@
-#include "game/monsters/AudioManager.h"
+#include "game/shell/AudioManager.h"
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Random.h"

@@ -1,16 +1,16 @@
-#include "engine/world/ShowcaseStage.h"
+#include "game/art/ShowcaseStage.h"
 
 #include <cmath>
 
 #include "engine/world/BuildingModel.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DiscShape.h"
-#include "engine/world/EggModel.h"
-#include "engine/world/FlagModel.h"
 #include "engine/world/GroundPlane.h"
-#include "engine/world/MonsterModel.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/SkyGradient.h"
+#include "game/art/EggModel.h"
+#include "game/art/FlagModel.h"
+#include "game/art/MonsterModel.h"
 
 namespace klonky {
 

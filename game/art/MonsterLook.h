@@ -4,7 +4,7 @@
 // index its own combination, so no two species look alike.
 #include <cstdint>
 
-#include "engine/world/Palette.h"
+#include "game/art/CreaturePalette.h"
 
 namespace klonky {
 

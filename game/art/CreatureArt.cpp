@@ -1,4 +1,4 @@
-#include "engine/world/CreatureArt.h"
+#include "game/art/CreatureArt.h"
 
 #include <algorithm>
 #include <array>

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "engine/world/AnimationController.h"
-#include "engine/world/Palette.h"
 #include "engine/world/WorldShape.h"
+#include "game/art/CreaturePalette.h"
 
 namespace klonky {
 

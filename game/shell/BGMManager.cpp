@@ -1,4 +1,4 @@
-#include "game/monsters/BGMManager.h"
+#include "game/shell/BGMManager.h"
 
 #include <algorithm>
 
