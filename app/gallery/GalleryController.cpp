@@ -11,6 +11,11 @@
 
 namespace klonky {
 
+const FieldList<GalleryController>& GalleryController::Fields() {
+    static const FieldList<GalleryController> fields{};
+    return fields;
+}
+
 void GalleryController::Update() {
     time += Time::DeltaTime();
     // The bars breathe slowly so a glance shows they are live.

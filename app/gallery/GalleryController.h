@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Event.h"
 
 namespace klonky {
@@ -15,9 +16,8 @@ class FadeOverlay;
 
 class GalleryController : public Behaviour<GalleryController> {
 public:
-    GalleryController() = default;
-    // Wiring belongs to the original; a copy starts unwired.
-    GalleryController(const GalleryController& other) : Behaviour<GalleryController>(other) {}
+    // Nothing is declared: wiring belongs to the original, a copy starts unwired.
+    static const FieldList<GalleryController>& Fields();
 
     void Keep(Subscription subscription) { subscriptions.push_back(std::move(subscription)); }
     void SetAnimated(Image* health, Image* cooldown, Label* scrollRead, ScrollView* scroll) {

@@ -1,7 +1,10 @@
 #pragma once
-// Singleton<T>::Instance(): the one live T of the scene, found on first use and cached; when
-// the scene has none, one is made on a new object (with a warning, since a scene that needs
-// it should have it).
+// The one live T of the scene, two ways:
+// - Singleton<T>::Instance(): found on first use and cached; when the scene has none, one is
+//   made on a new object (with a warning, since a scene that needs it should have it).
+// - Singleton<T>::Registered(): the T that registered itself when it was made (Register in
+//   Awake, Unregister when destroyed), or null: for managers whose absence means "not here"
+//   (a simulation formats no log lines, a test plays no music), asked many times a frame.
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -22,6 +25,7 @@ template <typename T>
 class Singleton {
 public:
     static T& Instance() {
+        if (registered) return *registered;
         std::lock_guard lock(Mutex());
         T*& cached = Cached();
         Scene* scene = Scene::Current();
@@ -45,6 +49,13 @@ public:
         Cached() = nullptr;
     }
 
+    static T* Registered() { return registered; }
+    static void Register(T* instance) { registered = instance; }
+    // Only the registered one leaves: a second T going away does not unregister the first.
+    static void Unregister(T* instance) {
+        if (registered == instance) registered = nullptr;
+    }
+
 private:
     static std::mutex& Mutex() {
         static std::mutex mutex;
@@ -55,6 +66,7 @@ private:
         return instance;
     }
     static inline uint64_t cachedStamp = 0;
+    static inline T* registered = nullptr;
 };
 
 }  // namespace klonky

@@ -18,11 +18,11 @@ const FieldList<BattleLog>& BattleLog::Fields() {
 }
 
 BattleLog::~BattleLog() {
-    if (instance == this) instance = nullptr;
+    Singleton<BattleLog>::Unregister(this);
 }
 
 void BattleLog::Awake() {
-    instance = this;
+    Singleton<BattleLog>::Register(this);
     // Wake-ups and poison or regeneration ticks are written by the monsters themselves.
     monsterLines =
         Monster::BattleLogLine.Subscribe([this](const std::string& text) { SetNextLine(text); });
@@ -30,7 +30,7 @@ void BattleLog::Awake() {
 
 void BattleLog::OnDestroy() {
     monsterLines.Reset();
-    if (instance == this) instance = nullptr;
+    Singleton<BattleLog>::Unregister(this);
 }
 
 void BattleLog::SetNextLine(std::string_view text) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 
@@ -37,7 +38,7 @@ class BattleLog : public Behaviour<BattleLog> {
     void OnDestroy() override;
 
     // The log of the current screen; null when there is none.
-    static BattleLog* Instance() { return instance; }
+    static BattleLog* Instance() { return Singleton<BattleLog>::Registered(); }
 
     // Every line takes the text of the one after it; the last takes `text`.
     void SetNextLine(std::string_view text);
@@ -60,7 +61,6 @@ class BattleLog : public Behaviour<BattleLog> {
     Event<> LinesChanged;
 
   private:
-    static inline BattleLog* instance = nullptr;
     std::vector<std::string> lines;
     bool shown = false;
     int visibleLines = 0;

@@ -37,13 +37,13 @@ MonsterType GetType(std::string_view key) {
 const std::shared_ptr<LocalPrefsInt> SaveData::totalPlayTime = LocalPrefsInt::Make("TotalPlayTime", 0);
 
 SaveData::~SaveData() {
-    if (instance == this) instance = nullptr;
+    Singleton<SaveData>::Unregister(this);
 }
 
-void SaveData::Awake() { instance = this; }
+void SaveData::Awake() { Singleton<SaveData>::Register(this); }
 
 void SaveData::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Singleton<SaveData>::Unregister(this);
 }
 
 int32_t SaveData::Money() { return GetInt("Money", 0); }
@@ -73,8 +73,9 @@ void SaveData::SetPlayerLevel(int32_t value) {
 }
 
 int32_t SaveData::NextLevelXP() {
-    if (!instance) throw std::logic_error("SaveData::NextLevelXP used before the scene made SaveData");
-    float need = instance->PlayerLevelXP.Evaluate(static_cast<float>(int64_t{PlayerLevel()} + 1));
+    SaveData* data = Instance();
+    if (!data) throw std::logic_error("SaveData::NextLevelXP used before the scene made SaveData");
+    float need = data->PlayerLevelXP.Evaluate(static_cast<float>(int64_t{PlayerLevel()} + 1));
     // Truncated toward zero; a need below 1 (the content checks forbid it) counts as 1, since a
     // zero or negative need would never let the level-up loop end.
     if (!(need >= 1.0f)) return 1;

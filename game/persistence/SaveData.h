@@ -9,6 +9,7 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Event.h"
 #include "game/persistence/ColourType.h"
 #include "game/persistence/LocalPrefsInt.h"
@@ -25,7 +26,7 @@ public:
     void OnDestroy() override;
 
     // The scene's SaveData once it has been created; null before.
-    static SaveData* Instance() { return instance; }
+    static SaveData* Instance() { return Singleton<SaveData>::Registered(); }
 
     // Set from the content tables when the scene is built.
     std::vector<int32_t> XPPerLevel;  // monster XP per level, read by the monster record
@@ -96,7 +97,6 @@ public:
     static void SetVersion(std::string_view version);
 
 private:
-    static inline SaveData* instance = nullptr;
 };
 
 }  // namespace klonky

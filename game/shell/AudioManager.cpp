@@ -6,13 +6,13 @@
 namespace klonky {
 
 AudioManager::~AudioManager() {
-    if (instance == this) instance = nullptr;
+    Singleton<AudioManager>::Unregister(this);
 }
 
-void AudioManager::Awake() { instance = this; }
+void AudioManager::Awake() { Singleton<AudioManager>::Register(this); }
 
 void AudioManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Singleton<AudioManager>::Unregister(this);
 }
 
 void AudioManager::PlaySound(SoundClip clip, float volume) {

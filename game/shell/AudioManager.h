@@ -5,6 +5,7 @@
 
 #include "engine/audio/Sounds.h"
 #include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 
 namespace klonky {
 
@@ -18,7 +19,7 @@ public:
     void OnDestroy() override;
 
     // The scene's AudioManager once created; null before (and in scenes without sound).
-    static AudioManager* Instance() { return instance; }
+    static AudioManager* Instance() { return Singleton<AudioManager>::Registered(); }
 
     std::vector<SoundClip> HitSounds{SoundClip::Hit, SoundClip::HitHeavy, SoundClip::HitSlap};
     SoundClip positiveSound = SoundClip::ButtonClick;
@@ -43,7 +44,6 @@ public:
     void PlayBuildingFallSound() { PlaySound(buildingFall); }
 
 private:
-    static inline AudioManager* instance = nullptr;
 };
 
 }  // namespace klonky

@@ -13,13 +13,13 @@ const FieldList<BGMManager>& BGMManager::Fields() {
 }
 
 BGMManager::~BGMManager() {
-    if (instance == this) instance = nullptr;
+    Singleton<BGMManager>::Unregister(this);
 }
 
-void BGMManager::Awake() { instance = this; }
+void BGMManager::Awake() { Singleton<BGMManager>::Register(this); }
 
 void BGMManager::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    Singleton<BGMManager>::Unregister(this);
 }
 
 MusicTrack BGMManager::TrackOf(BGM bgm) {

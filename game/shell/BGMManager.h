@@ -5,6 +5,7 @@
 
 #include "engine/audio/Sounds.h"
 #include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Fields.h"
 
 namespace klonky {
@@ -19,7 +20,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    static BGMManager* Instance() { return instance; }
+    static BGMManager* Instance() { return Singleton<BGMManager>::Registered(); }
 
     BGM CurrentBGM() const { return currentBGM; }
     // Fades the current track out and the new one in, both over FADE_TIME; the same track
@@ -35,8 +36,6 @@ private:
     // A new fade of a track replaces one still running on it, so a fade-out that is overtaken
     // by a fade-in can no longer pause the track at its end.
     void StartFade(MusicTrack track, Routine fade);
-
-    static inline BGMManager* instance = nullptr;
     BGM currentBGM = BGM::NONE;
     std::array<RoutineHandle, MUSIC_TRACK_COUNT> fades{};
 };

@@ -18,6 +18,11 @@ constexpr float BANNER_HEIGHT = 170.0f;
 constexpr float MARGIN = 24.0f;
 }  // namespace
 
+const FieldList<SaveNotice>& SaveNotice::Fields() {
+    static const FieldList<SaveNotice> fields{Ref<&SaveNotice::banner>()};
+    return fields;
+}
+
 SaveNotice& SaveNotice::Build(Scene& scene) {
     GameObject& root = scene.CreateObject("SaveNotice");
     root.AddComponent<Canvas>().SetSortOrder(SORT_ORDER);

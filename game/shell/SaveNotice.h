@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -18,9 +19,8 @@ class SaveNotice : public Behaviour<SaveNotice> {
     // Above every other canvas: the player must see it whatever screen is up.
     static constexpr int SORT_ORDER = 1000;
 
-    SaveNotice() = default;
-    // A copy shows nothing until it is built; the banner belongs to the original.
-    SaveNotice(const SaveNotice& other) : Behaviour<SaveNotice>(other) {}
+    // A copy keeps its own banner and listens to the store once it wakes.
+    static const FieldList<SaveNotice>& Fields();
 
     // The notice on a canvas of its own, object "SaveNotice" with the banner "SaveNotice/banner".
     static SaveNotice& Build(Scene& scene);

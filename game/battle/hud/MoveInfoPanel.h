@@ -2,6 +2,7 @@
 // The move description popup: name, what the move does and its cooldown, opened by holding a
 // move button; one per battle screen.
 #include "engine/core/Component.h"
+#include "engine/core/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 
@@ -14,10 +15,10 @@ class MoveInfo;
 class MoveInfoPanel : public Behaviour<MoveInfoPanel> {
 public:
   static const FieldList<MoveInfoPanel>& Fields();
-  static MoveInfoPanel* Instance() { return instance; }
-  void Awake() override { instance = this; }
+  static MoveInfoPanel* Instance() { return Singleton<MoveInfoPanel>::Registered(); }
+  void Awake() override { Singleton<MoveInfoPanel>::Register(this); }
   void OnDestroy() override {
-      if (instance == this) instance = nullptr;
+      Singleton<MoveInfoPanel>::Unregister(this);
   }
 
     void SetMove(const MoveInfo& move);
@@ -33,7 +34,6 @@ public:
     Event<> Displayed;
 
 private:
-    static inline MoveInfoPanel* instance = nullptr;
 };
 
 }  // namespace klonky
