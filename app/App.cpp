@@ -11,7 +11,7 @@
 #include "app/gallery/Gallery.h"
 #include "engine/content/Content.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/QuitSignals.h"

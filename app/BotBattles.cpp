@@ -8,7 +8,7 @@
 
 #include "app/BattleOption.h"
 #include "app/LaunchOptions.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/content/Content.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/HeadlessFrontEnd.h"

@@ -2,7 +2,7 @@
 // half waiting a frame and half waiting on frame time.
 #include <benchmark/benchmark.h>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 
 namespace klonky {
 namespace {

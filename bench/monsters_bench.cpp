@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "game/monsters/Monster.h"

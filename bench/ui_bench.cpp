@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/render/software/SoftwareRenderer.h"

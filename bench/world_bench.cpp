@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/platform/HeadlessFrontEnd.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"

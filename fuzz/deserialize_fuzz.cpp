@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "game/persistence/GameSaveData.h"

@@ -4,7 +4,7 @@
 
 #include "app/gallery/GalleryController.h"
 #include "app/gallery/GalleryMonsters.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,7 @@
 #include "engine/platform/HeadlessFrontEnd.h"
 
 #include "engine/audio/NullAudio.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/software/SoftwareRenderer.h"

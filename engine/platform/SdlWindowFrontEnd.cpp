@@ -8,7 +8,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/sdl/SdlRenderer.h"

@@ -10,7 +10,7 @@
 #include <sstream>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Time.h"
 
 namespace klonky {

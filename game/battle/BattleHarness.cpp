@@ -1,6 +1,6 @@
 #include "game/battle/BattleHarness.h"
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/store/StoreBackend.h"

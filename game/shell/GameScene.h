@@ -3,7 +3,7 @@
 // sound, the battle log, and the battle wing (its canvas, the battle screen with its HUD,
 // revive and pause panels, the templates its battles copy, and the quick-play ending). Every
 // entry point starts this scene and then shows what it was asked for.
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "game/battle/BattleMatch.h"
 #include "game/shell/GameContent.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Fields.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 
 namespace klonky {
 namespace {

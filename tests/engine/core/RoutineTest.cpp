@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 

@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Time.h"
 #include "engine/platform/HeadlessFrontEnd.h"
 #include "engine/render/NullRenderer.h"

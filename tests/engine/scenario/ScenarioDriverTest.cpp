@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "engine/core/Clock.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/scenario/ScenarioDriver.h"
 
 namespace klonky {

@@ -3,7 +3,7 @@
 // size) and a canvas; frames run input, the game step and drawing as a front-end does.
 #include <gtest/gtest.h>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/Presentation.h"
 #include "engine/ui/Canvas.h"

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/world/BuildingModel.h"
 #include "engine/world/ParticleEmitter.h"
 #include "engine/world/WorldView.h"

@@ -1,7 +1,7 @@
 // Cameras, projection and the painter's order of the world pass.
 #include <gtest/gtest.h>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/world/Camera.h"
 #include "engine/world/DiscShape.h"

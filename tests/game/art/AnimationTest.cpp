@@ -1,7 +1,7 @@
 // Animation states: timing, events, held states and parameter transitions; the models' use.
 #include <gtest/gtest.h>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/world/AnimationController.h"
 #include "game/art/EggModel.h"
 #include "game/art/MonsterModel.h"

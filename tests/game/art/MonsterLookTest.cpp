@@ -3,7 +3,7 @@
 
 #include <set>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "game/art/MonsterLook.h"
 #include "game/art/MonsterModel.h"
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <set>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/render/sdl/SdlRenderer.h"
 #include "engine/world/WorldPass.h"
 #include "game/art/ShowcaseStage.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"

@@ -3,7 +3,7 @@
 // a routine on a throwaway owner.
 #include <gtest/gtest.h>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 

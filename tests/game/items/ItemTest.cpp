@@ -8,7 +8,7 @@
 #include <set>
 
 #include "engine/content/Content.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "game/items/ItemContent.h"
 #include "game/items/ItemKinds.h"

@@ -2,7 +2,7 @@
 // A running game with an in-memory store, so Store::Instance() and Scene::Current() exist.
 #include <gtest/gtest.h>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/store/Store.h"
 
 namespace klonky {

@@ -1,7 +1,7 @@
 // The save notice on a real SQLite store whose disk fills up and frees again.
 #include <gtest/gtest.h>
 
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/store/SqliteBackend.h"

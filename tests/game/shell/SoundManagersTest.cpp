@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/NullAudio.h"
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 #include "engine/core/Random.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"

@@ -1,4 +1,4 @@
-#include "engine/core/Game.h"
+#include "engine/game/Game.h"
 
 #include <fmt/format.h>
 
