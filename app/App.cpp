@@ -11,9 +11,9 @@
 #include "app/gallery/Gallery.h"
 #include "engine/content/Content.h"
 #include "engine/core/Clock.h"
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/game/Game.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/store/SqliteBackend.h"
@@ -48,7 +48,8 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         frontEnd.Run(-1);
     }
     if (!options.screenshotFile.empty() && !frontEnd.SaveScreenshot(options.screenshotFile)) {
-        std::cerr << "klonky: cannot write the screenshot " << options.screenshotFile.string() << "\n";
+        std::cerr << "klonky: cannot write the screenshot " << options.screenshotFile.string()
+                  << "\n";
         if (exitCode == 0) exitCode = 1;
     }
     game.Quit();
@@ -105,9 +106,9 @@ int RunApp(const std::vector<std::string>& args) {
     if (options.simulateBattles >= 0) {
         // No window and no save file: the simulation has a store of its own.
         Log::SetConsoleLevel(LogLevel::Warning);
-        SimulationResult result = SimulateBattles(content.monsters, content.items, options.simulateBattles,
-                                                  options.seed.value_or(0),
-                                                  options.deltaTimeGiven ? options.deltaTime : SIMULATION_STEP);
+        SimulationResult result = SimulateBattles(
+            content.monsters, content.items, options.simulateBattles, options.seed.value_or(0),
+            options.deltaTimeGiven ? options.deltaTime : SIMULATION_STEP);
         std::cout << ResultsLine(result) << "\n" << SpeedLine(result) << "\n";
         return 0;
     }

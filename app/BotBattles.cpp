@@ -8,11 +8,11 @@
 
 #include "app/BattleOption.h"
 #include "app/LaunchOptions.h"
-#include "engine/game/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/game/Game.h"
 #include "engine/platform/HeadlessFrontEnd.h"
 #include "engine/store/SqliteBackend.h"
 #include "engine/ui/TapTargets.h"

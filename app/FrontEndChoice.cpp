@@ -31,8 +31,9 @@ std::unique_ptr<FrontEnd> ChooseFrontEnd(Game& game, const LaunchOptions& option
     if (options.headless) {
         HeadlessFrontEnd::Settings settings;
         settings.deltaTime = options.deltaTime;
-        settings.software = !options.screenshotFile.empty() ||
-                            (!options.scriptFile.empty() && ScriptTakesScreenshots(options.scriptFile));
+        settings.software =
+            !options.screenshotFile.empty() ||
+            (!options.scriptFile.empty() && ScriptTakesScreenshots(options.scriptFile));
         return std::make_unique<HeadlessFrontEnd>(game, settings);
     }
     SdlWindowFrontEnd::Settings settings;
@@ -46,7 +47,8 @@ void RegisterFrontEndCommands(ScenarioDriver& driver, FrontEnd& frontEnd) {
         [&frontEnd](const ScenarioLine& line) {
             const std::string& file = line.args[0];
             if (frontEnd.SaveScreenshot(file)) return ScenarioOutcome::Pass();
-            return ScenarioOutcome::Fail("expected a screenshot in " + file + ", but it could not be written");
+            return ScenarioOutcome::Fail("expected a screenshot in " + file +
+                                         ", but it could not be written");
         },
         "screenshot FILE");
 }

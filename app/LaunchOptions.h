@@ -22,8 +22,8 @@ struct LaunchOptions {
     bool help = false;
     float deltaTime = 1.0f / 60.0f;
     bool deltaTimeGiven = false;
-    long frames = -1;  // -1: until the game quits (or the script ends)
-    std::string battle;  // "A:LEVEL,B:LEVEL": one battle on screen
+    long frames = -1;          // -1: until the game quits (or the script ends)
+    std::string battle;        // "A:LEVEL,B:LEVEL": one battle on screen
     int simulateBattles = -1;  // -1: play; else this many bot battles in a store of their own
     int botBattles = -1;       // -1: play; else this many battles tapped through the screen
 };

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "engine/content/Content.h"
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/game/Game.h"
 #include "engine/platform/HeadlessFrontEnd.h"
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldPass.h"
@@ -58,10 +58,14 @@ void RunBattle(benchmark::State& state, bool pixels) {
     state.counters["shapes"] = static_cast<double>(battle.world->DrawnCount());
 }
 
-void BattleFrameSoftware(benchmark::State& state) { RunBattle(state, true); }
+void BattleFrameSoftware(benchmark::State& state) {
+    RunBattle(state, true);
+}
 BENCHMARK(BattleFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(1200);
 
-void BattleFrameNull(benchmark::State& state) { RunBattle(state, false); }
+void BattleFrameNull(benchmark::State& state) {
+    RunBattle(state, false);
+}
 BENCHMARK(BattleFrameNull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 // From nothing to the first drawn frame of the battle (content already loaded, as the app

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/game/Game.h"
 #include "game/monsters/Monster.h"
 
 namespace klonky {
@@ -32,15 +32,18 @@ StatusEffect Effect(const char* name, int duration) {
 
 void BM_EvaluateDamage(benchmark::State& state) {
     Game game;
-    Monster& attacker = game.GetScene().CreateObject("a").AddComponent<Monster>(Species(CharacterId::Barney, MonsterType::RED));
-    Monster& defender = game.GetScene().CreateObject("d").AddComponent<Monster>(Species(CharacterId::Claire, MonsterType::BLUE));
+    Monster& attacker = game.GetScene().CreateObject("a").AddComponent<Monster>(
+        Species(CharacterId::Barney, MonsterType::RED));
+    Monster& defender = game.GetScene().CreateObject("d").AddComponent<Monster>(
+        Species(CharacterId::Claire, MonsterType::BLUE));
     StatusEffect up = Effect("Attack Up", -1);
     up.AttackModifier = 1.3f;
     game.GetScene().Routines().Start(attacker.AddStatusEffect(up));
     MoveInfo move;
     move.AttackDamage = 25;
     Random::Battle().Seed(1);
-    for (auto _ : state) benchmark::DoNotOptimize(attacker.EvaluateDamage(attacker, defender, move, false));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(attacker.EvaluateDamage(attacker, defender, move, false));
 }
 BENCHMARK(BM_EvaluateDamage);
 
@@ -49,9 +52,11 @@ BENCHMARK(BM_EvaluateDamage);
 void BM_ProcessStatusEffects(benchmark::State& state) {
     Log::SetConsoleLevel(LogLevel::Warning);
     Game game;
-    Monster& m = game.GetScene().CreateObject("m").AddComponent<Monster>(Species(CharacterId::Gary, MonsterType::GREEN));
-    StatusEffect effects[6] = {Effect("Attack Up", -1), Effect("Defence Down", -1), Effect("Shield", -1),
-                               Effect("Poison", -1), Effect("Regeneration", -1), Effect("CritUp", -1)};
+    Monster& m = game.GetScene().CreateObject("m").AddComponent<Monster>(
+        Species(CharacterId::Gary, MonsterType::GREEN));
+    StatusEffect effects[6] = {Effect("Attack Up", -1),    Effect("Defence Down", -1),
+                               Effect("Shield", -1),       Effect("Poison", -1),
+                               Effect("Regeneration", -1), Effect("CritUp", -1)};
     effects[0].AttackModifier = 1.3f;
     effects[1].DefenceModifier = 0.7f;
     effects[2].DamageBlock = 2000000000;
@@ -60,7 +65,8 @@ void BM_ProcessStatusEffects(benchmark::State& state) {
     effects[5].CriticalHitModifier = 2.5f;
     for (const StatusEffect& e : effects) game.GetScene().Routines().Start(m.AddStatusEffect(e));
     std::string last;
-    Subscription log = Monster::BattleLogLine.Subscribe([&](const std::string& line) { last = line; });
+    Subscription log =
+        Monster::BattleLogLine.Subscribe([&](const std::string& line) { last = line; });
     for (auto _ : state) {
         m.ProcessStatusEffects();
         benchmark::DoNotOptimize(last.data());

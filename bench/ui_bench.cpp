@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/NumberFormat.h"
 #include "engine/game/Game.h"
 #include "engine/render/Presentation.h"
 #include "engine/render/sdl/SdlRenderer.h"
@@ -15,7 +16,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiSystem.h"
 
@@ -29,24 +29,28 @@ struct Screen {
     UiSystem ui{&presentation};
     std::vector<Label*> amounts;
 
-    explicit Screen(std::unique_ptr<Renderer> backend = std::make_unique<SoftwareRenderer>(glm::ivec2{540, 960}))
+    explicit Screen(std::unique_ptr<Renderer> backend =
+                        std::make_unique<SoftwareRenderer>(glm::ivec2{540, 960}))
         : renderer(std::move(backend)) {
         Scene& scene = game.GetScene();
         GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
         for (int i = 0; i < 100; ++i) {
-            float x = 12.0f + static_cast<float>(i % 5) * 213.0f, y = 12.0f + static_cast<float>(i / 5) * 95.0f;
+            float x = 12.0f + static_cast<float>(i % 5) * 213.0f,
+                  y = 12.0f + static_cast<float>(i / 5) * 95.0f;
             GameObject& card = scene.CreateObject("Card", &canvas);
             card.AddComponent<RectTransform>().Place({0, 0}, {x, y}, {205, 88}, {0, 0});
-            card.AddComponent<Image>(Color::Rgb(0xFFFFFF), 18.0f).SetShadow(Color{0, 0, 0, 60}, {0, 4});
+            card.AddComponent<Image>(Color::Rgb(0xFFFFFF), 18.0f)
+                .SetShadow(Color{0, 0, 0, 60}, {0, 4});
             card.AddComponent<Button>();
             GameObject& icon = scene.CreateObject("Icon", &card);
             icon.AddComponent<RectTransform>().Place({0, 0}, {8, 8}, {30, 30}, {0, 0});
             icon.AddComponent<Image>(Color::Rgb(0x37D67A), 15.0f);
             GameObject& name = scene.CreateObject("Name", &card);
             name.AddComponent<RectTransform>().Place({0, 0}, {44, 4}, {156, 40}, {0, 0});
-            name.AddComponent<Label>("<b>Card " + std::to_string(i) + "</b> <color=\"blue\">Lv</color>", 26.0f,
-                                     Color::Rgb(0x2B2D42));
+            name.AddComponent<Label>(
+                "<b>Card " + std::to_string(i) + "</b> <color=\"blue\">Lv</color>", 26.0f,
+                Color::Rgb(0x2B2D42));
             GameObject& amount = scene.CreateObject("Amount", &card);
             amount.AddComponent<RectTransform>().Place({0, 0}, {8, 46}, {190, 38}, {0, 0});
             amounts.push_back(&amount.AddComponent<Label>("<sprite=0> " + FormatN0(1000 + i), 26.0f,
@@ -61,7 +65,8 @@ void LabelsChanging(benchmark::State& state, Screen& screen) {
     for (auto _ : state) {
         ++frame;
         for (size_t i = 0; i < screen.amounts.size(); ++i)
-            screen.amounts[i]->SetText("<sprite=0> " + FormatN0(static_cast<int64_t>(frame * 7 + i)));
+            screen.amounts[i]->SetText("<sprite=0> " +
+                                       FormatN0(static_cast<int64_t>(frame * 7 + i)));
         screen.presentation.RenderFrame({});
     }
 }
@@ -118,7 +123,8 @@ void BM_Ui500Widgets_LayoutAndDrawListOnly_LabelsChanging(benchmark::State& stat
     for (auto _ : state) {
         ++frame;
         for (size_t i = 0; i < screen.amounts.size(); ++i)
-            screen.amounts[i]->SetText("<sprite=0> " + FormatN0(static_cast<int64_t>(frame * 7 + i)));
+            screen.amounts[i]->SetText("<sprite=0> " +
+                                       FormatN0(static_cast<int64_t>(frame * 7 + i)));
         list.Clear();
         screen.ui.Draw(list, {540, 960});
         benchmark::DoNotOptimize(list.Vertices().data());

@@ -69,7 +69,8 @@ struct BattleHud {
     explicit BattleHud(Scene& scene) {
         GameObject& canvas = scene.CreateObject("Canvas");
         canvas.AddComponent<Canvas>();
-        auto panel = [&](glm::vec2 at, glm::vec2 size, float radius, Color color, GameObject* parent) -> GameObject& {
+        auto panel = [&](glm::vec2 at, glm::vec2 size, float radius, Color color,
+                         GameObject* parent) -> GameObject& {
             GameObject& o = scene.CreateObject("Panel", parent ? parent : &canvas);
             o.AddComponent<RectTransform>().Place({0, 0}, at, size, {0, 0});
             Image& image = o.AddComponent<Image>(color, radius);
@@ -77,7 +78,8 @@ struct BattleHud {
             image.SetOutline(Color::Rgb(0x2b2d42), 4);
             return o;
         };
-        auto label = [&](GameObject& parent, glm::vec2 at, glm::vec2 size, const std::string& text, float font) -> Label& {
+        auto label = [&](GameObject& parent, glm::vec2 at, glm::vec2 size, const std::string& text,
+                         float font) -> Label& {
             GameObject& o = scene.CreateObject("Label", &parent);
             o.AddComponent<RectTransform>().Place({0, 0}, at, size, {0, 0});
             return o.AddComponent<Label>(text, font, Color::Rgb(0x2b2d42));
@@ -85,7 +87,8 @@ struct BattleHud {
         const glm::vec2 plates[2] = {{40, 80}, {520, 1180}};
         for (int side = 0; side < 2; ++side) {
             GameObject& plate = panel(plates[side], {520, 170}, 28, Color::Rgb(0xffffff), nullptr);
-            label(plate, {24, 14}, {470, 56}, side == 0 ? "<b>Sparkfin</b>  Lv 12" : "<b>Blobby</b>  Lv 11", 44);
+            label(plate, {24, 14}, {470, 56},
+                  side == 0 ? "<b>Sparkfin</b>  Lv 12" : "<b>Blobby</b>  Lv 11", 44);
             GameObject& bar = scene.CreateObject("Bar", &plate);
             bar.AddComponent<RectTransform>().Place({0, 0}, {24, 82}, {470, 30}, {0, 0});
             bar.AddComponent<Image>(Color::Rgb(0x3a3d55), 15.0f);
@@ -98,14 +101,18 @@ struct BattleHud {
             hpLabels.push_back(&label(plate, {24, 116}, {470, 44}, "HP 100/100", 36));
         }
         GameObject& box = panel({40, 1420}, {1000, 150}, 30, Color::Rgb(0xfdf6e3), nullptr);
-        label(box, {30, 20}, {940, 110}, "What will <b>Blobby</b> do? <color=\"orange\">Tackle</color> is super effective!", 40);
+        label(box, {30, 20}, {940, 110},
+              "What will <b>Blobby</b> do? <color=\"orange\">Tackle</color> is super effective!",
+              40);
         const char* moves[4] = {"Tackle", "Bubble", "Growl", "Splash"};
         for (int i = 0; i < 4; ++i) {
-            GameObject& button = panel({40.0f + static_cast<float>(i % 2) * 510.0f, 1600.0f + static_cast<float>(i / 2) * 150.0f},
+            GameObject& button = panel({40.0f + static_cast<float>(i % 2) * 510.0f,
+                                        1600.0f + static_cast<float>(i / 2) * 150.0f},
                                        {490, 130}, 26, Color::Rgb(0x4d8ef7), nullptr);
             button.GetComponent<Image>()->SetGradientBottom(Color::Rgb(0x2f6fd8));
             button.AddComponent<Button>();
-            label(button, {20, 16}, {450, 98}, std::string("<b>") + moves[i] + "</b>  <color=\"grey\">PP 20/20</color>", 42);
+            label(button, {20, 16}, {450, 98},
+                  std::string("<b>") + moves[i] + "</b>  <color=\"grey\">PP 20/20</color>", 42);
         }
     }
 

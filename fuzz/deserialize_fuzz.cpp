@@ -6,9 +6,9 @@
 #include <span>
 #include <vector>
 
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/game/Game.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/LocalPrefsBool.h"
 #include "game/persistence/LocalPrefsDateTime.h"

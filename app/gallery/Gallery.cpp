@@ -4,8 +4,8 @@
 
 #include "app/gallery/GalleryController.h"
 #include "app/gallery/GalleryMonsters.h"
-#include "engine/game/Game.h"
 #include "engine/core/NumberFormat.h"
+#include "engine/game/Game.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -107,10 +107,12 @@ void ButtonsPanel(Builder& b, GameObject& canvas) {
 
     Button& tap = MakeButton(b.scene, row, "tapButton", {0, 0, 225, 100}, "TAP", GREEN);
     auto count = std::make_shared<int>(0);
-    b.controller.Keep(tap.Clicked.Subscribe([&taps, count] { taps.SetText("Taps: " + FormatN0(++*count)); }));
+    b.controller.Keep(
+        tap.Clicked.Subscribe([&taps, count] { taps.SetText("Taps: " + FormatN0(++*count)); }));
 
     Button& hold = MakeButton(b.scene, row, "holdButton", {0, 0, 225, 100}, "HOLD", ORANGE);
-    b.controller.Keep(hold.Held.Subscribe([&holds] { holds.SetText("<color=\"orange\">Held!</color>"); }));
+    b.controller.Keep(
+        hold.Held.Subscribe([&holds] { holds.SetText("<color=\"orange\">Held!</color>"); }));
     b.controller.Keep(hold.Clicked.Subscribe([&holds] { holds.SetText("Tapped, not held"); }));
 
     Button& locked = MakeButton(b.scene, row, "lockedButton", {0, 0, 225, 100}, "LOCKED", GREY);
@@ -195,17 +197,20 @@ ScrollView& ScrollPanel(Builder& b, GameObject& canvas, Label*& readout) {
     column.SetPadding({12, 12, 12, 12});
     column.SetSpacing(10);
     column.SetFitContentHeight(true);
-    const char* cities[] = {"Toy Town", "Brick Bay", "Gumdrop Hills", "Pebble Port", "Neon Alley", "Cloud Park",
-                            "Sugar Docks", "Rumble Ring", "Bolt Square", "Comet Cove", "Zap Zone", "Crown Keep"};
+    const char* cities[] = {"Toy Town",    "Brick Bay",  "Gumdrop Hills", "Pebble Port",
+                            "Neon Alley",  "Cloud Park", "Sugar Docks",   "Rumble Ring",
+                            "Bolt Square", "Comet Cove", "Zap Zone",      "Crown Keep"};
     for (int i = 0; i < 12; ++i) {
         GameObject& row = b.scene.CreateObject("Row " + std::to_string(i + 1), &content);
         row.AddComponent<RectTransform>();
         row.AddComponent<LayoutElement>().SetPreferredHeight(84);
-        Image& face = row.AddComponent<Image>(i % 2 ? Color::Rgb(0xFFFFFF) : Color::Rgb(0xFFF6D6), 18);
+        Image& face =
+            row.AddComponent<Image>(i % 2 ? Color::Rgb(0xFFFFFF) : Color::Rgb(0xFFF6D6), 18);
         face.SetOutline(Color::Rgb(0xE3E7F2), 3);
         row.AddComponent<Button>();
         std::string stars;
-        for (int s = 0; s < 3; ++s) stars += s < (i * 7 % 4) ? "<sprite=4>" : "<color=#C8CCD8>\u2606</color>";
+        for (int s = 0; s < 3; ++s)
+            stars += s < (i * 7 % 4) ? "<sprite=4>" : "<color=#C8CCD8>\u2606</color>";
         Text(b.scene, row, "Label", {20, 0, 400, 84},
              "<b>" + std::to_string(i + 1) + ".</b> " + cities[i] + "<pos=72%>" + stars, 32, INK);
     }
@@ -245,7 +250,8 @@ void Background(Builder& b, GameObject& canvas) {
     gradient.SetGradientBottom(Color::Rgb(0x8A6CFF));
     gradient.SetRaycastTarget(false);
     // Soft bubbles for a playful backdrop.
-    const RectF bubbles[] = {{-80, 420, 300, 300}, {860, 760, 340, 340}, {760, 1500, 220, 220}, {-60, 1240, 200, 200}};
+    const RectF bubbles[] = {
+        {-80, 420, 300, 300}, {860, 760, 340, 340}, {760, 1500, 220, 220}, {-60, 1240, 200, 200}};
     for (const RectF& r : bubbles) {
         GameObject& bubble = Box(b.scene, sky, "Bubble", r);
         bubble.AddComponent<Image>(Color{255, 255, 255, 40}, r.w * 0.5f).SetRaycastTarget(false);

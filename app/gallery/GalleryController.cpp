@@ -2,11 +2,11 @@
 
 #include <cmath>
 
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Time.h"
 #include "engine/ui/FadeOverlay.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/ui/ScrollView.h"
 
 namespace klonky {
@@ -22,7 +22,9 @@ void GalleryController::Update() {
     if (healthBar) healthBar->SetFillAmount(0.62f + 0.13f * std::sin(time * 1.3f));
     if (cooldownClock) cooldownClock->SetCutoff(std::fmod(time * 0.2f + 0.35f, 1.0f));
     if (scrollReadout && scrollView)
-        scrollReadout->SetText("Scroll: " + FormatN0(std::lround(scrollView->VerticalNormalizedPosition() * 100.0f)) + "%");
+        scrollReadout->SetText(
+            "Scroll: " + FormatN0(std::lround(scrollView->VerticalNormalizedPosition() * 100.0f)) +
+            "%");
 }
 
 void GalleryController::PlayFade() {

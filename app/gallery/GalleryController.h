@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 
 namespace klonky {
 
@@ -15,7 +15,7 @@ class ScrollView;
 class FadeOverlay;
 
 class GalleryController : public Behaviour<GalleryController> {
-public:
+  public:
     // Nothing is declared: wiring belongs to the original, a copy starts unwired.
     static const FieldList<GalleryController>& Fields();
 
@@ -32,7 +32,7 @@ public:
 
     void Update() override;
 
-private:
+  private:
     Routine FadeInAndOut();
 
     std::vector<Subscription> subscriptions;

@@ -29,7 +29,8 @@ void BuildGalleryMonsters(Scene& scene) {
         GameObject& m = scene.CreateObject("Monster" + std::to_string(type), &root);
         m.GetTransform().SetLocalPosition({-5.6f + 2.8f * static_cast<float>(type), 0.0f, 0.0f});
         // Turned a little towards the camera, as on a select screen.
-        m.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f - 25.0f), glm::vec3(0, 1, 0)));
+        m.GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(180.0f - 25.0f), glm::vec3(0, 1, 0)));
         m.AddComponent<MonsterModel>().Look = MonsterLook::ForSpecies(type * 6 + 2, type);
     }
 }

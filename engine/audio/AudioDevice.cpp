@@ -7,15 +7,21 @@ namespace {
 AudioDevice* current = nullptr;
 }  // namespace
 
-AudioDevice::AudioDevice() { current = this; }
+AudioDevice::AudioDevice() {
+    current = this;
+}
 
 AudioDevice::~AudioDevice() {
     if (current == this) current = nullptr;
 }
 
-AudioDevice* AudioDevice::Instance() { return current; }
+AudioDevice* AudioDevice::Instance() {
+    return current;
+}
 
-void AudioDevice::Apply(MusicTrack track) { ApplyTrackVolume(track, Source(track).volume * master); }
+void AudioDevice::Apply(MusicTrack track) {
+    ApplyTrackVolume(track, Source(track).volume * master);
+}
 
 void AudioDevice::PlayMusic(MusicTrack track, float volume) {
     SourceState& s = Source(track);

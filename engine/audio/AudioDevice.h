@@ -9,7 +9,7 @@
 namespace klonky {
 
 class AudioDevice {
-public:
+  public:
     AudioDevice();
     virtual ~AudioDevice();
     AudioDevice(const AudioDevice&) = delete;
@@ -43,7 +43,7 @@ public:
     // Advances the fades by this much time; the front-end calls it once a frame.
     void Update(float deltaTime);
 
-protected:
+  protected:
     // What a backend does; volumes given here already include the master volume.
     virtual void StartTrack(MusicTrack track) = 0;  // from the beginning, looping
     virtual void PauseTrack(MusicTrack track) = 0;
@@ -52,7 +52,7 @@ protected:
     virtual void ApplyTrackVolume(MusicTrack track, float volume) = 0;
     virtual void StartClip(SoundClip clip, float volume) = 0;
 
-private:
+  private:
     struct SourceState {
         float volume = 1.0f;
         bool playing = false;

@@ -7,7 +7,7 @@
 namespace klonky {
 
 class NullAudio : public AudioDevice {
-public:
+  public:
     struct PlayedClip {
         SoundClip clip;
         float volume;  // with the master volume applied
@@ -18,15 +18,17 @@ public:
     // The volume the backend was last told (master included).
     float OutputVolume(MusicTrack track) const { return output[static_cast<size_t>(track)]; }
 
-protected:
+  protected:
     void StartTrack(MusicTrack track) override { ++starts[static_cast<size_t>(track)]; }
     void PauseTrack(MusicTrack) override {}
     void ResumeTrack(MusicTrack) override {}
     void StopTrack(MusicTrack) override {}
-    void ApplyTrackVolume(MusicTrack track, float volume) override { output[static_cast<size_t>(track)] = volume; }
+    void ApplyTrackVolume(MusicTrack track, float volume) override {
+        output[static_cast<size_t>(track)] = volume;
+    }
     void StartClip(SoundClip clip, float volume) override { played.push_back({clip, volume}); }
 
-private:
+  private:
     std::vector<PlayedClip> played;
     std::array<int, MUSIC_TRACK_COUNT> starts{};
     std::array<float, MUSIC_TRACK_COUNT> output{};

@@ -43,7 +43,8 @@ std::string_view TrackName(MusicTrack track);
 // Every clip, in enum order.
 constexpr std::array<SoundClip, SOUND_CLIP_COUNT> AllClips() {
     std::array<SoundClip, SOUND_CLIP_COUNT> all{};
-    for (int i = 0; i < SOUND_CLIP_COUNT; ++i) all[static_cast<size_t>(i)] = static_cast<SoundClip>(i);
+    for (int i = 0; i < SOUND_CLIP_COUNT; ++i)
+        all[static_cast<size_t>(i)] = static_cast<SoundClip>(i);
     return all;
 }
 

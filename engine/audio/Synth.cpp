@@ -28,8 +28,9 @@ struct Voice {
 
 // Writes voices into a buffer; a loop wraps what runs past its end back to its start.
 class Mixer {
-public:
-    Mixer(float seconds, bool loop) : samples(static_cast<size_t>(seconds * RATE), 0.0f), looping(loop) {}
+  public:
+    Mixer(float seconds, bool loop)
+        : samples(static_cast<size_t>(seconds * RATE), 0.0f), looping(loop) {}
 
     void Add(const Voice& v) {
         const size_t n = samples.size();
@@ -39,7 +40,9 @@ public:
         // Everything that changes smoothly steps by a constant factor or increment per
         // sample: start-up synthesis has to stay quick.
         float freq = v.freq;
-        float slide = v.endFreq > 0.0f ? std::pow(v.endFreq / v.freq, 1.0f / std::max(1.0f, v.length * RATE)) : 1.0f;
+        float slide = v.endFreq > 0.0f
+                          ? std::pow(v.endFreq / v.freq, 1.0f / std::max(1.0f, v.length * RATE))
+                          : 1.0f;
         float decayStep = v.decay > 0.0f ? std::exp(-1.0f / (v.decay * RATE)) : 1.0f;
         float decay = 1.0f;
         float attackStep = 1.0f / std::max(1.0f, v.attack * RATE);
@@ -65,11 +68,21 @@ public:
             phase -= std::floor(phase);
             float s = 0.0f;
             switch (v.wave) {
-                case Wave::Square: s = phase < 0.5f ? 1.0f : -1.0f; break;
-                case Wave::Pulse: s = phase < 0.25f ? 1.0f : -1.0f; break;
-                case Wave::Triangle: s = 4.0f * std::abs(phase - 0.5f) - 1.0f; break;
-                case Wave::Sine: s = FastSine(phase); break;
-                case Wave::Noise: s = Noise(); break;
+                case Wave::Square:
+                    s = phase < 0.5f ? 1.0f : -1.0f;
+                    break;
+                case Wave::Pulse:
+                    s = phase < 0.25f ? 1.0f : -1.0f;
+                    break;
+                case Wave::Triangle:
+                    s = 4.0f * std::abs(phase - 0.5f) - 1.0f;
+                    break;
+                case Wave::Sine:
+                    s = FastSine(phase);
+                    break;
+                case Wave::Noise:
+                    s = Noise();
+                    break;
             }
             float env = std::min(1.0f, static_cast<float>(i) * attackStep) * decay;
             decay *= decayStep;
@@ -106,7 +119,7 @@ public:
         return buffer;
     }
 
-private:
+  private:
     // sin(2 pi x) for x in [0, 1), a parabola pair: close enough for tones and vibrato.
     static float FastSine(float x) {
         float u = x < 0.5f ? x * 2.0f : x * 2.0f - 1.0f;  // 0..1 within each half
@@ -122,7 +135,9 @@ private:
     uint32_t noise = 0x1234567u;
 };
 
-float Note(int semitonesFromA4) { return 440.0f * std::exp2(static_cast<float>(semitonesFromA4) / 12.0f); }
+float Note(int semitonesFromA4) {
+    return 440.0f * std::exp2(static_cast<float>(semitonesFromA4) / 12.0f);
+}
 
 Voice Tone(Wave w, float freq, float start, float length, float volume, float decay = 0.0f) {
     Voice v;
@@ -150,7 +165,9 @@ void Snare(Mixer& m, float at, float volume = 0.22f) {
     m.Add(Tone(Wave::Noise, 1.0f, at, 0.08f, volume, 0.045f));
     m.Add(Tone(Wave::Triangle, 190.0f, at, 0.05f, volume * 0.8f, 0.04f));
 }
-void Hat(Mixer& m, float at, float volume = 0.06f) { m.Add(Tone(Wave::Noise, 1.0f, at, 0.02f, volume, 0.012f)); }
+void Hat(Mixer& m, float at, float volume = 0.06f) {
+    m.Add(Tone(Wave::Noise, 1.0f, at, 0.02f, volume, 0.012f));
+}
 
 AudioBuffer MakeClip(SoundClip clip) {
     switch (clip) {
@@ -168,7 +185,9 @@ AudioBuffer MakeClip(SoundClip clip) {
         case SoundClip::Hit:
         case SoundClip::HitHeavy:
         case SoundClip::HitSlap: {
-            float weight = clip == SoundClip::HitHeavy ? 1.6f : clip == SoundClip::HitSlap ? 0.6f : 1.0f;
+            float weight = clip == SoundClip::HitHeavy  ? 1.6f
+                           : clip == SoundClip::HitSlap ? 0.6f
+                                                        : 1.0f;
             Mixer m(0.12f + 0.1f * weight, false);
             m.Add(Tone(Wave::Noise, 1.0f, 0.0f, 0.05f * weight, 0.5f, 0.03f * weight));
             Voice thump = Slide(Wave::Sine, 220.0f / weight, 55.0f, 0.0f, 0.1f * weight, 0.8f);
@@ -182,7 +201,9 @@ AudioBuffer MakeClip(SoundClip clip) {
             Voice thump = Slide(Wave::Sine, 180.0f, 45.0f, 0.0f, 0.16f, 0.9f);
             thump.decay = 0.1f;
             m.Add(thump);
-            for (int i = 0; i < 4; ++i) m.Add(Tone(Wave::Pulse, Note(15 + 4 * i), 0.06f + 0.05f * static_cast<float>(i), 0.06f, 0.16f));
+            for (int i = 0; i < 4; ++i)
+                m.Add(Tone(Wave::Pulse, Note(15 + 4 * i), 0.06f + 0.05f * static_cast<float>(i),
+                           0.06f, 0.16f));
             return m.Finish(6000.0f);
         }
         case SoundClip::Miss:
@@ -192,14 +213,16 @@ AudioBuffer MakeClip(SoundClip clip) {
             air.attack = 0.08f;
             air.release = 0.08f;
             m.Add(air);
-            if (clip == SoundClip::Miss) m.Add(Slide(Wave::Triangle, 600.0f, 300.0f, 0.05f, 0.18f, 0.2f));
+            if (clip == SoundClip::Miss)
+                m.Add(Slide(Wave::Triangle, 600.0f, 300.0f, 0.05f, 0.18f, 0.2f));
             return m.Finish(1800.0f);
         }
         case SoundClip::Heal: {
             Mixer m(0.6f, false);
             const int notes[] = {3, 7, 10, 15};
             for (int i = 0; i < 4; ++i)
-                m.Add(Tone(Wave::Triangle, Note(notes[i]), 0.07f * static_cast<float>(i), 0.16f, 0.35f, 0.18f));
+                m.Add(Tone(Wave::Triangle, Note(notes[i]), 0.07f * static_cast<float>(i), 0.16f,
+                           0.35f, 0.18f));
             m.Add(Tone(Wave::Pulse, Note(27), 0.28f, 0.2f, 0.06f, 0.1f));
             return m.Finish(6000.0f);
         }
@@ -214,14 +237,17 @@ AudioBuffer MakeClip(SoundClip clip) {
         case SoundClip::BuffDown: {
             bool up = clip == SoundClip::BuffUp;
             Mixer m(0.35f, false);
-            m.Add(Slide(Wave::Pulse, up ? 400.0f : 800.0f, up ? 900.0f : 350.0f, 0.0f, 0.25f, 0.22f));
-            m.Add(Slide(Wave::Triangle, up ? 200.0f : 400.0f, up ? 450.0f : 175.0f, 0.0f, 0.25f, 0.3f));
+            m.Add(
+                Slide(Wave::Pulse, up ? 400.0f : 800.0f, up ? 900.0f : 350.0f, 0.0f, 0.25f, 0.22f));
+            m.Add(Slide(Wave::Triangle, up ? 200.0f : 400.0f, up ? 450.0f : 175.0f, 0.0f, 0.25f,
+                        0.3f));
             return m.Finish(5000.0f);
         }
         case SoundClip::Stun: {
             Mixer m(0.6f, false);
             for (int i = 0; i < 6; ++i)
-                m.Add(Tone(Wave::Triangle, i % 2 == 0 ? 1250.0f : 950.0f, 0.09f * static_cast<float>(i), 0.07f, 0.22f));
+                m.Add(Tone(Wave::Triangle, i % 2 == 0 ? 1250.0f : 950.0f,
+                           0.09f * static_cast<float>(i), 0.07f, 0.22f));
             return m.Finish(6000.0f);
         }
         case SoundClip::Faint: {
@@ -241,8 +267,11 @@ AudioBuffer MakeClip(SoundClip clip) {
         case SoundClip::LevelUp: {
             Mixer m(1.1f, false);
             const int notes[] = {3, 7, 10, 15};
-            for (int i = 0; i < 4; ++i) m.Add(Tone(Wave::Square, Note(notes[i]), 0.1f * static_cast<float>(i), 0.09f, 0.18f));
-            for (int n : {15, 19, 22}) m.Add(Tone(Wave::Pulse, Note(n), 0.42f, 0.45f, 0.12f, 0.35f));
+            for (int i = 0; i < 4; ++i)
+                m.Add(
+                    Tone(Wave::Square, Note(notes[i]), 0.1f * static_cast<float>(i), 0.09f, 0.18f));
+            for (int n : {15, 19, 22})
+                m.Add(Tone(Wave::Pulse, Note(n), 0.42f, 0.45f, 0.12f, 0.35f));
             m.Add(Tone(Wave::Triangle, Note(-9), 0.42f, 0.45f, 0.4f, 0.35f));
             return m.Finish(6000.0f);
         }
@@ -251,7 +280,8 @@ AudioBuffer MakeClip(SoundClip clip) {
             for (int i = 0; i < 3; ++i) {
                 float at = 0.09f * static_cast<float>(i);
                 m.Add(Tone(Wave::Noise, 1.0f, at, 0.02f, 0.5f, 0.01f));
-                m.Add(Tone(Wave::Triangle, 1800.0f - 300.0f * static_cast<float>(i), at, 0.02f, 0.2f, 0.015f));
+                m.Add(Tone(Wave::Triangle, 1800.0f - 300.0f * static_cast<float>(i), at, 0.02f,
+                           0.2f, 0.015f));
             }
             return m.Finish(8000.0f);
         }
@@ -259,7 +289,8 @@ AudioBuffer MakeClip(SoundClip clip) {
             Mixer m(1.2f, false);
             Voice rumble = Tone(Wave::Noise, 1.0f, 0.0f, 0.9f, 0.6f, 0.45f);
             m.Add(rumble);
-            for (int i = 0; i < 4; ++i) Kick(m, 0.16f * static_cast<float>(i), 0.8f - 0.15f * static_cast<float>(i));
+            for (int i = 0; i < 4; ++i)
+                Kick(m, 0.16f * static_cast<float>(i), 0.8f - 0.15f * static_cast<float>(i));
             return m.Finish(900.0f);
         }
         case SoundClip::RampageCharge: {
@@ -298,11 +329,11 @@ AudioBuffer MakeClip(SoundClip clip) {
 // Four bars of music over a chord progression: bass, chords, a lead line and drums.
 struct Song {
     float bpm;
-    int roots[4];      // semitones from A4 (bar roots)
+    int roots[4];  // semitones from A4 (bar roots)
     bool minor[4];
-    int lead[32];      // eighth notes, semitones from A4; 99 rests
-    bool driving;      // sixteenth bass and a kick on every beat
-    bool ticking;      // a clock tick over everything
+    int lead[32];  // eighth notes, semitones from A4; 99 rests
+    bool driving;  // sixteenth bass and a kick on every beat
+    bool ticking;  // a clock tick over everything
 };
 
 AudioBuffer MakeLoop(const Song& s, float seconds) {
@@ -317,12 +348,14 @@ AudioBuffer MakeLoop(const Song& s, float seconds) {
         float step = 4.0f * beat / static_cast<float>(steps);
         for (int i = 0; i < steps; ++i) {
             int note = root - 24 + ((i % 4 == 2) ? 12 : 0);
-            m.Add(Tone(Wave::Triangle, Note(note), barStart + step * static_cast<float>(i), step * 0.8f, 0.42f));
+            m.Add(Tone(Wave::Triangle, Note(note), barStart + step * static_cast<float>(i),
+                       step * 0.8f, 0.42f));
         }
         // Chords: soft pulses on the beats.
         for (int b = 0; b < 4; ++b)
             for (int n : {root, root + third, root + 7}) {
-                Voice v = Tone(Wave::Pulse, Note(n - 12), barStart + beat * static_cast<float>(b), beat * 0.45f, 0.045f, 0.2f);
+                Voice v = Tone(Wave::Pulse, Note(n - 12), barStart + beat * static_cast<float>(b),
+                               beat * 0.45f, 0.045f, 0.2f);
                 m.Add(v);
             }
         // Drums.
@@ -341,7 +374,8 @@ AudioBuffer MakeLoop(const Song& s, float seconds) {
         int len = 1;
         while (i + len < 32 && s.lead[i + len] == 98) ++len;  // 98 holds the note on
         if (s.lead[i] == 98) continue;
-        Voice v = Tone(Wave::Square, Note(s.lead[i]), eighth * static_cast<float>(i), eighth * static_cast<float>(len) * 0.85f, 0.11f);
+        Voice v = Tone(Wave::Square, Note(s.lead[i]), eighth * static_cast<float>(i),
+                       eighth * static_cast<float>(len) * 0.85f, 0.11f);
         v.vibrato = len > 1 ? 0.15f : 0.0f;
         v.release = 0.05f;
         m.Add(v);
@@ -354,32 +388,40 @@ constexpr Song MENU = {120.0f,
                        {false, false, true, false},
                        {15, 99, 19, 98, 22, 99, 19, 99, 14, 98, 17, 99, 22, 98, 99, 99,
                         15, 99, 12, 98, 19, 99, 15, 99, 17, 98, 15, 99, 14, 98, 98, 99},
-                       false, false};
+                       false,
+                       false};
 constexpr Song BATTLE = {150.0f,
                          {0, -4, -2, -5},  // A minor, F, G, E
                          {true, false, false, false},
-                         {12, 12, 15, 12, 19, 98, 17, 15, 8, 8, 12, 8, 15, 98, 12, 10,
+                         {12, 12, 15, 12, 19, 98, 17, 15, 8,  8,  12, 8,  15, 98, 12, 10,
                           10, 10, 14, 10, 17, 98, 15, 14, 11, 99, 14, 98, 16, 98, 20, 99},
-                         true, false};
+                         true,
+                         false};
 constexpr Song REVIVE = {120.0f,
                          {-7, -7, -6, -5},  // D minor creeping up by semitones
                          {true, true, true, false},
-                         {5, 99, 99, 99, 6, 99, 99, 99, 5, 99, 99, 99, 8, 99, 99, 99,
-                          6, 99, 99, 99, 7, 99, 99, 99, 8, 99, 9, 99, 10, 99, 11, 99},
-                         false, true};
+                         {5, 99, 99, 99, 6, 99, 99, 99, 5, 99, 99, 99, 8,  99, 99, 99,
+                          6, 99, 99, 99, 7, 99, 99, 99, 8, 99, 9,  99, 10, 99, 11, 99},
+                         false,
+                         true};
 
 const Song& SongFor(MusicTrack track) {
     switch (track) {
-        case MusicTrack::Menu: return MENU;
-        case MusicTrack::Battle: return BATTLE;
-        case MusicTrack::Revive: return REVIVE;
+        case MusicTrack::Menu:
+            return MENU;
+        case MusicTrack::Battle:
+            return BATTLE;
+        case MusicTrack::Revive:
+            return REVIVE;
     }
     return MENU;
 }
 
 }  // namespace
 
-float Synth::LoopSeconds(MusicTrack track) { return 16.0f * 60.0f / SongFor(track).bpm; }
+float Synth::LoopSeconds(MusicTrack track) {
+    return 16.0f * 60.0f / SongFor(track).bpm;
+}
 
 AudioBuffer Synth::Clip(SoundClip clip) {
     RATE = static_cast<float>(SAMPLE_RATE);

@@ -9,14 +9,16 @@
 namespace klonky {
 
 struct AudioBuffer {
-    int SampleRate = 44100;  // a whole fraction of 44100
+    int SampleRate = 44100;      // a whole fraction of 44100
     std::vector<float> Samples;  // mono, -1..1
-    float Seconds() const { return static_cast<float>(Samples.size()) / static_cast<float>(SampleRate); }
+    float Seconds() const {
+        return static_cast<float>(Samples.size()) / static_cast<float>(SampleRate);
+    }
 };
 
 class Synth {
-public:
-    static constexpr int SAMPLE_RATE = 44100;       // clips
+  public:
+    static constexpr int SAMPLE_RATE = 44100;        // clips
     static constexpr int MUSIC_SAMPLE_RATE = 22050;  // loops
     // Loudest sample of any clip or loop: headroom below full scale.
     static constexpr float PEAK = 0.8f;

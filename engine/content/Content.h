@@ -11,7 +11,7 @@
 namespace klonky {
 
 class ContentError : public std::runtime_error {
-public:
+  public:
     ContentError(std::string file, std::string entry, std::string field, std::string problem);
     const std::string file, entry, field, problem;
 };

@@ -15,7 +15,7 @@ struct Keyframe {
 };
 
 class AnimationCurve {
-public:
+  public:
     AnimationCurve() = default;
     // Keys are put in time order; after construction every key has both tangents.
     explicit AnimationCurve(std::vector<Keyframe> keys);
@@ -26,7 +26,7 @@ public:
     const std::vector<Keyframe>& Keys() const { return keys; }
     size_t Length() const { return keys.size(); }
 
-private:
+  private:
     std::vector<Keyframe> keys;
 };
 

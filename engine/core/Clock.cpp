@@ -22,8 +22,8 @@ DateTime SystemLocalNow() {
     localtime_r(&seconds, &local);
     auto micros = std::chrono::duration_cast<std::chrono::microseconds>(now.time_since_epoch()) %
                   std::chrono::seconds(1);
-    return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday,
-                               local.tm_hour, local.tm_min, local.tm_sec)
+    return DateTime::FromCivil(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                               local.tm_min, local.tm_sec)
         .AddTicks(micros.count() * 10);
 }
 }  // namespace
@@ -34,7 +34,9 @@ DateTime Clock::Now() {
     return SystemLocalNow().AddSeconds(s.systemOffsetSeconds);
 }
 
-void Clock::UseSystemTime() { State() = ClockState{}; }
+void Clock::UseSystemTime() {
+    State() = ClockState{};
+}
 
 void Clock::UseFakeTime(DateTime start) {
     State().fake = true;
@@ -50,6 +52,8 @@ void Clock::Advance(double seconds) {
     }
 }
 
-bool Clock::IsFake() { return State().fake; }
+bool Clock::IsFake() {
+    return State().fake;
+}
 
 }  // namespace klonky

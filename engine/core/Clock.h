@@ -6,7 +6,7 @@
 namespace klonky {
 
 class Clock {
-public:
+  public:
     static DateTime Now();
     static void UseSystemTime();
     static void UseFakeTime(DateTime start);

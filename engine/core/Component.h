@@ -18,7 +18,7 @@ template <typename T>
 class FieldList;
 
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     // Copies settings only; the copy belongs to no object until added.
@@ -52,7 +52,7 @@ public:
     void StopRoutine(RoutineHandle handle);
     void StopAllRoutines();
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     GameObject* owner = nullptr;

@@ -54,7 +54,9 @@ bool ParseField(std::string_view text, size_t at, size_t width, int& out) {
 
 }  // namespace
 
-DateTime DateTime::MaxValue() { return DateTime(MAX_TICKS); }
+DateTime DateTime::MaxValue() {
+    return DateTime(MAX_TICKS);
+}
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second) {
     year = std::clamp(year, 1, 9999);
@@ -65,9 +67,15 @@ DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute,
     return DateTime(DaysFromCivil(year, month, day) * TICKS_PER_DAY + seconds * TICKS_PER_SECOND);
 }
 
-int DateTime::Year() const { return CivilFromDays(ticks / TICKS_PER_DAY).year; }
-int DateTime::Month() const { return CivilFromDays(ticks / TICKS_PER_DAY).month; }
-int DateTime::Day() const { return CivilFromDays(ticks / TICKS_PER_DAY).day; }
+int DateTime::Year() const {
+    return CivilFromDays(ticks / TICKS_PER_DAY).year;
+}
+int DateTime::Month() const {
+    return CivilFromDays(ticks / TICKS_PER_DAY).month;
+}
+int DateTime::Day() const {
+    return CivilFromDays(ticks / TICKS_PER_DAY).day;
+}
 
 DateTime DateTime::AddTicks(int64_t delta) const {
     if (delta > 0 && ticks > MAX_TICKS - delta) return DateTime(MAX_TICKS);

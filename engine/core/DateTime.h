@@ -10,7 +10,7 @@
 namespace klonky {
 
 class DateTime {
-public:
+  public:
     static constexpr int64_t TICKS_PER_SECOND = 10'000'000;
     static constexpr int64_t TICKS_PER_DAY = TICKS_PER_SECOND * 86'400;
 
@@ -27,7 +27,9 @@ public:
     int Month() const;
     int Day() const;
     int Hour() const { return static_cast<int>(ticks % TICKS_PER_DAY / TICKS_PER_SECOND / 3600); }
-    int Minute() const { return static_cast<int>(ticks % TICKS_PER_DAY / TICKS_PER_SECOND / 60 % 60); }
+    int Minute() const {
+        return static_cast<int>(ticks % TICKS_PER_DAY / TICKS_PER_SECOND / 60 % 60);
+    }
     int Second() const { return static_cast<int>(ticks % TICKS_PER_DAY / TICKS_PER_SECOND % 60); }
     DateTime Date() const { return DateTime(ticks - ticks % TICKS_PER_DAY); }
 
@@ -46,7 +48,7 @@ public:
 
     auto operator<=>(const DateTime&) const = default;
 
-private:
+  private:
     constexpr explicit DateTime(int64_t t) : ticks(t) {}
     int64_t ticks = 0;
 };

@@ -9,7 +9,7 @@
 namespace klonky {
 
 class Subscription {
-public:
+  public:
     Subscription() = default;
     explicit Subscription(std::function<void()> fn) : unsubscribe(std::move(fn)) {}
     Subscription(Subscription&& other) noexcept : unsubscribe(std::move(other.unsubscribe)) {
@@ -32,13 +32,13 @@ public:
         unsubscribe = nullptr;
     }
 
-private:
+  private:
     std::function<void()> unsubscribe;
 };
 
 template <typename... Args>
 class Event {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     Event() = default;
@@ -75,7 +75,7 @@ public:
         return live;
     }
 
-private:
+  private:
     struct Entry {
         Handler handler;
         bool live;

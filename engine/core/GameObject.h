@@ -14,7 +14,7 @@ namespace klonky {
 class Scene;
 
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -72,7 +72,7 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
 
-private:
+  private:
     friend class Scene;
     void Attach(std::unique_ptr<Component> component);
     void RefreshActive(bool parentActive);

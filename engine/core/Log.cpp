@@ -14,7 +14,7 @@ namespace {
 // Forwards each line to the live captures; one permanent sink so that attaching a capture
 // never edits spdlog's sink list while another thread logs.
 class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
-public:
+  public:
     void Attach(LogCapture* capture) {
         std::lock_guard lock(capturesMutex);
         captures.push_back(capture);
@@ -24,7 +24,7 @@ public:
         std::erase(captures, capture);
     }
 
-protected:
+  protected:
     void sink_it_(const spdlog::details::log_msg& msg) override {
         LogLevel level = msg.level >= spdlog::level::err    ? LogLevel::Error
                          : msg.level == spdlog::level::warn ? LogLevel::Warning
@@ -35,7 +35,7 @@ protected:
     }
     void flush_() override {}
 
-private:
+  private:
     std::mutex capturesMutex;
     std::vector<LogCapture*> captures;
 };
@@ -48,8 +48,8 @@ struct Platform {
 
     Platform() {
         console->set_pattern("[%l] %v");
-        logger = std::make_shared<spdlog::logger>(
-            "klonky", spdlog::sinks_init_list{console, captureSink});
+        logger = std::make_shared<spdlog::logger>("klonky",
+                                                  spdlog::sinks_init_list{console, captureSink});
         logger->set_level(spdlog::level::info);
         logger->flush_on(spdlog::level::warn);
     }
@@ -63,9 +63,15 @@ Platform& ThePlatform() {
 }  // namespace
 
 namespace Log {
-void Info(std::string_view text) { ThePlatform().logger->info("{}", text); }
-void Warning(std::string_view text) { ThePlatform().logger->warn("{}", text); }
-void Error(std::string_view text) { ThePlatform().logger->error("{}", text); }
+void Info(std::string_view text) {
+    ThePlatform().logger->info("{}", text);
+}
+void Warning(std::string_view text) {
+    ThePlatform().logger->warn("{}", text);
+}
+void Error(std::string_view text) {
+    ThePlatform().logger->error("{}", text);
+}
 
 bool AlsoWriteTo(const std::filesystem::path& file) {
     try {
@@ -85,15 +91,21 @@ void SetConsoleLevel(LogLevel level) {
 }
 }  // namespace Log
 
-LogCapture::LogCapture() { ThePlatform().captureSink->Attach(this); }
-LogCapture::~LogCapture() { ThePlatform().captureSink->Detach(this); }
+LogCapture::LogCapture() {
+    ThePlatform().captureSink->Attach(this);
+}
+LogCapture::~LogCapture() {
+    ThePlatform().captureSink->Detach(this);
+}
 
 std::vector<LogLine> LogCapture::Lines() const {
     std::lock_guard lock(mutex);
     return lines;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return Count(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return Count(text) > 0;
+}
 
 size_t LogCapture::Count(std::string_view text) const {
     std::lock_guard lock(mutex);

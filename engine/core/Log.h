@@ -28,7 +28,7 @@ void SetConsoleLevel(LogLevel level);
 
 // Collects every line logged while it lives, from any thread.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -42,7 +42,7 @@ public:
 
     void Append(LogLevel level, std::string_view text);
 
-private:
+  private:
     mutable std::mutex mutex;
     std::vector<LogLine> lines;
 };

@@ -7,7 +7,8 @@ namespace {
 
 // The magnitude in decimal; works for the most negative value too.
 std::string Digits(int64_t value) {
-    uint64_t magnitude = value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
+    uint64_t magnitude =
+        value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
     return std::to_string(magnitude);
 }
 
@@ -64,7 +65,8 @@ std::string FormatNumber(int64_t value, std::string_view format) {
         case 'D':
         case 'd': {
             int width = Precision(format);
-            return Signed(value, PadDigits(Digits(value), width < 0 ? 0 : static_cast<size_t>(width)));
+            return Signed(value,
+                          PadDigits(Digits(value), width < 0 ? 0 : static_cast<size_t>(width)));
         }
         case 'N':
         case 'n': {
@@ -82,6 +84,8 @@ std::string FormatNumber(int64_t value, std::string_view format) {
     }
 }
 
-std::string FormatN0(int64_t value) { return FormatNumber(value, "N0"); }
+std::string FormatN0(int64_t value) {
+    return FormatNumber(value, "N0");
+}
 
 }  // namespace klonky

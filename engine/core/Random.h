@@ -9,7 +9,7 @@
 namespace klonky {
 
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x853c49e6748fea9bULL) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -28,7 +28,7 @@ public:
     // Uniform in [0, 1].
     float Value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     uint64_t state = 0;
     uint64_t increment = 0;
 };

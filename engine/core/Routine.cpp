@@ -131,9 +131,15 @@ void RoutineScheduler::Step() {
         bool ready = false;
         switch (e->wait) {
             case RoutineEntry::Wait::None:
-            case RoutineEntry::Wait::NextFrame: ready = true; break;
-            case RoutineEntry::Wait::Seconds: ready = now + TIME_EPSILON >= e->resumeAt; break;
-            case RoutineEntry::Wait::Until: ready = e->until(); break;
+            case RoutineEntry::Wait::NextFrame:
+                ready = true;
+                break;
+            case RoutineEntry::Wait::Seconds:
+                ready = now + TIME_EPSILON >= e->resumeAt;
+                break;
+            case RoutineEntry::Wait::Until:
+                ready = e->until();
+                break;
         }
         if (!ready) continue;
         e->wait = RoutineEntry::Wait::None;

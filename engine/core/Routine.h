@@ -17,7 +17,7 @@ class Component;
 struct RoutineEntry;
 
 class [[nodiscard]] Routine {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -55,7 +55,7 @@ public:
         return h;
     }
 
-private:
+  private:
     explicit Routine(Handle h) : handle(h) {}
     Handle handle;
 };
@@ -102,7 +102,7 @@ struct RoutineHandle {
 };
 
 class RoutineScheduler {
-public:
+  public:
     RoutineScheduler() = default;
     RoutineScheduler(const RoutineScheduler&) = delete;
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
@@ -117,7 +117,7 @@ public:
     void Step();
     size_t Count() const { return entries.size(); }
 
-private:
+  private:
     void RemoveFinished();
     std::vector<std::unique_ptr<RoutineEntry>> entries;
     uint64_t nextId = 1;

@@ -69,8 +69,12 @@ glm::quat LookRotation(glm::vec3 direction, glm::vec3 up) {
 
 // ---- Component -------------------------------------------------------------------------
 
-Transform& Component::transform() const { return owner->GetTransform(); }
-Scene& Component::scene() const { return owner->GetScene(); }
+Transform& Component::transform() const {
+    return owner->GetTransform();
+}
+Scene& Component::scene() const {
+    return owner->GetScene();
+}
 
 bool Component::IsActiveAndEnabled() const {
     return enabled && !destroyed && owner && owner->ActiveInHierarchy();
@@ -167,14 +171,18 @@ void GameObject::CollectSubtree(std::vector<GameObject*>& out) {
 
 // ---- Scene -----------------------------------------------------------------------------
 
-Scene::Scene() : changeStamp(nextStamp++) { currentScene = this; }
+Scene::Scene() : changeStamp(nextStamp++) {
+    currentScene = this;
+}
 
 Scene::~Scene() {
     Clear();
     if (currentScene == this) currentScene = nullptr;
 }
 
-Scene* Scene::Current() { return currentScene; }
+Scene* Scene::Current() {
+    return currentScene;
+}
 
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto object = std::make_unique<GameObject>(*this, std::move(name));
@@ -229,11 +237,14 @@ GameObject* Scene::Find(std::string_view path) const {
     std::string_view rest;
     std::string_view head = FirstSegment(path, rest);
     for (const auto& root : roots)
-        if (root->name == head && !root->pendingDestroy) return rest.empty() ? root.get() : root->Find(rest);
+        if (root->name == head && !root->pendingDestroy)
+            return rest.empty() ? root.get() : root->Find(rest);
     return nullptr;
 }
 
-void Scene::Register(Component& component) { components.push_back(&component); }
+void Scene::Register(Component& component) {
+    components.push_back(&component);
+}
 
 void Scene::Awaken(Component& component) {
     if (!component.awoken) {

@@ -14,7 +14,7 @@ namespace klonky {
 
 // Template object -> its copy, during Instantiate.
 class ObjectMap {
-public:
+  public:
     GameObject* Map(const GameObject* original) const {
         auto it = objects.find(original);
         return it == objects.end() ? nullptr : it->second;
@@ -41,12 +41,12 @@ public:
     }
     void Add(const GameObject* original, GameObject* copy) { objects[original] = copy; }
 
-private:
+  private:
     std::unordered_map<const GameObject*, GameObject*> objects;
 };
 
 class Scene {
-public:
+  public:
     Scene();
     ~Scene();
     Scene(const Scene&) = delete;
@@ -86,7 +86,7 @@ public:
     // pointers compare it to know they may be stale.
     uint64_t ChangeStamp() const { return changeStamp; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     void Register(Component& component);

@@ -23,7 +23,7 @@ std::string ShortTypeName(const std::type_info& type);
 
 template <typename T>
 class Singleton {
-public:
+  public:
     static T& Instance() {
         if (registered) return *registered;
         std::lock_guard lock(Mutex());
@@ -56,7 +56,7 @@ public:
         if (registered == instance) registered = nullptr;
     }
 
-private:
+  private:
     static std::mutex& Mutex() {
         static std::mutex mutex;
         return mutex;

@@ -11,7 +11,7 @@ struct TimeState {
 };
 
 class Time {
-public:
+  public:
     static float DeltaTime() { return state.deltaTime; }
     // Seconds of frame time since the game started (double, so long sessions stay exact).
     static double Elapsed() { return state.elapsed; }
@@ -25,7 +25,7 @@ public:
     }
     static void Reset() { state = TimeState{}; }
 
-private:
+  private:
     static inline TimeState state;
 };
 

@@ -8,7 +8,7 @@ namespace klonky {
 class GameObject;
 
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& ownerObject) : owner(&ownerObject) {}
 
     glm::vec3 LocalPosition() const { return localPosition; }
@@ -33,7 +33,7 @@ public:
     Transform* Parent() const;
     GameObject& Owner() const { return *owner; }
 
-private:
+  private:
     friend class GameObject;
     GameObject* owner;
     glm::vec3 localPosition{0.0f};

@@ -20,14 +20,14 @@ struct InputEvent {
 
 // The events of one frame, in arrival order; consumed by the UI once a frame.
 class InputQueue {
-public:
+  public:
     void Push(const InputEvent& event) { events.push_back(event); }
     const std::vector<InputEvent>& Events() const { return events; }
     void Clear() { events.clear(); }
     // Key names in scenarios and logs: "up", "down", "left", "right", "enter", "back", ...
     static Key KeyFromName(const std::string& name);
 
-private:
+  private:
     std::vector<InputEvent> events;
 };
 

@@ -13,12 +13,23 @@ Key InputQueue::KeyFromName(const std::string& name) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // Scenario writers think of keys by their keyboard or gamepad names: accept both.
     static constexpr std::array<std::pair<const char*, Key>, 17> NAMES = {{
-        {"up", Key::Up},         {"down", Key::Down},     {"left", Key::Left},
-        {"right", Key::Right},   {"enter", Key::Enter},   {"return", Key::Enter},
-        {"a", Key::Enter},       {"back", Key::Back},     {"escape", Key::Back},
-        {"esc", Key::Back},      {"b", Key::Back},        {"space", Key::Space},
-        {"tab", Key::Tab},       {"f11", Key::F11},       {"f5", Key::F5},
-        {"dpad-up", Key::Up},    {"dpad-down", Key::Down},
+        {"up", Key::Up},
+        {"down", Key::Down},
+        {"left", Key::Left},
+        {"right", Key::Right},
+        {"enter", Key::Enter},
+        {"return", Key::Enter},
+        {"a", Key::Enter},
+        {"back", Key::Back},
+        {"escape", Key::Back},
+        {"esc", Key::Back},
+        {"b", Key::Back},
+        {"space", Key::Space},
+        {"tab", Key::Tab},
+        {"f11", Key::F11},
+        {"f5", Key::F5},
+        {"dpad-up", Key::Up},
+        {"dpad-down", Key::Down},
     }};
     for (const auto& [keyName, key] : NAMES)
         if (lower == keyName) return key;

@@ -12,7 +12,7 @@ class AudioDevice;
 class Game;
 
 class FrontEnd {
-public:
+  public:
     virtual ~FrontEnd() = default;
 
     virtual Presentation& GetPresentation() = 0;

@@ -9,15 +9,19 @@
 namespace klonky {
 
 HeadlessFrontEnd::HeadlessFrontEnd(Game& g, Settings s) : game(g), settings(s) {
-    if (settings.software) renderer = std::make_unique<SoftwareRenderer>(settings.size);
-    else renderer = std::make_unique<NullRenderer>(settings.size);
+    if (settings.software)
+        renderer = std::make_unique<SoftwareRenderer>(settings.size);
+    else
+        renderer = std::make_unique<NullRenderer>(settings.size);
     presentation = std::make_unique<Presentation>(*renderer);
     audio = std::make_unique<NullAudio>();
 }
 
 HeadlessFrontEnd::~HeadlessFrontEnd() = default;
 
-AudioDevice& HeadlessFrontEnd::Audio() { return *audio; }
+AudioDevice& HeadlessFrontEnd::Audio() {
+    return *audio;
+}
 
 void HeadlessFrontEnd::StepFrame() {
     if (QuitSignals::Received()) game.RequestQuit();
@@ -29,7 +33,8 @@ void HeadlessFrontEnd::StepFrame() {
 }
 
 void HeadlessFrontEnd::Run(long frames) {
-    for (long i = 0; (frames < 0 || i < frames) && !game.QuitRequested() && !game.HasQuit(); ++i) StepFrame();
+    for (long i = 0; (frames < 0 || i < frames) && !game.QuitRequested() && !game.HasQuit(); ++i)
+        StepFrame();
 }
 
 bool HeadlessFrontEnd::SaveScreenshot(const std::filesystem::path& file) {

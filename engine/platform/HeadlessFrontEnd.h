@@ -10,7 +10,7 @@ namespace klonky {
 class NullAudio;
 
 class HeadlessFrontEnd : public FrontEnd {
-public:
+  public:
     struct Settings {
         glm::ivec2 size{540, 960};
         bool software = false;  // draw real pixels (needed for screenshots)
@@ -28,7 +28,7 @@ public:
     Renderer& GetRenderer() { return *renderer; }
     long FramesDrawn() const { return framesDrawn; }
 
-private:
+  private:
     Game& game;
     Settings settings;
     std::unique_ptr<Renderer> renderer;

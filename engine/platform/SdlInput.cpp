@@ -15,31 +15,49 @@ void SdlInput::SetScale(glm::vec2 pointsToPixels, glm::vec2 outputSize) {
 
 Key SdlInput::KeyFor(SDL_Keycode key) {
     switch (key) {
-        case SDLK_UP: return Key::Up;
-        case SDLK_DOWN: return Key::Down;
-        case SDLK_LEFT: return Key::Left;
-        case SDLK_RIGHT: return Key::Right;
+        case SDLK_UP:
+            return Key::Up;
+        case SDLK_DOWN:
+            return Key::Down;
+        case SDLK_LEFT:
+            return Key::Left;
+        case SDLK_RIGHT:
+            return Key::Right;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: return Key::Enter;
+        case SDLK_KP_ENTER:
+            return Key::Enter;
         case SDLK_ESCAPE:
-        case SDLK_AC_BACK: return Key::Back;
-        case SDLK_SPACE: return Key::Space;
-        case SDLK_TAB: return Key::Tab;
-        case SDLK_F11: return Key::F11;
-        case SDLK_F5: return Key::F5;
-        default: return Key::Unknown;
+        case SDLK_AC_BACK:
+            return Key::Back;
+        case SDLK_SPACE:
+            return Key::Space;
+        case SDLK_TAB:
+            return Key::Tab;
+        case SDLK_F11:
+            return Key::F11;
+        case SDLK_F5:
+            return Key::F5;
+        default:
+            return Key::Unknown;
     }
 }
 
 Key SdlInput::KeyForButton(Uint8 button) {
     switch (button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: return Key::Up;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return Key::Down;
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return Key::Left;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return Key::Right;
-        case SDL_CONTROLLER_BUTTON_A: return Key::Enter;
-        case SDL_CONTROLLER_BUTTON_B: return Key::Back;
-        default: return Key::Unknown;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return Key::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return Key::Down;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            return Key::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            return Key::Right;
+        case SDL_CONTROLLER_BUTTON_A:
+            return Key::Enter;
+        case SDL_CONTROLLER_BUTTON_B:
+            return Key::Back;
+        default:
+            return Key::Unknown;
     }
 }
 
@@ -53,13 +71,16 @@ bool SdlInput::Translate(const SDL_Event& e, InputQueue& queue) {
         // Touches also arrive as synthesized mouse events; the finger events are the real ones.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return false;
-            return pointer(e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
-                           glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * scale);
+            if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT)
+                return false;
+            return pointer(
+                e.type == SDL_MOUSEBUTTONDOWN ? Kind::PointerDown : Kind::PointerUp,
+                glm::vec2(static_cast<float>(e.button.x), static_cast<float>(e.button.y)) * scale);
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) return false;
-            return pointer(Kind::PointerMove,
-                           glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * scale);
+            return pointer(
+                Kind::PointerMove,
+                glm::vec2(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)) * scale);
         case SDL_FINGERDOWN:
             if (fingerDown) return false;  // one pointer: later fingers are ignored
             fingerDown = true;
@@ -76,8 +97,10 @@ bool SdlInput::Translate(const SDL_Event& e, InputQueue& queue) {
         case SDL_KEYUP: {
             Key key = KeyFor(e.key.keysym.sym);
             // Held arrows repeat (moving a focus along a list); a held Enter or Back must not.
-            bool repeatable = key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
-            if (key == Key::Unknown || key == Key::F11 || (e.key.repeat && !repeatable)) return false;
+            bool repeatable =
+                key == Key::Up || key == Key::Down || key == Key::Left || key == Key::Right;
+            if (key == Key::Unknown || key == Key::F11 || (e.key.repeat && !repeatable))
+                return false;
             queue.Push({e.type == SDL_KEYDOWN ? Kind::KeyDown : Kind::KeyUp, {}, key});
             return true;
         }
@@ -98,7 +121,8 @@ bool SdlInput::Translate(const SDL_Event& e, InputQueue& queue) {
             queue.Push({e.type == SDL_CONTROLLERBUTTONDOWN ? Kind::KeyDown : Kind::KeyUp, {}, key});
             return true;
         }
-        default: return false;
+        default:
+            return false;
     }
 }
 

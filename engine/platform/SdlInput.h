@@ -10,7 +10,7 @@
 namespace klonky {
 
 class SdlInput {
-public:
+  public:
     SdlInput();
     ~SdlInput();
     SdlInput(const SdlInput&) = delete;
@@ -23,7 +23,7 @@ public:
     static Key KeyFor(SDL_Keycode key);
     static Key KeyForButton(Uint8 button);
 
-private:
+  private:
     glm::vec2 scale{1.0f};
     glm::vec2 output{1.0f};
     SDL_FingerID finger = 0;

@@ -8,8 +8,8 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/sdl/SdlAudio.h"
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
+#include "engine/game/Game.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
@@ -27,8 +27,9 @@ constexpr int PROBE_FRAMES = 30;
 SdlWindowFrontEnd::SdlWindowFrontEnd(Game& g, Settings s) : game(g), settings(s) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
-    window = SDL_CreateWindow("Klonky Battles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.size.x,
-                              settings.size.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    window = SDL_CreateWindow("Klonky Battles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.size.x, settings.size.y,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::string why = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS);
@@ -56,7 +57,8 @@ SdlWindowFrontEnd::~SdlWindowFrontEnd() {
         // Intervals between the first and last frame shown: frames - 1 of them.
         double fps = seconds > 0.0 ? static_cast<double>(framesShown - 1) / seconds : 0.0;
         char line[96];
-        std::snprintf(line, sizeof line, "window: %ld frames in %.1f s (%.1f fps)", framesShown, seconds, fps);
+        std::snprintf(line, sizeof line, "window: %ld frames in %.1f s (%.1f fps)", framesShown,
+                      seconds, fps);
         Log::Info(line);
     }
     input.reset();
@@ -83,23 +85,37 @@ void SdlWindowFrontEnd::PollEvents() {
     while (SDL_PollEvent(&e)) {
         if (input->Translate(e, presentation->Input())) continue;
         switch (e.type) {
-            case SDL_QUIT: game.RequestQuit(); break;
+            case SDL_QUIT:
+                game.RequestQuit();
+                break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_F11 && !e.key.repeat) ToggleFullscreen();
                 break;
             case SDL_WINDOWEVENT:
                 switch (e.window.event) {
-                    case SDL_WINDOWEVENT_CLOSE: game.RequestQuit(); break;
-                    case SDL_WINDOWEVENT_FOCUS_LOST: focused = false; break;
-                    case SDL_WINDOWEVENT_FOCUS_GAINED: focused = true; break;
-                    case SDL_WINDOWEVENT_MINIMIZED: minimised = true; break;
+                    case SDL_WINDOWEVENT_CLOSE:
+                        game.RequestQuit();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                        focused = false;
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        focused = true;
+                        break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        minimised = true;
+                        break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED:
-                    case SDL_WINDOWEVENT_SHOWN: minimised = false; break;
-                    default: break;
+                    case SDL_WINDOWEVENT_SHOWN:
+                        minimised = false;
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
     game.SetPaused(minimised || !focused);
@@ -145,8 +161,10 @@ void SdlWindowFrontEnd::Pace() {
         if (probeFrames == PROBE_SKIP + PROBE_FRAMES) {
             auto average = (now - probeStart) / PROBE_FRAMES;
             bool holds = average > FRAME * 97 / 100;
-            if (!holds) Log::Info("window: vsync does not hold the frame rate, pacing frames ourselves");
-            else if (pacing == Pacing::Probing) Log::Info("window: vsync holds the frame rate");
+            if (!holds)
+                Log::Info("window: vsync does not hold the frame rate, pacing frames ourselves");
+            else if (pacing == Pacing::Probing)
+                Log::Info("window: vsync holds the frame rate");
             pacing = holds ? Pacing::VSync : Pacing::Own;
             probeFrames = PROBE_SKIP;
             probeStart = nextDeadline = now;
@@ -164,9 +182,12 @@ void SdlWindowFrontEnd::Pace() {
 
 void SdlWindowFrontEnd::Run(long frames) {
     lastFrame = nextDeadline = Clock::now();
-    for (long i = 0; (frames < 0 || i < frames) && !game.QuitRequested() && !game.HasQuit(); ++i) StepFrame();
+    for (long i = 0; (frames < 0 || i < frames) && !game.QuitRequested() && !game.HasQuit(); ++i)
+        StepFrame();
 }
 
-bool SdlWindowFrontEnd::SaveScreenshot(const std::filesystem::path& file) { return renderer->SaveScreenshot(file); }
+bool SdlWindowFrontEnd::SaveScreenshot(const std::filesystem::path& file) {
+    return renderer->SaveScreenshot(file);
+}
 
 }  // namespace klonky

@@ -17,7 +17,7 @@ class SdlRenderer;
 class SdlInput;
 
 class SdlWindowFrontEnd : public FrontEnd {
-public:
+  public:
     struct Settings {
         glm::ivec2 size{540, 960};
         // Given: every frame steps the game by this (scripts, replays); else real time.
@@ -37,7 +37,7 @@ public:
     void Run(long frames) override;
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
-private:
+  private:
     using Clock = std::chrono::steady_clock;
     void PollEvents();
     void ToggleFullscreen();

@@ -26,7 +26,8 @@ struct Color {
     }
     static constexpr Color Lerp(Color x, Color y, float t) {
         auto mix = [t](uint8_t p, uint8_t q) {
-            return static_cast<uint8_t>(static_cast<float>(p) + (static_cast<float>(q) - static_cast<float>(p)) * t + 0.5f);
+            return static_cast<uint8_t>(static_cast<float>(p) +
+                                        (static_cast<float>(q) - static_cast<float>(p)) * t + 0.5f);
         };
         return {mix(x.r, y.r), mix(x.g, y.g), mix(x.b, y.b), mix(x.a, y.a)};
     }

@@ -13,7 +13,9 @@ constexpr float FRINGE = 0.5f;
 // A sharp corner's miter would shoot far out; beyond this many half-widths it is clipped.
 constexpr float MITER_LIMIT = 3.0f;
 
-Color Transparent(Color c) { return c.WithAlpha(0); }
+Color Transparent(Color c) {
+    return c.WithAlpha(0);
+}
 
 RectF Intersect(RectF a, RectF b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -21,9 +23,13 @@ RectF Intersect(RectF a, RectF b) {
     return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
 }
 
-bool SameRect(RectF a, RectF b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+bool SameRect(RectF a, RectF b) {
+    return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+}
 
-glm::vec2 Perp(glm::vec2 d) { return {d.y, -d.x}; }
+glm::vec2 Perp(glm::vec2 d) {
+    return {d.y, -d.x};
+}
 
 // Drops repeated points (and a closing point equal to the first), which have no direction.
 void Dedupe(std::vector<glm::vec2>& points, bool closed) {
@@ -70,7 +76,8 @@ DrawCommand& DrawList::CommandFor(TextureId texture) {
     RectF clip = clipped ? clipStack.back() : RectF{};
     if (!commands.empty()) {
         DrawCommand& last = commands.back();
-        if (last.texture == texture && last.clipped == clipped && (!clipped || SameRect(last.clip, clip)))
+        if (last.texture == texture && last.clipped == clipped &&
+            (!clipped || SameRect(last.clip, clip)))
             return last;
     }
     DrawCommand command;
@@ -82,7 +89,8 @@ DrawCommand& DrawList::CommandFor(TextureId texture) {
     return commands.back();
 }
 
-void DrawList::AddTriangles(std::span<const Vertex> vs, std::span<const uint32_t> is, TextureId texture) {
+void DrawList::AddTriangles(std::span<const Vertex> vs, std::span<const uint32_t> is,
+                            TextureId texture) {
     if (vs.empty() || is.empty() || ClippedAway()) return;
     auto base = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), vs.begin(), vs.end());
@@ -136,7 +144,8 @@ void DrawList::FillConvex(std::span<const glm::vec2> points, Color color) {
     command.indexCount += static_cast<uint32_t>(indices.size() - before);
 }
 
-void DrawList::Stroke(std::span<const glm::vec2> points, float thickness, Color color, bool closed) {
+void DrawList::Stroke(std::span<const glm::vec2> points, float thickness, Color color,
+                      bool closed) {
     size_t n = points.size();
     if (n < 2 || color.a == 0 || thickness <= 0.0f || ClippedAway()) return;
     if (closed && n < 3) closed = false;
@@ -156,10 +165,14 @@ void DrawList::Stroke(std::span<const glm::vec2> points, float thickness, Color 
     auto base = static_cast<uint32_t>(vertices.size());
     for (size_t i = 0; i < n; ++i) {
         glm::vec2 m;
-        if (closed) m = Miter(normals[(i + n - 1) % n], normals[i]);
-        else if (i == 0) m = normals[0];
-        else if (i == n - 1) m = normals[segments - 1];
-        else m = Miter(normals[i - 1], normals[i]);
+        if (closed)
+            m = Miter(normals[(i + n - 1) % n], normals[i]);
+        else if (i == 0)
+            m = normals[0];
+        else if (i == n - 1)
+            m = normals[segments - 1];
+        else
+            m = Miter(normals[i - 1], normals[i]);
         vertices.push_back({points[i] + m * outer, Transparent(color), {}});
         vertices.push_back({points[i] + m * core, color, {}});
         vertices.push_back({points[i] - m * core, color, {}});
@@ -212,7 +225,8 @@ void RoundedPath(std::vector<glm::vec2>& out, RectF r, float radius) {
     out.clear();
     radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) * 0.5f);
     if (radius < 0.5f) {
-        out.insert(out.end(), {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}});
+        out.insert(out.end(),
+                   {{r.x, r.y}, {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}});
         return;
     }
     int perCorner = std::max(2, DrawList::SegmentsFor(radius) / 4);
@@ -252,7 +266,8 @@ void DrawList::AddCircle(glm::vec2 center, float radius, Color color, int segmen
     AddEllipse(center, {radius, radius}, 0.0f, color, segments);
 }
 
-void DrawList::AddEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color color, int segments) {
+void DrawList::AddEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color color,
+                          int segments) {
     if (radii.x <= 0 || radii.y <= 0) return;
     EllipsePath(center, radii, rotation, segments);
     FillConvex(path, color);
@@ -262,15 +277,16 @@ void DrawList::AddRing(glm::vec2 center, float radius, float thickness, Color co
     AddEllipseRing(center, {radius, radius}, 0.0f, thickness, color, segments);
 }
 
-void DrawList::AddEllipseRing(glm::vec2 center, glm::vec2 radii, float rotation, float thickness, Color color,
-                              int segments) {
+void DrawList::AddEllipseRing(glm::vec2 center, glm::vec2 radii, float rotation, float thickness,
+                              Color color, int segments) {
     if (radii.x <= 0 || radii.y <= 0) return;
-    EllipsePath(center, radii, rotation, segments > 2 ? segments : SegmentsFor(std::max(radii.x, radii.y) + thickness));
+    EllipsePath(center, radii, rotation,
+                segments > 2 ? segments : SegmentsFor(std::max(radii.x, radii.y) + thickness));
     Stroke(path, thickness, color, true);
 }
 
-void DrawList::AddShadedEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color inner, Color outer,
-                                glm::vec2 focus, int segments) {
+void DrawList::AddShadedEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color inner,
+                                Color outer, glm::vec2 focus, int segments) {
     if (radii.x <= 0 || radii.y <= 0 || ClippedAway()) return;
     EllipsePath(center, radii, rotation, segments);
     size_t n = path.size();
@@ -283,7 +299,8 @@ void DrawList::AddShadedEllipse(glm::vec2 center, glm::vec2 radii, float rotatio
     normals.resize(n);
     for (size_t i = 0; i < n; ++i) {
         glm::vec2 d = path[(i + 1) % n] - path[i];
-        normals[i] = Perp(d) / std::max(glm::length(d), 1e-6f);  // outward: the path winds positively
+        normals[i] =
+            Perp(d) / std::max(glm::length(d), 1e-6f);  // outward: the path winds positively
     }
     for (size_t i = 0; i < n; ++i) {
         glm::vec2 m = Miter(normals[(i + n - 1) % n], normals[i]) * FRINGE;
@@ -306,7 +323,8 @@ void DrawList::AddConvexPolygon(std::span<const glm::vec2> points, Color color) 
     FillConvex(path, color);
 }
 
-void DrawList::AddPolyline(std::span<const glm::vec2> points, float thickness, Color color, bool closed) {
+void DrawList::AddPolyline(std::span<const glm::vec2> points, float thickness, Color color,
+                           bool closed) {
     path.assign(points.begin(), points.end());
     Dedupe(path, closed);
     Stroke(path, thickness, color, closed);

@@ -15,7 +15,9 @@ using TextureId = uint32_t;  // 0: no texture (plain colour)
 
 struct RectF {
     float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool Contains(glm::vec2 p) const { return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h; }
+    constexpr bool Contains(glm::vec2 p) const {
+        return p.x >= x && p.y >= y && p.x < x + w && p.y < y + h;
+    }
     constexpr glm::vec2 Center() const { return {x + w * 0.5f, y + h * 0.5f}; }
 };
 
@@ -34,7 +36,7 @@ struct DrawCommand {
 };
 
 class DrawList {
-public:
+  public:
     void Clear();
 
     void PushClip(RectF rect);  // intersected with the current clip
@@ -48,19 +50,21 @@ public:
     void AddRoundedRect(RectF rect, float radius, Color color);
     void AddRoundedRectOutline(RectF rect, float radius, float thickness, Color color);
     void AddCircle(glm::vec2 center, float radius, Color color, int segments = 0);
-    void AddEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color color, int segments = 0);
+    void AddEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color color,
+                    int segments = 0);
     // The ring's thickness is centred on the radius, like any stroke.
     void AddRing(glm::vec2 center, float radius, float thickness, Color color, int segments = 0);
-    void AddEllipseRing(glm::vec2 center, glm::vec2 radii, float rotation, float thickness, Color color,
-                        int segments = 0);
+    void AddEllipseRing(glm::vec2 center, glm::vec2 radii, float rotation, float thickness,
+                        Color color, int segments = 0);
     // Soft shading: `inner` at the focus (in units of the radii from the centre, e.g. {-0.3,
     // -0.4} for a light from the upper left), blending to `outer` at the rim.
-    void AddShadedEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color inner, Color outer,
-                          glm::vec2 focus = {0, 0}, int segments = 0);
+    void AddShadedEllipse(glm::vec2 center, glm::vec2 radii, float rotation, Color inner,
+                          Color outer, glm::vec2 focus = {0, 0}, int segments = 0);
     // A convex polygon, filled, with an anti-aliased edge (either winding).
     void AddConvexPolygon(std::span<const glm::vec2> points, Color color);
     // Joins are mitred (limited, so sharp corners stay short); both sides anti-aliased.
-    void AddPolyline(std::span<const glm::vec2> points, float thickness, Color color, bool closed = false);
+    void AddPolyline(std::span<const glm::vec2> points, float thickness, Color color,
+                     bool closed = false);
     void AddLine(glm::vec2 a, glm::vec2 b, float thickness, Color color);
     void AddImage(TextureId texture, RectF rect, RectF uv = {0, 0, 1, 1}, Color tint = {});
 
@@ -75,7 +79,7 @@ public:
     const std::vector<uint32_t>& Indices() const { return indices; }
     const std::vector<DrawCommand>& Commands() const { return commands; }
 
-private:
+  private:
     DrawCommand& CommandFor(TextureId texture);
     bool ClippedAway() const;
     void FillConvex(std::span<const glm::vec2> points, Color color);

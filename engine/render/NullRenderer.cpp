@@ -11,7 +11,9 @@ TextureId NullRenderer::CreateTexture(int width, int height, const uint32_t* /*r
 
 void NullRenderer::UpdateTexture(TextureId /*texture*/, const uint32_t* /*rgbaPixels*/) {}
 
-void NullRenderer::DestroyTexture(TextureId texture) { textures.erase(texture); }
+void NullRenderer::DestroyTexture(TextureId texture) {
+    textures.erase(texture);
+}
 
 void NullRenderer::BeginFrame(Color clear) {
     lastClear = clear;

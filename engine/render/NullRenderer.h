@@ -7,7 +7,7 @@
 namespace klonky {
 
 class NullRenderer : public Renderer {
-public:
+  public:
     explicit NullRenderer(glm::ivec2 outputSize = {540, 960}) : size(outputSize) {}
 
     struct Counts {
@@ -32,7 +32,7 @@ public:
     bool HasTexture(TextureId id) const { return textures.contains(id); }
     Color LastClear() const { return lastClear; }
 
-private:
+  private:
     glm::ivec2 size;
     Counts counts;
     Color lastClear;

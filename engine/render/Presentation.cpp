@@ -7,13 +7,17 @@ namespace {
 Presentation* current = nullptr;
 }
 
-Presentation::Presentation(Renderer& r) : renderer(r) { current = this; }
+Presentation::Presentation(Renderer& r) : renderer(r) {
+    current = this;
+}
 
 Presentation::~Presentation() {
     if (current == this) current = nullptr;
 }
 
-Presentation* Presentation::Instance() { return current; }
+Presentation* Presentation::Instance() {
+    return current;
+}
 
 void Presentation::AddPass(DrawPass& pass) {
     if (std::find(passes.begin(), passes.end(), &pass) != passes.end()) return;
@@ -23,20 +27,26 @@ void Presentation::AddPass(DrawPass& pass) {
     passes.insert(at, &pass);
 }
 
-void Presentation::RemovePass(DrawPass& pass) { std::erase(passes, &pass); }
-
-void Presentation::AddInputHandler(InputHandler& handler) {
-    if (std::find(handlers.begin(), handlers.end(), &handler) == handlers.end()) handlers.push_back(&handler);
+void Presentation::RemovePass(DrawPass& pass) {
+    std::erase(passes, &pass);
 }
 
-void Presentation::RemoveInputHandler(InputHandler& handler) { std::erase(handlers, &handler); }
+void Presentation::AddInputHandler(InputHandler& handler) {
+    if (std::find(handlers.begin(), handlers.end(), &handler) == handlers.end())
+        handlers.push_back(&handler);
+}
+
+void Presentation::RemoveInputHandler(InputHandler& handler) {
+    std::erase(handlers, &handler);
+}
 
 void Presentation::DispatchInput() {
     glm::ivec2 size = renderer.OutputSize();
     // A handler may remove itself (or another) while handling: walk a copy, skip the removed.
     auto snapshot = handlers;
     for (InputHandler* h : snapshot)
-        if (std::find(handlers.begin(), handlers.end(), h) != handlers.end()) h->HandleInput(input, size);
+        if (std::find(handlers.begin(), handlers.end(), h) != handlers.end())
+            h->HandleInput(input, size);
     input.Clear();
 }
 

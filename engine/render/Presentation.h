@@ -13,7 +13,7 @@
 namespace klonky {
 
 class DrawPass {
-public:
+  public:
     virtual ~DrawPass() = default;
     // Lower first: the world draws at 0, the UI at 100, overlays (fades) above it.
     virtual int DrawOrder() const = 0;
@@ -21,13 +21,13 @@ public:
 };
 
 class InputHandler {
-public:
+  public:
     virtual ~InputHandler() = default;
     virtual void HandleInput(const InputQueue& queue, glm::ivec2 outputSize) = 0;
 };
 
 class Presentation {
-public:
+  public:
     explicit Presentation(Renderer& renderer);
     ~Presentation();
     Presentation(const Presentation&) = delete;
@@ -48,7 +48,7 @@ public:
     // Builds the frame's DrawList from every pass and hands it to the renderer.
     void RenderFrame(Color clear);
 
-private:
+  private:
     Renderer& renderer;
     InputQueue input;
     DrawList drawList;

@@ -11,7 +11,7 @@
 namespace klonky {
 
 class Renderer {
-public:
+  public:
     virtual ~Renderer() = default;
     // RGBA8 pixels, row-major, width*height of them, each 0xRRGGBBAA (Color::Packed()) with
     // straight (not premultiplied) alpha: the backends blend source-over with it.

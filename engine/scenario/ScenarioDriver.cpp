@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "engine/core/Clock.h"
-#include "engine/game/Game.h"
 #include "engine/core/Time.h"
+#include "engine/game/Game.h"
 
 namespace klonky {
 namespace {
@@ -167,45 +167,55 @@ int ScenarioDriver::RunText(const std::string& text, const std::string& sourceNa
 }
 
 void ScenarioDriver::RegisterBuiltins() {
-    Register("frames", 1, 1, [this](const ScenarioLine& line) {
-        long count = 0;
-        if (!ParseLong(line.args[0], count) || count < 0)
-            return ScenarioOutcome::Fail("expected a frame count, found \"" + line.args[0] + "\"");
-        StepFrames(count);
-        return ScenarioOutcome::Pass();
-    }, "N");
+    Register(
+        "frames", 1, 1,
+        [this](const ScenarioLine& line) {
+            long count = 0;
+            if (!ParseLong(line.args[0], count) || count < 0)
+                return ScenarioOutcome::Fail("expected a frame count, found \"" + line.args[0] +
+                                             "\"");
+            StepFrames(count);
+            return ScenarioOutcome::Pass();
+        },
+        "N");
 
-    Register("wait", 1, 1, [this](const ScenarioLine& line) {
-        double seconds = 0;
-        if (!ParseDouble(line.args[0], seconds) || seconds < 0)
-            return ScenarioOutcome::Fail("expected seconds, found \"" + line.args[0] + "\"");
-        if (deltaTime) {
-            StepFrames(std::lround(std::ceil(seconds / *deltaTime - 1e-6)));
-        } else {
-            double until = Time::Elapsed() + seconds - 1e-6;
-            while (Time::Elapsed() < until && !game.QuitRequested()) stepFrame();
-        }
-        return ScenarioOutcome::Pass();
-    }, "SECONDS");
+    Register(
+        "wait", 1, 1,
+        [this](const ScenarioLine& line) {
+            double seconds = 0;
+            if (!ParseDouble(line.args[0], seconds) || seconds < 0)
+                return ScenarioOutcome::Fail("expected seconds, found \"" + line.args[0] + "\"");
+            if (deltaTime) {
+                StepFrames(std::lround(std::ceil(seconds / *deltaTime - 1e-6)));
+            } else {
+                double until = Time::Elapsed() + seconds - 1e-6;
+                while (Time::Elapsed() < until && !game.QuitRequested()) stepFrame();
+            }
+            return ScenarioOutcome::Pass();
+        },
+        "SECONDS");
 
-    Register("set-store", 2, 2, [this](const ScenarioLine& line) {
-        // 12 stores an integer, 0.5 a float, "12" or anything else a text.
-        const std::string& key = line.args[0];
-        const std::string& value = line.args[1];
-        long i = 0;
-        double d = 0;
-        Store& store = game.GetStore();
-        if (line.quoted[1]) {
-            store.SetString(key, value);
-        } else if (ParseLong(value, i) && i >= INT32_MIN && i <= INT32_MAX) {
-            store.SetInt(key, static_cast<int32_t>(i));
-        } else if (ParseDouble(value, d)) {
-            store.SetFloat(key, static_cast<float>(d));
-        } else {
-            store.SetString(key, value);
-        }
-        return ScenarioOutcome::Pass();
-    }, "KEY VALUE");
+    Register(
+        "set-store", 2, 2,
+        [this](const ScenarioLine& line) {
+            // 12 stores an integer, 0.5 a float, "12" or anything else a text.
+            const std::string& key = line.args[0];
+            const std::string& value = line.args[1];
+            long i = 0;
+            double d = 0;
+            Store& store = game.GetStore();
+            if (line.quoted[1]) {
+                store.SetString(key, value);
+            } else if (ParseLong(value, i) && i >= INT32_MIN && i <= INT32_MAX) {
+                store.SetInt(key, static_cast<int32_t>(i));
+            } else if (ParseDouble(value, d)) {
+                store.SetFloat(key, static_cast<float>(d));
+            } else {
+                store.SetString(key, value);
+            }
+            return ScenarioOutcome::Pass();
+        },
+        "KEY VALUE");
 
     Register(
         "expect-store", 2, 2,
@@ -230,13 +240,16 @@ void ScenarioDriver::RegisterBuiltins() {
         },
         "TEXT");
 
-    Register("advance-clock", 1, 1, [](const ScenarioLine& line) {
-        double minutes = 0;
-        if (!ParseDouble(line.args[0], minutes))
-            return ScenarioOutcome::Fail("expected minutes, found \"" + line.args[0] + "\"");
-        Clock::Advance(minutes * 60.0);
-        return ScenarioOutcome::Pass();
-    }, "MINUTES");
+    Register(
+        "advance-clock", 1, 1,
+        [](const ScenarioLine& line) {
+            double minutes = 0;
+            if (!ParseDouble(line.args[0], minutes))
+                return ScenarioOutcome::Fail("expected minutes, found \"" + line.args[0] + "\"");
+            Clock::Advance(minutes * 60.0);
+            return ScenarioOutcome::Pass();
+        },
+        "MINUTES");
 }
 
 }  // namespace klonky

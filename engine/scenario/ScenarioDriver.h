@@ -20,9 +20,9 @@ struct ScenarioLine {
     std::string command;
     // Split on spaces; "quoted text" is one argument, without its quotes.
     std::vector<std::string> args;
-    std::vector<bool> quoted;       // whether each argument was written in quotes
-    std::vector<size_t> argStart;   // where each argument starts in `rest`
-    std::string rest;               // everything after the command, as written
+    std::vector<bool> quoted;      // whether each argument was written in quotes
+    std::vector<size_t> argStart;  // where each argument starts in `rest`
+    std::string rest;              // everything after the command, as written
 
     // Free text from argument `index` on: that argument alone when it is the last (so a
     // quoted text loses its quotes), else the rest of the line as written.
@@ -38,7 +38,7 @@ struct ScenarioOutcome {
 };
 
 class ScenarioDriver {
-public:
+  public:
     using Handler = std::function<ScenarioOutcome(const ScenarioLine&)>;
     // stepFrame advances the whole front-end by one frame (input, game, drawing). A fixed
     // deltaTime makes waits a known count of frames; without one (a window in real time) a
@@ -57,7 +57,7 @@ public:
     Game& GetGame() { return game; }
     const LogCapture& Log() const { return log; }
 
-private:
+  private:
     struct Command {
         int minArgs;
         int maxArgs;
@@ -65,7 +65,8 @@ private:
         std::string usage;
     };
     void RegisterBuiltins();
-    static bool Parse(const std::string& text, std::vector<ScenarioLine>& lines, std::string& error);
+    static bool Parse(const std::string& text, std::vector<ScenarioLine>& lines,
+                      std::string& error);
 
     Game& game;
     std::optional<float> deltaTime;

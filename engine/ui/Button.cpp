@@ -39,7 +39,9 @@ void Button::SetColors(Color normal, Color pressedTint, Color disabled) {
 void Button::ApplyTint() {
     if (!awake) return;
     if (auto* image = gameObject().GetComponent<Image>())
-        image->SetTint(!interactable ? disabledColor : (pressed && !exited) ? pressedColor : normalColor);
+        image->SetTint(!interactable          ? disabledColor
+                       : (pressed && !exited) ? pressedColor
+                                              : normalColor);
 }
 
 void Button::Click() {
@@ -71,7 +73,9 @@ void Button::OnPointerUp(const PointerEvent&, bool inside) {
     if (clicks) Clicked.Invoke();
 }
 
-void Button::OnSubmit() { Click(); }
+void Button::OnSubmit() {
+    Click();
+}
 
 void Button::Update() {
     if (!pressed || exited || held) return;

@@ -12,7 +12,7 @@ namespace klonky {
 class Image;
 
 class Button : public UiBehaviour<Button>, public PointerTarget {
-public:
+  public:
     static constexpr float DEFAULT_HOLD_THRESHOLD = 0.35f;
 
     Button() = default;
@@ -53,7 +53,7 @@ public:
     void Update() override;
     void OnDisable() override;
 
-private:
+  private:
     void ApplyTint();
 
     bool awake = false;

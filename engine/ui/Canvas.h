@@ -21,17 +21,19 @@ struct CanvasMapping {
     static CanvasMapping Letterbox(glm::ivec2 outputSize);
     glm::vec2 ToOutput(glm::vec2 reference) const { return offset + reference * scale; }
     glm::vec2 ToReference(glm::vec2 output) const { return (output - offset) / scale; }
-    RectF ToOutput(RectF r) const { return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale}; }
+    RectF ToOutput(RectF r) const {
+        return {offset.x + r.x * scale, offset.y + r.y * scale, r.w * scale, r.h * scale};
+    }
 };
 
 class Canvas : public UiBehaviour<Canvas> {
-public:
+  public:
     Canvas* AsCanvas() override { return this; }
     // Higher draws later (on top) and is hit first.
     int SortOrder() const { return sortOrder; }
     void SetSortOrder(int order) { sortOrder = order; }
 
-private:
+  private:
     int sortOrder = 0;
 };
 

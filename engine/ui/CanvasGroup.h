@@ -9,7 +9,7 @@
 namespace klonky {
 
 class CanvasGroup : public UiBehaviour<CanvasGroup> {
-public:
+  public:
     CanvasGroup* AsCanvasGroup() override { return this; }
 
     float Alpha() const { return alpha; }
@@ -19,7 +19,7 @@ public:
     bool BlocksRaycasts() const { return blocksRaycasts; }
     void SetBlocksRaycasts(bool value) { blocksRaycasts = value; }
 
-private:
+  private:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

@@ -8,8 +8,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
 #include "engine/ui/RectTransform.h"
 
 namespace klonky {
@@ -18,10 +18,15 @@ constexpr float ROW_HEIGHT = 110.0f;
 constexpr float LIST_GAP = 10.0f;
 }  // namespace
 
-Dropdown::Dropdown() { color = Color::Rgb(0xFFFFFF); }
+Dropdown::Dropdown() {
+    color = Color::Rgb(0xFFFFFF);
+}
 
 Dropdown::Dropdown(const Dropdown& other)
-    : UiBehaviour<Dropdown, Graphic>(other), PointerTarget(other), options(other.options), value(other.value),
+    : UiBehaviour<Dropdown, Graphic>(other),
+      PointerTarget(other),
+      options(other.options),
+      value(other.value),
       interactable(other.interactable) {}
 
 void Dropdown::Awake() {
@@ -148,9 +153,13 @@ void Dropdown::Close() {
     }
 }
 
-void Dropdown::OnDisable() { Close(); }
+void Dropdown::OnDisable() {
+    Close();
+}
 
-void Dropdown::OnDestroy() { Close(); }
+void Dropdown::OnDestroy() {
+    Close();
+}
 
 void Dropdown::Draw(UiDrawContext& context, const UiNode& node) {
     if (node.alpha <= 0) return;
@@ -158,14 +167,17 @@ void Dropdown::Draw(UiDrawContext& context, const UiNode& node) {
     float unit = context.mapping.scale * node.scale.y;
     float radius = std::min(r.h * 0.5f, 26.0f * unit);
     Color fade = interactable && node.interactable ? Color{} : Color{170, 170, 170, 200};
-    context.list.AddRoundedRect({r.x, r.y + 8 * unit, r.w, r.h}, radius, (Color{0, 0, 0, 60} * fade).Faded(node.alpha));
+    context.list.AddRoundedRect({r.x, r.y + 8 * unit, r.w, r.h}, radius,
+                                (Color{0, 0, 0, 60} * fade).Faded(node.alpha));
     context.list.AddRoundedRect(r, radius, (Shown() * fade).Faded(node.alpha));
-    context.list.AddRoundedRectOutline(r, radius, 4 * unit, (Color::Rgb(0xFFB703) * fade).Faded(node.alpha));
+    context.list.AddRoundedRectOutline(r, radius, 4 * unit,
+                                       (Color::Rgb(0xFFB703) * fade).Faded(node.alpha));
     // The arrow: a chunky downward triangle in a round badge.
     glm::vec2 c{r.x + r.w - r.h * 0.55f, r.y + r.h * 0.5f};
     float s = r.h * 0.3f;
     context.list.AddCircle(c, s * 1.25f, (Color::Rgb(0xFFB703) * fade).Faded(node.alpha));
-    glm::vec2 arrow[3] = {{c.x - s * 0.6f, c.y - s * 0.3f}, {c.x + s * 0.6f, c.y - s * 0.3f}, {c.x, c.y + s * 0.45f}};
+    glm::vec2 arrow[3] = {
+        {c.x - s * 0.6f, c.y - s * 0.3f}, {c.x + s * 0.6f, c.y - s * 0.3f}, {c.x, c.y + s * 0.45f}};
     context.list.AddConvexPolygon(arrow, (Color{} * fade).Faded(node.alpha));
 }
 

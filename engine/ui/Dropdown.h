@@ -14,7 +14,7 @@ namespace klonky {
 class GameObject;
 
 class Dropdown : public UiBehaviour<Dropdown, Graphic>, public PointerTarget {
-public:
+  public:
     Dropdown();
     Dropdown(const Dropdown& other);
 
@@ -45,7 +45,7 @@ public:
     void OnDestroy() override;
     void Draw(UiDrawContext& context, const UiNode& node) override;
 
-private:
+  private:
     GameObject* CanvasRoot() const;
     void RefreshCaption();
     void BuildList(GameObject& canvas);

@@ -34,12 +34,15 @@ void FadeOverlay::Draw(UiDrawContext& context, const UiNode& node) {
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col) {
             glm::vec2 center{static_cast<float>(col) * cell, static_cast<float>(row) * cell};
-            float order = (center.x / size.x + center.y / size.y) * 0.5f;  // 0 top-left .. 1 bottom-right
+            float order =
+                (center.x / size.x + center.y / size.y) * 0.5f;  // 0 top-left .. 1 bottom-right
             float grow = std::clamp((cutoff - order * (1.0f - SPREAD)) / SPREAD, 0.0f, 1.0f);
             if (grow <= 0.0f) continue;
             // A diamond of half-diagonal `cell` covers its whole cell and the seams between.
             float r = grow * cell;
-            glm::vec2 diamond[4] = {{center.x, center.y - r}, {center.x + r, center.y}, {center.x, center.y + r},
+            glm::vec2 diamond[4] = {{center.x, center.y - r},
+                                    {center.x + r, center.y},
+                                    {center.x, center.y + r},
                                     {center.x - r, center.y}};
             context.list.AddConvexPolygon(diamond, c);
         }

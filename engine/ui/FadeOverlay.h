@@ -7,7 +7,7 @@
 namespace klonky {
 
 class FadeOverlay : public UiBehaviour<FadeOverlay, Graphic> {
-public:
+  public:
     FadeOverlay();
 
     float Cutoff() const { return cutoff; }
@@ -15,7 +15,7 @@ public:
 
     void Draw(UiDrawContext& context, const UiNode& node) override;
 
-private:
+  private:
     float cutoff = 0.0f;
 };
 

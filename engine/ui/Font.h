@@ -25,7 +25,7 @@ struct GlyphBitmap {
 };
 
 class FontLibrary {
-public:
+  public:
     // Finds DejaVu Sans and DejaVu Sans Bold; throws std::runtime_error with what to install
     // when no usable font is there.
     FontLibrary();
@@ -38,7 +38,7 @@ public:
     int Kerning(FontStyle style, int pixelSize, char32_t previous, char32_t codepoint);
     const std::string& FilePath(FontStyle style) const;
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl;
 };

@@ -61,7 +61,9 @@ struct FontLibrary::Impl {
         auto it = fonts.find(key);
         if (it != fonts.end()) return it->second.get();
         TTF_Font* font = TTF_OpenFont(files[static_cast<int>(style)].c_str(), pixelSize);
-        if (!font) throw std::runtime_error("cannot open the font " + files[static_cast<int>(style)] + ": " + TTF_GetError());
+        if (!font)
+            throw std::runtime_error("cannot open the font " + files[static_cast<int>(style)] +
+                                     ": " + TTF_GetError());
         TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
         TTF_SetFontKerning(font, 1);
         fonts.emplace(key, std::unique_ptr<TTF_Font, FontCloser>(font));
@@ -75,11 +77,13 @@ FontLibrary::FontLibrary() : impl(std::make_unique<Impl>()) {
     impl->files[0] = FindFont(config.get(), false);
     impl->files[1] = FindFont(config.get(), true);
     if (impl->files[0].empty() && impl->files[1].empty())
-        throw std::runtime_error("no font found for the UI: install the package fonts-dejavu-core (DejaVu Sans)");
+        throw std::runtime_error(
+            "no font found for the UI: install the package fonts-dejavu-core (DejaVu Sans)");
     if (impl->files[0].empty()) impl->files[0] = impl->files[1];
     if (impl->files[1].empty()) impl->files[1] = impl->files[0];
     if (!TTF_WasInit()) {
-        if (TTF_Init() != 0) throw std::runtime_error(std::string("SDL_ttf did not start: ") + TTF_GetError());
+        if (TTF_Init() != 0)
+            throw std::runtime_error(std::string("SDL_ttf did not start: ") + TTF_GetError());
         impl->ownsTtf = true;
     }
 }
@@ -89,7 +93,9 @@ FontLibrary::~FontLibrary() {
     if (impl->ownsTtf) TTF_Quit();
 }
 
-const std::string& FontLibrary::FilePath(FontStyle style) const { return impl->files[static_cast<int>(style)]; }
+const std::string& FontLibrary::FilePath(FontStyle style) const {
+    return impl->files[static_cast<int>(style)];
+}
 
 FontMetrics FontLibrary::Metrics(FontStyle style, int pixelSize) {
     TTF_Font* font = impl->Get(style, pixelSize);
@@ -104,7 +110,8 @@ GlyphBitmap FontLibrary::Render(FontStyle style, int pixelSize, char32_t codepoi
     TTF_Font* font = impl->Get(style, pixelSize);
     GlyphBitmap glyph;
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
-    if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) return glyph;
+    if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0)
+        return glyph;
     glyph.advance = static_cast<float>(advance);
     if (codepoint == U' ' || maxX <= minX || maxY <= minY) return glyph;
     std::unique_ptr<SDL_Surface, SurfaceFreer> rendered(

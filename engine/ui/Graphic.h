@@ -9,7 +9,7 @@
 namespace klonky {
 
 class Graphic : public UiComponent {
-public:
+  public:
     Graphic* AsGraphic() override { return this; }
 
     Color GetColor() const { return color; }
@@ -26,7 +26,7 @@ public:
     // The height this wants at a width (labels: their text); negative when it has no say.
     virtual float PreferredHeight(float /*width*/, TextSystem* /*text*/) { return -1.0f; }
 
-protected:
+  protected:
     Color color{};
     Color tint{};
     bool raycastTarget = true;

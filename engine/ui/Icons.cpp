@@ -33,7 +33,8 @@ float PolygonField(glm::vec2 p, std::span<const glm::vec2> points) {
     float best = 1e9f;
     for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
         glm::vec2 a = points[i], b = points[j];
-        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+            inside = !inside;
         best = std::min(best, SegmentDistance(p, a, b));
     }
     return inside ? -best : best;
@@ -43,7 +44,8 @@ Field Circle(glm::vec2 c, float r) {
     return [=](glm::vec2 p) { return glm::length(p - c) - r; };
 }
 Field Polygon(std::vector<glm::vec2> points, float grow = 0.0f) {
-    return [points = std::move(points), grow](glm::vec2 p) { return PolygonField(p, points) - grow; };
+    return
+        [points = std::move(points), grow](glm::vec2 p) { return PolygonField(p, points) - grow; };
 }
 Field Capsule(glm::vec2 a, glm::vec2 b, float r) {
     return [=](glm::vec2 p) { return SegmentDistance(p, a, b) - r; };
@@ -52,7 +54,9 @@ std::function<Color(glm::vec2)> Flat(uint32_t rgb) {
     return [c = Color::Rgb(rgb)](glm::vec2) { return c; };
 }
 std::function<Color(glm::vec2)> Vertical(uint32_t top, uint32_t bottom) {
-    return [a = Color::Rgb(top), b = Color::Rgb(bottom)](glm::vec2 p) { return Color::Lerp(a, b, std::clamp(p.y, 0.0f, 1.0f)); };
+    return [a = Color::Rgb(top), b = Color::Rgb(bottom)](glm::vec2 p) {
+        return Color::Lerp(a, b, std::clamp(p.y, 0.0f, 1.0f));
+    };
 }
 
 constexpr float OUTLINE = 0.055f;
@@ -65,7 +69,10 @@ std::vector<Layer> Coin() {
         {Circle(c, 0.30f), Vertical(0xE89400, 0xFFD45C)},
         {Circle(c, 0.25f), Vertical(0xFFD95E, 0xF5B000)},
         {Capsule({0.5f, 0.36f}, {0.5f, 0.64f}, 0.045f), Flat(0xC97800)},
-        {Capsule({0.26f, 0.40f}, {0.36f, 0.24f}, 0.035f), [](glm::vec2) { return Color{255, 255, 240, 200}; }},
+        {Capsule({0.26f, 0.40f}, {0.36f, 0.24f}, 0.035f),
+         [](glm::vec2) {
+             return Color{255, 255, 240, 200};
+         }},
     };
 }
 
@@ -75,12 +82,16 @@ std::vector<Layer> Energy() {
     return {
         {Polygon(bolt, OUTLINE), Flat(0x6B3200)},
         {Polygon(bolt), Vertical(0xFFF59A, 0xFF9F00)},
-        {Capsule({0.56f, 0.16f}, {0.40f, 0.40f}, 0.03f), [](glm::vec2) { return Color{255, 255, 255, 190}; }},
+        {Capsule({0.56f, 0.16f}, {0.40f, 0.40f}, 0.03f),
+         [](glm::vec2) {
+             return Color{255, 255, 255, 190};
+         }},
     };
 }
 
 std::vector<Layer> Gem() {
-    std::vector<glm::vec2> outline = {{0.28f, 0.14f}, {0.72f, 0.14f}, {0.93f, 0.38f}, {0.50f, 0.92f}, {0.07f, 0.38f}};
+    std::vector<glm::vec2> outline = {
+        {0.28f, 0.14f}, {0.72f, 0.14f}, {0.93f, 0.38f}, {0.50f, 0.92f}, {0.07f, 0.38f}};
     std::vector<glm::vec2> table = {{0.28f, 0.14f}, {0.72f, 0.14f}, {0.93f, 0.38f}, {0.07f, 0.38f}};
     std::vector<glm::vec2> left = {{0.07f, 0.38f}, {0.36f, 0.38f}, {0.50f, 0.92f}};
     std::vector<glm::vec2> crown = {{0.36f, 0.14f}, {0.64f, 0.14f}, {0.70f, 0.38f}, {0.30f, 0.38f}};
@@ -90,7 +101,10 @@ std::vector<Layer> Gem() {
         {Polygon(left), Flat(0x1676D6)},
         {Polygon(table), Flat(0x7FDBFF)},
         {Polygon(crown), Flat(0xC9F3FF)},
-        {Capsule({0.20f, 0.34f}, {0.30f, 0.22f}, 0.025f), [](glm::vec2) { return Color{255, 255, 255, 220}; }},
+        {Capsule({0.20f, 0.34f}, {0.30f, 0.22f}, 0.025f),
+         [](glm::vec2) {
+             return Color{255, 255, 255, 220};
+         }},
     };
 }
 
@@ -127,11 +141,16 @@ std::vector<Layer> Star() {
         star.push_back({0.5f + r * std::cos(a), 0.54f + r * std::sin(a)});
     }
     std::vector<glm::vec2> shine = star;
-    for (glm::vec2& p : shine) p = glm::vec2(0.5f, 0.54f) + (p - glm::vec2(0.5f, 0.54f)) * 0.55f + glm::vec2(-0.03f, -0.04f);
+    for (glm::vec2& p : shine)
+        p = glm::vec2(0.5f, 0.54f) + (p - glm::vec2(0.5f, 0.54f)) * 0.55f +
+            glm::vec2(-0.03f, -0.04f);
     return {
         {Polygon(star, OUTLINE), Flat(0x8A4500)},
         {Polygon(star), Vertical(0xFFF07A, 0xFFB200)},
-        {Polygon(shine), [](glm::vec2) { return Color{255, 255, 230, 110}; }},
+        {Polygon(shine),
+         [](glm::vec2) {
+             return Color{255, 255, 230, 110};
+         }},
     };
 }
 
@@ -140,7 +159,9 @@ void Over(float& r, float& g, float& b, float& a, Color c, float coverage) {
     float sa = static_cast<float>(c.a) / 255.0f * coverage;
     float outA = sa + a * (1.0f - sa);
     if (outA <= 0.0f) return;
-    auto mix = [&](float dst, uint8_t src) { return (static_cast<float>(src) / 255.0f * sa + dst * a * (1.0f - sa)) / outA; };
+    auto mix = [&](float dst, uint8_t src) {
+        return (static_cast<float>(src) / 255.0f * sa + dst * a * (1.0f - sa)) / outA;
+    };
     r = mix(r, c.r);
     g = mix(g, c.g);
     b = mix(b, c.b);
@@ -150,20 +171,24 @@ void Over(float& r, float& g, float& b, float& a, Color c, float coverage) {
 }  // namespace
 
 std::vector<uint32_t> PaintIconStrip() {
-    const std::array<std::vector<Layer>, ICON_COUNT> icons = {Coin(), Energy(), Gem(), Cooldown(), Star()};
+    const std::array<std::vector<Layer>, ICON_COUNT> icons = {Coin(), Energy(), Gem(), Cooldown(),
+                                                              Star()};
     const int width = ICON_CELL * ICON_COUNT;
     std::vector<uint32_t> pixels(static_cast<size_t>(width) * ICON_CELL, 0);
     const float cell = static_cast<float>(ICON_CELL);
     for (int icon = 0; icon < ICON_COUNT; ++icon)
         for (int y = 0; y < ICON_CELL; ++y)
             for (int x = 0; x < ICON_CELL; ++x) {
-                glm::vec2 p{(static_cast<float>(x) + 0.5f) / cell, (static_cast<float>(y) + 0.5f) / cell};
+                glm::vec2 p{(static_cast<float>(x) + 0.5f) / cell,
+                            (static_cast<float>(y) + 0.5f) / cell};
                 float r = 0, g = 0, b = 0, a = 0;
                 for (const Layer& layer : icons[static_cast<size_t>(icon)]) {
                     float coverage = std::clamp(0.5f - layer.field(p) * cell, 0.0f, 1.0f);
                     if (coverage > 0.0f) Over(r, g, b, a, layer.color(p), coverage);
                 }
-                auto byte = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+                auto byte = [](float v) {
+                    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+                };
                 pixels[static_cast<size_t>(y * width + icon * ICON_CELL + x)] =
                     Color{byte(r), byte(g), byte(b), byte(a)}.Packed();
             }

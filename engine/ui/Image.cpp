@@ -10,12 +10,18 @@ namespace klonky {
 namespace {
 
 // The direction of a clock hand at `angle` radians clockwise from twelve (y points down).
-glm::vec2 Hand(float angle) { return {std::sin(angle), -std::cos(angle)}; }
+glm::vec2 Hand(float angle) {
+    return {std::sin(angle), -std::cos(angle)};
+}
 
 }  // namespace
 
-void Image::SetFillAmount(float amount) { fillAmount = std::clamp(amount, 0.0f, 1.0f); }
-void Image::SetCutoff(float value) { cutoff = std::clamp(value, 0.0f, 1.0f); }
+void Image::SetFillAmount(float amount) {
+    fillAmount = std::clamp(amount, 0.0f, 1.0f);
+}
+void Image::SetCutoff(float value) {
+    cutoff = std::clamp(value, 0.0f, 1.0f);
+}
 
 void Image::Draw(UiDrawContext& context, const UiNode& node) {
     if (node.alpha <= 0.0f || node.rect.w <= 0.0f || node.rect.h <= 0.0f) return;
@@ -32,7 +38,8 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
     }
 
     Color top = Shown().Faded(node.alpha);
-    Color bottom = gradientBottom ? (*gradientBottom * tint).Faded(node.alpha * color.a / 255.0f) : top;
+    Color bottom =
+        gradientBottom ? (*gradientBottom * tint).Faded(node.alpha * color.a / 255.0f) : top;
     Shape shape = RoundedBox(r, radius, uvRect, top, bottom);
 
     if (fillMethod == FillMethod::Horizontal && fillAmount < 1.0f) {
@@ -62,8 +69,10 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
         AddShape(context.list, shape, texture);
     }
 
-    if (outlineWidth > 0.0f && outlineColor.a > 0 && fillMethod == FillMethod::None && cutoff <= 0.0f)
-        context.list.AddRoundedRectOutline(r, radius, outlineWidth * unit, outlineColor.Faded(node.alpha));
+    if (outlineWidth > 0.0f && outlineColor.a > 0 && fillMethod == FillMethod::None &&
+        cutoff <= 0.0f)
+        context.list.AddRoundedRectOutline(r, radius, outlineWidth * unit,
+                                           outlineColor.Faded(node.alpha));
 }
 
 }  // namespace klonky

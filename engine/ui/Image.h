@@ -9,7 +9,7 @@
 namespace klonky {
 
 class Image : public UiBehaviour<Image, Graphic> {
-public:
+  public:
     enum class FillMethod { None, Horizontal, Vertical };
     enum class FillOrigin { Start, End };  // Start: left or bottom; End: right or top
 
@@ -47,7 +47,7 @@ public:
 
     void Draw(UiDrawContext& context, const UiNode& node) override;
 
-private:
+  private:
     float cornerRadius = 0.0f;
     std::optional<Color> gradientBottom;
     TextureId texture = 0;

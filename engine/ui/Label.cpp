@@ -5,7 +5,9 @@
 
 namespace klonky {
 
-Label::Label() { raycastTarget = false; }
+Label::Label() {
+    raycastTarget = false;
+}
 
 Label::Label(std::string t, float size, Color c) : text(std::move(t)), fontSize(size) {
     color = c;
@@ -24,7 +26,9 @@ const RichText& Label::Parsed() {
     return *parsed;
 }
 
-const std::string& Label::PlainText() { return Parsed().plain; }
+const std::string& Label::PlainText() {
+    return Parsed().plain;
+}
 
 void Label::SetFontSize(float size) {
     if (size == fontSize) return;
@@ -94,10 +98,14 @@ void Label::Draw(UiDrawContext& context, const UiNode& node) {
         layout = LayoutText(Parsed(), style, box.x, box.y, *context.text);
         ++layoutCount;
         // Auto-shrink: step down about 8% at a time until the text fits its box.
-        const int minPixels = std::max(1, static_cast<int>(std::lround(minFontSize * pixelsPerUnit)));
+        const int minPixels =
+            std::max(1, static_cast<int>(std::lround(minFontSize * pixelsPerUnit)));
         while (minFontSize > 0.0f && style.pixelSize > minPixels &&
-               (layout.height > box.y + 0.5f || layout.brokeWord || (!wrap && layout.width > box.x + 0.5f))) {
-            style.pixelSize = std::max(minPixels, std::min(style.pixelSize - 1, static_cast<int>(style.pixelSize * 0.92f)));
+               (layout.height > box.y + 0.5f || layout.brokeWord ||
+                (!wrap && layout.width > box.x + 0.5f))) {
+            style.pixelSize =
+                std::max(minPixels,
+                         std::min(style.pixelSize - 1, static_cast<int>(style.pixelSize * 0.92f)));
             layout = LayoutText(Parsed(), style, box.x, box.y, *context.text);
             ++layoutCount;
         }
@@ -112,13 +120,15 @@ void Label::Draw(UiDrawContext& context, const UiNode& node) {
     const Color base = Shown().Faded(node.alpha);
     auto emit = [&](glm::vec2 offset, std::optional<Color> shadow) {
         for (const TextQuad& q : layout.quads) {
-            RectF dst{origin.x + offset.x + q.rect.x * s.x, origin.y + offset.y + q.rect.y * s.y, q.rect.w * s.x,
-                      q.rect.h * s.y};
+            RectF dst{origin.x + offset.x + q.rect.x * s.x, origin.y + offset.y + q.rect.y * s.y,
+                      q.rect.w * s.x, q.rect.h * s.y};
             if (q.page == ICON_PAGE) {
                 Color iconTint = shadow ? *shadow : Color{}.Faded(node.alpha);
                 context.list.AddImage(context.text->IconTexture(), dst, q.uv, iconTint);
             } else {
-                Color glyphTint = shadow ? *shadow : q.color ? (*q.color * tint).Faded(node.alpha * color.a / 255.0f) : base;
+                Color glyphTint = shadow    ? *shadow
+                                  : q.color ? (*q.color * tint).Faded(node.alpha * color.a / 255.0f)
+                                            : base;
                 context.list.AddImage(context.text->PageTexture(q.page), dst, q.uv, glyphTint);
             }
         }

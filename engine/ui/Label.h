@@ -10,7 +10,7 @@
 namespace klonky {
 
 class Label : public UiBehaviour<Label, Graphic> {
-public:
+  public:
     Label();
     explicit Label(std::string text, float fontSize = 48.0f, Color c = {});
 
@@ -43,9 +43,12 @@ public:
     // How often this label has shaped its text: a benchmark and test probe.
     uint64_t LayoutCount() const { return layoutCount; }
 
-private:
+  private:
     const RichText& Parsed();
-    void Invalidate() { layoutValid = false; measureValid = false; }
+    void Invalidate() {
+        layoutValid = false;
+        measureValid = false;
+    }
 
     std::string text;
     float fontSize = 48.0f;

@@ -6,7 +6,7 @@
 namespace klonky {
 
 class LayoutElement : public UiBehaviour<LayoutElement> {
-public:
+  public:
     LayoutElement* AsLayoutElement() override { return this; }
 
     // Negative: not set.
@@ -17,7 +17,7 @@ public:
     bool IgnoreLayout() const { return ignoreLayout; }
     void SetIgnoreLayout(bool value) { ignoreLayout = value; }
 
-private:
+  private:
     float preferredHeight = -1.0f;
     float minHeight = -1.0f;
     bool ignoreLayout = false;

@@ -25,7 +25,8 @@ std::vector<GameObject*> LayoutGroup::Members() {
     std::vector<GameObject*> members;
     for (const auto& child : gameObject().Children()) {
         if (!child->ActiveSelf()) continue;
-        if (LayoutElement* e = Find(*child, &UiComponent::AsLayoutElement); e && e->IgnoreLayout()) continue;
+        if (LayoutElement* e = Find(*child, &UiComponent::AsLayoutElement); e && e->IgnoreLayout())
+            continue;
         members.push_back(child.get());
     }
     return members;
@@ -80,7 +81,8 @@ void VerticalLayoutGroup::Arrange(glm::vec2 size, TextSystem* text) {
 int GridLayoutGroup::ColumnsFor(float width) const {
     if (columns > 0) return columns;
     float inner = width - padding.left - padding.right;
-    return std::max(1, static_cast<int>(std::floor((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x))));
+    return std::max(
+        1, static_cast<int>(std::floor((inner + cellSpacing.x) / (cellSize.x + cellSpacing.x))));
 }
 
 float GridLayoutGroup::ContentHeight(float width, TextSystem*) {
@@ -95,14 +97,16 @@ float GridLayoutGroup::ContentHeight(float width, TextSystem*) {
 void GridLayoutGroup::Arrange(glm::vec2 size, TextSystem*) {
     std::vector<GameObject*> members = Members();
     int cols = ColumnsFor(size.x);
-    float rowWidth = cellSize.x * static_cast<float>(cols) + cellSpacing.x * static_cast<float>(cols - 1);
+    float rowWidth =
+        cellSize.x * static_cast<float>(cols) + cellSpacing.x * static_cast<float>(cols - 1);
     float inner = size.x - padding.left - padding.right;
     float left = padding.left + std::max(0.0f, (inner - rowWidth) * 0.5f);
     for (size_t i = 0; i < members.size(); ++i) {
         auto col = static_cast<float>(static_cast<int>(i) % cols);
         auto row = static_cast<float>(static_cast<int>(i) / cols);
-        SetChildRect(*members[i], {left + col * (cellSize.x + cellSpacing.x), padding.top + row * (cellSize.y + cellSpacing.y),
-                                   cellSize.x, cellSize.y});
+        SetChildRect(*members[i],
+                     {left + col * (cellSize.x + cellSpacing.x),
+                      padding.top + row * (cellSize.y + cellSpacing.y), cellSize.x, cellSize.y});
     }
 }
 

@@ -19,7 +19,7 @@ struct LayoutPadding {
 };
 
 class LayoutGroup : public UiComponent {
-public:
+  public:
     LayoutGroup* AsLayoutGroup() override { return this; }
 
     LayoutPadding Padding() const { return padding; }
@@ -38,7 +38,7 @@ public:
     // width (a label's text), else its own height.
     static float LayoutHeight(GameObject& child, float width, TextSystem* text);
 
-protected:
+  protected:
     // The active children that take part, each with a rect transform (added if missing).
     std::vector<GameObject*> Members();
     static void SetChildRect(GameObject& child, RectF rect);
@@ -50,14 +50,14 @@ protected:
 
 // Children one under another, full width (less padding), each as tall as its layout height.
 class VerticalLayoutGroup : public UiBehaviour<VerticalLayoutGroup, LayoutGroup> {
-public:
+  public:
     float ContentHeight(float width, TextSystem* text) override;
     void Arrange(glm::vec2 size, TextSystem* text) override;
 };
 
 // Fixed-size cells, row by row, centred; Columns 0 fits as many as the width takes.
 class GridLayoutGroup : public UiBehaviour<GridLayoutGroup, LayoutGroup> {
-public:
+  public:
     glm::vec2 CellSize() const { return cellSize; }
     void SetCellSize(glm::vec2 size) { cellSize = size; }
     glm::vec2 CellSpacing() const { return cellSpacing; }
@@ -69,7 +69,7 @@ public:
     float ContentHeight(float width, TextSystem* text) override;
     void Arrange(glm::vec2 size, TextSystem* text) override;
 
-private:
+  private:
     glm::vec2 cellSize{200.0f};
     glm::vec2 cellSpacing{16.0f};
     int columns = 0;

@@ -12,7 +12,7 @@ struct PointerEvent {
 };
 
 class PointerTarget {
-public:
+  public:
     virtual ~PointerTarget() = default;
     virtual bool Interactable() const = 0;
     virtual void OnPointerDown(const PointerEvent& /*event*/) {}

@@ -13,7 +13,9 @@ void Pulse::OnEnable() {
     time = 0.0f;
 }
 
-void Pulse::OnDisable() { transform().SetLocalScale(baseScale); }
+void Pulse::OnDisable() {
+    transform().SetLocalScale(baseScale);
+}
 
 void Pulse::Update() {
     time += Time::DeltaTime();

@@ -8,9 +8,10 @@
 namespace klonky {
 
 class Pulse : public Behaviour<Pulse> {
-public:
+  public:
     Pulse() = default;
-    Pulse(float amplitudeValue, float periodSeconds) : amplitude(amplitudeValue), period(periodSeconds) {}
+    Pulse(float amplitudeValue, float periodSeconds)
+        : amplitude(amplitudeValue), period(periodSeconds) {}
 
     float Amplitude() const { return amplitude; }
     void SetAmplitude(float a) { amplitude = a; }
@@ -21,7 +22,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     float amplitude = 0.08f;  // fraction of the scale at the peak
     float period = 1.0f;      // seconds per beat
     float time = 0.0f;

@@ -2,7 +2,8 @@
 
 namespace klonky {
 
-void RectTransform::Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivotPoint) {
+void RectTransform::Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                          glm::vec2 pivotPoint) {
     anchorMin = anchorMax = anchor;
     pivot = pivotPoint;
     anchoredPosition = position;

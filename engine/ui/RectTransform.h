@@ -11,7 +11,7 @@
 namespace klonky {
 
 class RectTransform : public UiBehaviour<RectTransform> {
-public:
+  public:
     RectTransform* AsRectTransform() override { return this; }
 
     glm::vec2 AnchorMin() const { return anchorMin; }
@@ -26,7 +26,8 @@ public:
     void SetSizeDelta(glm::vec2 v) { sizeDelta = v; }
 
     // A fixed-size box whose pivot sits `position` away from an anchor point of the parent.
-    void Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size, glm::vec2 pivotPoint = {0.5f, 0.5f});
+    void Place(glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+               glm::vec2 pivotPoint = {0.5f, 0.5f});
     // Fills the parent less the insets (left, top, right, bottom).
     void Stretch(float left = 0, float top = 0, float right = 0, float bottom = 0);
     // Spans the parent's width less the insets; `height` tall, its top `top` below the parent's.
@@ -47,7 +48,7 @@ public:
         localSize = size;
     }
 
-private:
+  private:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};

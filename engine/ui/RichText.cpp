@@ -12,7 +12,8 @@ namespace {
 bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
+        if (std::tolower(static_cast<unsigned char>(a[i])) !=
+            std::tolower(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -21,7 +22,11 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
 char32_t DecodeUtf8(std::string_view text, size_t& i) {
     auto byte = [&](size_t k) { return static_cast<unsigned char>(text[k]); };
     unsigned char c = byte(i);
-    int extra = c < 0x80 ? 0 : (c >> 5) == 0x6 ? 1 : (c >> 4) == 0xE ? 2 : (c >> 3) == 0x1E ? 3 : -1;
+    int extra = c < 0x80           ? 0
+                : (c >> 5) == 0x6  ? 1
+                : (c >> 4) == 0xE  ? 2
+                : (c >> 3) == 0x1E ? 3
+                                   : -1;
     if (extra == 0) {
         ++i;
         return c;
@@ -44,7 +49,8 @@ char32_t DecodeUtf8(std::string_view text, size_t& i) {
 }
 
 std::string_view StripQuotes(std::string_view value) {
-    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front())
         return value.substr(1, value.size() - 2);
     return value;
 }
@@ -55,7 +61,8 @@ struct Parser {
     int boldDepth = 0;
 
     RichRun& TextRun() {
-        std::optional<Color> color = colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
+        std::optional<Color> color =
+            colors.empty() ? std::nullopt : std::optional<Color>(colors.back());
         bool bold = boldDepth > 0;
         if (out.runs.empty() || out.runs.back().kind != RichRun::Kind::Text ||
             out.runs.back().color != color || out.runs.back().bold != bold) {
@@ -102,7 +109,8 @@ struct Parser {
         std::string_view name = body.substr(0, eq);
         std::string_view value = StripQuotes(body.substr(eq + 1));
         if (EqualsIgnoreCase(name, "color")) {
-            std::optional<Color> color = value.starts_with('#') ? HexColor(value) : NamedColor(value);
+            std::optional<Color> color =
+                value.starts_with('#') ? HexColor(value) : NamedColor(value);
             if (!color) return false;
             colors.push_back(*color);
             return true;
@@ -110,7 +118,8 @@ struct Parser {
         if (EqualsIgnoreCase(name, "sprite")) {
             int index = -1;
             auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), index);
-            if (ec != std::errc() || ptr != value.data() + value.size() || index < 0 || index >= ICON_COUNT)
+            if (ec != std::errc() || ptr != value.data() + value.size() || index < 0 ||
+                index >= ICON_COUNT)
                 return false;
             Push(RichRun::Kind::Sprite);
             out.runs.back().sprite = index;
@@ -135,13 +144,20 @@ struct Parser {
 std::optional<Color> NamedColor(std::string_view name) {
     // Bright game-palette versions of the usual names: readable on dark and light panels.
     static constexpr std::array<std::pair<std::string_view, Color>, 15> NAMES = {{
-        {"red", Color::Rgb(0xFF3B3B)},     {"green", Color::Rgb(0x3CD33C)},
-        {"blue", Color::Rgb(0x2F80FF)},    {"yellow", Color::Rgb(0xFFD21F)},
-        {"orange", Color::Rgb(0xFF8A00)},  {"purple", Color::Rgb(0xA64DFF)},
-        {"white", Color::Rgb(0xFFFFFF)},   {"black", Color::Rgb(0x000000)},
-        {"grey", Color::Rgb(0x8A8A8A)},    {"gray", Color::Rgb(0x8A8A8A)},
-        {"cyan", Color::Rgb(0x22D3EE)},    {"magenta", Color::Rgb(0xFF4FD8)},
-        {"pink", Color::Rgb(0xFF7EB6)},    {"brown", Color::Rgb(0x9A5B2E)},
+        {"red", Color::Rgb(0xFF3B3B)},
+        {"green", Color::Rgb(0x3CD33C)},
+        {"blue", Color::Rgb(0x2F80FF)},
+        {"yellow", Color::Rgb(0xFFD21F)},
+        {"orange", Color::Rgb(0xFF8A00)},
+        {"purple", Color::Rgb(0xA64DFF)},
+        {"white", Color::Rgb(0xFFFFFF)},
+        {"black", Color::Rgb(0x000000)},
+        {"grey", Color::Rgb(0x8A8A8A)},
+        {"gray", Color::Rgb(0x8A8A8A)},
+        {"cyan", Color::Rgb(0x22D3EE)},
+        {"magenta", Color::Rgb(0xFF4FD8)},
+        {"pink", Color::Rgb(0xFF7EB6)},
+        {"brown", Color::Rgb(0x9A5B2E)},
         {"lightblue", Color::Rgb(0x8FD3FF)},
     }};
     for (const auto& [n, c] : NAMES)
@@ -157,7 +173,9 @@ std::optional<Color> HexColor(std::string_view hex) {
     auto [ptr, ec] = std::from_chars(hex.data(), hex.data() + hex.size(), value, 16);
     if (ec != std::errc() || ptr != hex.data() + hex.size()) return std::nullopt;
     if (hex.size() == 3) {
-        auto nibble = [&](int shift) { return static_cast<uint8_t>(((value >> shift) & 0xF) * 17); };
+        auto nibble = [&](int shift) {
+            return static_cast<uint8_t>(((value >> shift) & 0xF) * 17);
+        };
         return Color{nibble(8), nibble(4), nibble(0), 255};
     }
     if (hex.size() == 6) return Color::Rgb(value);
@@ -203,6 +221,8 @@ RichText ParseRichText(std::string_view text) {
     return std::move(parser.out);
 }
 
-std::string PlainText(std::string_view text) { return ParseRichText(text).plain; }
+std::string PlainText(std::string_view text) {
+    return ParseRichText(text).plain;
+}
 
 }  // namespace klonky

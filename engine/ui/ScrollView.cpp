@@ -21,7 +21,9 @@ ScrollView::ScrollView(const ScrollView& other)
       offset(other.offset),
       pendingNormalized(other.pendingNormalized) {}
 
-void ScrollView::SetContent(const GameObject& child) { contentName = child.Name(); }
+void ScrollView::SetContent(const GameObject& child) {
+    contentName = child.Name();
+}
 
 GameObject* ScrollView::Content() const {
     if (!contentName.empty()) return gameObject().Child(contentName);
@@ -69,7 +71,9 @@ float ScrollView::ApplyExtents(float viewportHeight, float contentHeight) {
     return offset;
 }
 
-void ScrollView::OnPointerDown(const PointerEvent&) { velocity = 0.0f; }
+void ScrollView::OnPointerDown(const PointerEvent&) {
+    velocity = 0.0f;
+}
 
 void ScrollView::OnBeginDrag(const PointerEvent&) {
     dragging = true;

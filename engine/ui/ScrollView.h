@@ -14,7 +14,7 @@ namespace klonky {
 class GameObject;
 
 class ScrollView : public UiBehaviour<ScrollView>, public PointerTarget {
-public:
+  public:
     ScrollView() = default;
     ScrollView(const ScrollView& other);
 
@@ -49,7 +49,7 @@ public:
     void OnEndDrag(const PointerEvent& event) override;
     void Update() override;
 
-private:
+  private:
     void SetOffsetNotify(float value);
 
     std::string contentName;

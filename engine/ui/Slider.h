@@ -8,7 +8,7 @@
 namespace klonky {
 
 class Slider : public UiBehaviour<Slider, Graphic>, public PointerTarget {
-public:
+  public:
     Slider();
     Slider(const Slider& other);
 
@@ -37,7 +37,7 @@ public:
 
     void Draw(UiDrawContext& context, const UiNode& node) override;
 
-private:
+  private:
     void SetFromPointer(glm::vec2 position);
 
     float value = 0.0f;

@@ -22,12 +22,14 @@ struct Line {
     bool positioned = false;  // holds a <pos> tag: its columns are absolute
 };
 
-bool IsSpace(char32_t c) { return c == U' ' || c == U'\t'; }
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t';
+}
 
 }  // namespace
 
-TextLayoutResult LayoutText(const RichText& text, const TextStyle& style, float boxWidth, float boxHeight,
-                            GlyphSource& glyphs) {
+TextLayoutResult LayoutText(const RichText& text, const TextStyle& style, float boxWidth,
+                            float boxHeight, GlyphSource& glyphs) {
     TextLayoutResult result;
     const FontStyle baseFace = style.bold ? FontStyle::Bold : FontStyle::Regular;
     const FontMetrics metrics = glyphs.Metrics(baseFace, style.pixelSize);
@@ -63,7 +65,8 @@ TextLayoutResult LayoutText(const RichText& text, const TextStyle& style, float 
                     g.glyph = &glyphs.GetGlyph(face, style.pixelSize, IsSpace(c) ? U' ' : c);
                     g.advance = g.glyph->advance * (c == U'\t' ? 4.0f : 1.0f);
                     if (previous && !items.empty())
-                        items.back().advance += static_cast<float>(glyphs.Kerning(face, style.pixelSize, previous, c));
+                        items.back().advance +=
+                            static_cast<float>(glyphs.Kerning(face, style.pixelSize, previous, c));
                     previous = c;
                     items.push_back(g);
                 }
@@ -140,9 +143,12 @@ TextLayoutResult LayoutText(const RichText& text, const TextStyle& style, float 
     for (size_t n = 0; n < lines.size(); ++n) {
         const Line& l = lines[n];
         float offset = 0.0f;
-        if (!l.positioned && style.horizontal == HorizontalAlign::Center) offset = (boxWidth - l.width) * 0.5f;
-        if (!l.positioned && style.horizontal == HorizontalAlign::Right) offset = boxWidth - l.width;
-        float baseline = top + lineHeight * static_cast<float>(n) + static_cast<float>(metrics.ascent) +
+        if (!l.positioned && style.horizontal == HorizontalAlign::Center)
+            offset = (boxWidth - l.width) * 0.5f;
+        if (!l.positioned && style.horizontal == HorizontalAlign::Right)
+            offset = boxWidth - l.width;
+        float baseline = top + lineHeight * static_cast<float>(n) +
+                         static_cast<float>(metrics.ascent) +
                          (lineHeight - static_cast<float>(metrics.lineSkip)) * 0.5f;
         for (size_t k = l.begin; k < l.end; ++k) {
             const Item& item = items[k];
@@ -150,14 +156,16 @@ TextLayoutResult LayoutText(const RichText& text, const TextStyle& style, float 
             quad.color = item.color;
             if (item.kind == Item::Kind::Icon) {
                 float bottom = baseline + static_cast<float>(metrics.descent) * 0.35f;
-                quad.rect = {offset + item.x + iconSize * 0.06f, bottom - iconSize, iconSize, iconSize};
+                quad.rect = {offset + item.x + iconSize * 0.06f, bottom - iconSize, iconSize,
+                             iconSize};
                 quad.uv = TextSystem::IconUv(item.icon);
                 quad.page = ICON_PAGE;
                 quad.color.reset();
             } else if (item.kind == Item::Kind::Glyph && item.glyph->page >= 0) {
                 const Glyph& g = *item.glyph;
-                quad.rect = {offset + item.x + static_cast<float>(g.left), baseline - static_cast<float>(g.top),
-                             static_cast<float>(g.width), static_cast<float>(g.height)};
+                quad.rect = {offset + item.x + static_cast<float>(g.left),
+                             baseline - static_cast<float>(g.top), static_cast<float>(g.width),
+                             static_cast<float>(g.height)};
                 quad.uv = {static_cast<float>(g.x) / page, static_cast<float>(g.y) / page,
                            static_cast<float>(g.width) / page, static_cast<float>(g.height) / page};
                 quad.page = g.page;

@@ -24,20 +24,20 @@ struct TextStyle {
 struct TextQuad {
     RectF rect;  // pixels from the box's top-left
     RectF uv;
-    int page = -1;                // glyph atlas page, or ICON_PAGE
-    std::optional<Color> color;   // none: the label's colour
+    int page = -1;               // glyph atlas page, or ICON_PAGE
+    std::optional<Color> color;  // none: the label's colour
 };
 inline constexpr int ICON_PAGE = -2;
 
 struct TextLayoutResult {
     std::vector<TextQuad> quads;
     int lineCount = 0;
-    float width = 0.0f;   // widest line
-    float height = 0.0f;  // all lines
+    float width = 0.0f;      // widest line
+    float height = 0.0f;     // all lines
     bool brokeWord = false;  // a word had to be split to fit
 };
 
-TextLayoutResult LayoutText(const RichText& text, const TextStyle& style, float boxWidth, float boxHeight,
-                            GlyphSource& glyphs);
+TextLayoutResult LayoutText(const RichText& text, const TextStyle& style, float boxWidth,
+                            float boxHeight, GlyphSource& glyphs);
 
 }  // namespace klonky

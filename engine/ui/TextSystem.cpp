@@ -10,8 +10,8 @@ namespace klonky {
 namespace {
 
 uint64_t GlyphKey(FontStyle style, int pixelSize, char32_t codepoint) {
-    return (uint64_t{static_cast<uint32_t>(style)} << 56) | (uint64_t{static_cast<uint32_t>(pixelSize)} << 32) |
-           uint64_t{codepoint};
+    return (uint64_t{static_cast<uint32_t>(style)} << 56) |
+           (uint64_t{static_cast<uint32_t>(pixelSize)} << 32) | uint64_t{codepoint};
 }
 
 constexpr int GLYPH_PADDING = 1;  // keeps bilinear sampling from bleeding between glyphs
@@ -20,7 +20,9 @@ constexpr int GLYPH_PADDING = 1;  // keeps bilinear sampling from bleeding betwe
 
 TextSystem::TextSystem() : fonts(std::make_unique<FontLibrary>()) {}
 
-TextSystem::~TextSystem() { ReleaseTextures(); }
+TextSystem::~TextSystem() {
+    ReleaseTextures();
+}
 
 void TextSystem::ReleaseTextures() {
     if (!renderer) return;
@@ -54,7 +56,9 @@ void TextSystem::Upload() {
 }
 
 TextureId TextSystem::PageTexture(int page) const {
-    return page >= 0 && page < static_cast<int>(pages.size()) ? pages[static_cast<size_t>(page)].texture : 0;
+    return page >= 0 && page < static_cast<int>(pages.size())
+               ? pages[static_cast<size_t>(page)].texture
+               : 0;
 }
 
 RectF TextSystem::IconUv(int icon) {
@@ -76,7 +80,8 @@ bool TextSystem::Place(int width, int height, int& pageIndex, int& x, int& y) {
     if (pages.empty() || !fits(pages.back())) {
         Page page;
         page.pixels.assign(static_cast<size_t>(PAGE_SIZE) * PAGE_SIZE, PackRgba(255, 255, 255, 0));
-        if (renderer) page.texture = renderer->CreateTexture(PAGE_SIZE, PAGE_SIZE, page.pixels.data());
+        if (renderer)
+            page.texture = renderer->CreateTexture(PAGE_SIZE, PAGE_SIZE, page.pixels.data());
         pages.push_back(std::move(page));
     }
     Page& p = pages.back();
@@ -104,7 +109,8 @@ const Glyph& TextSystem::GetGlyph(FontStyle style, int pixelSize, char32_t codep
         for (int row = 0; row < bitmap.height; ++row)
             for (int col = 0; col < bitmap.width; ++col) {
                 unsigned char a = bitmap.coverage[static_cast<size_t>(row * bitmap.width + col)];
-                page.pixels[static_cast<size_t>((glyph.y + row) * PAGE_SIZE + glyph.x + col)] = PackRgba(255, 255, 255, a);
+                page.pixels[static_cast<size_t>((glyph.y + row) * PAGE_SIZE + glyph.x + col)] =
+                    PackRgba(255, 255, 255, a);
             }
         page.dirty = true;
     }

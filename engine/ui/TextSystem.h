@@ -15,14 +15,14 @@ class Renderer;
 
 struct Glyph {
     float advance = 0.0f;
-    int page = -1;  // atlas page; -1 for a glyph with no ink (a space)
+    int page = -1;                            // atlas page; -1 for a glyph with no ink (a space)
     int x = 0, y = 0, width = 0, height = 0;  // in the page
     int left = 0, top = 0;                    // from the pen on the baseline
 };
 
 // What text layout needs of fonts; tests can give fixed metrics.
 class GlyphSource {
-public:
+  public:
     virtual ~GlyphSource() = default;
     virtual const Glyph& GetGlyph(FontStyle style, int pixelSize, char32_t codepoint) = 0;
     virtual FontMetrics Metrics(FontStyle style, int pixelSize) = 0;
@@ -30,10 +30,12 @@ public:
 };
 
 // A texel as the renderer takes it (0xRRGGBBAA, straight alpha).
-constexpr uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) { return Color{r, g, b, a}.Packed(); }
+constexpr uint32_t PackRgba(uint8_t r, uint8_t g, uint8_t b, uint8_t a) {
+    return Color{r, g, b, a}.Packed();
+}
 
 class TextSystem : public GlyphSource {
-public:
+  public:
     static constexpr int PAGE_SIZE = 1024;
 
     TextSystem();  // throws when no font is installed (see FontLibrary)
@@ -59,7 +61,7 @@ public:
     uint64_t RasterCount() const { return rasterCount; }
     FontLibrary& Fonts() { return *fonts; }
 
-private:
+  private:
     struct Page {
         std::vector<uint32_t> pixels;
         int shelfX = 0, shelfY = 0, shelfHeight = 0;

@@ -15,7 +15,7 @@ class PointerTarget;
 class Canvas;
 
 class UiComponent : public Component {
-public:
+  public:
     virtual RectTransform* AsRectTransform() { return nullptr; }
     virtual Graphic* AsGraphic() { return nullptr; }
     virtual CanvasGroup* AsCanvasGroup() { return nullptr; }
@@ -29,7 +29,7 @@ public:
 // Gives a UI component its Clone(), like Behaviour<T> does for plain components.
 template <typename Derived, typename Base = UiComponent>
 class UiBehaviour : public Base {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

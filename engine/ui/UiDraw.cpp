@@ -8,7 +8,8 @@ namespace klonky {
 namespace {
 
 ShapePoint Mix(const ShapePoint& a, const ShapePoint& b, float t) {
-    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t, Color::Lerp(a.color, b.color, t)};
+    return {a.position + (b.position - a.position) * t, a.uv + (b.uv - a.uv) * t,
+            Color::Lerp(a.color, b.color, t)};
 }
 
 }  // namespace
@@ -37,7 +38,8 @@ Shape RoundedBox(RectF rect, float radius, RectF uv, Color top, Color bottom) {
                                   {rect.x + radius, rect.y + radius}};
     const float half = std::numbers::pi_v<float> * 0.5f;
     for (int corner = 0; corner < 4; ++corner) {
-        float start = -half + half * static_cast<float>(corner);  // top-right corner starts pointing up
+        float start =
+            -half + half * static_cast<float>(corner);  // top-right corner starts pointing up
         for (int s = 0; s <= segments; ++s) {
             float a = start + half * static_cast<float>(s) / static_cast<float>(segments);
             add(centers[corner] + glm::vec2(std::cos(a), std::sin(a)) * radius);

@@ -16,17 +16,17 @@ class TextSystem;
 
 struct UiNode {
     GameObject* object = nullptr;
-    RectF rect;               // on the canvas, reference units, scales applied
-    glm::vec2 scale{1.0f};    // product of the scales down to here
+    RectF rect;                 // on the canvas, reference units, scales applied
+    glm::vec2 scale{1.0f};      // product of the scales down to here
     glm::vec2 localSize{0.0f};  // unscaled size
-    float alpha = 1.0f;       // canvas groups multiplied down
+    float alpha = 1.0f;         // canvas groups multiplied down
     bool clipped = false;
-    RectF clip;               // reference units; only when clipped
-    bool interactable = true;   // no canvas group above switches input off
+    RectF clip;                           // reference units; only when clipped
+    bool interactable = true;             // no canvas group above switches input off
     PointerTarget* target = nullptr;      // nearest widget at or above this object
     PointerTarget* dragTarget = nullptr;  // nearest widget at or above that takes drags
-    bool ownsTarget = false;  // `target` is a component of this very object
-    int screen = -1;          // index of the canvas child this object belongs to
+    bool ownsTarget = false;              // `target` is a component of this very object
+    int screen = -1;                      // index of the canvas child this object belongs to
 };
 
 struct UiFrame {

@@ -14,11 +14,20 @@ void UiInput::HandleInput(const InputQueue& queue, glm::ivec2 outputSize) {
     ui.Layout(outputSize);
     for (const InputEvent& event : queue.Events()) {
         switch (event.kind) {
-            case InputEvent::Kind::PointerDown: PointerDown(event.position, outputSize); break;
-            case InputEvent::Kind::PointerMove: PointerMove(event.position); break;
-            case InputEvent::Kind::PointerUp: PointerUp(event.position); break;
-            case InputEvent::Kind::KeyDown: KeyDown(event.key); break;
-            case InputEvent::Kind::KeyUp: break;
+            case InputEvent::Kind::PointerDown:
+                PointerDown(event.position, outputSize);
+                break;
+            case InputEvent::Kind::PointerMove:
+                PointerMove(event.position);
+                break;
+            case InputEvent::Kind::PointerUp:
+                PointerUp(event.position);
+                break;
+            case InputEvent::Kind::KeyDown:
+                KeyDown(event.key);
+                break;
+            case InputEvent::Kind::KeyUp:
+                break;
         }
     }
 }
@@ -43,8 +52,10 @@ PointerEvent UiInput::MakeEvent(glm::vec2 reference) const {
 void UiInput::PointerDown(glm::vec2 output, glm::ivec2 outputSize) {
     if (pointerDown) PointerUp(output);  // a lost release: finish the old press first
     int half = outputSize.x / 2;
-    if (output.x > static_cast<float>(half)) ScreenHalfPressed.Invoke(ScreenHalf::Right);
-    else if (output.x < static_cast<float>(half)) ScreenHalfPressed.Invoke(ScreenHalf::Left);
+    if (output.x > static_cast<float>(half))
+        ScreenHalfPressed.Invoke(ScreenHalf::Right);
+    else if (output.x < static_cast<float>(half))
+        ScreenHalfPressed.Invoke(ScreenHalf::Left);
 
     glm::vec2 p = ui.Frame().mapping.ToReference(output);
     pointerDown = true;
@@ -53,7 +64,8 @@ void UiInput::PointerDown(glm::vec2 output, glm::ivec2 outputSize) {
     pressed = TargetAt(p);
     dragCandidate = nullptr;
     dragging = nullptr;
-    if (const UiNode* hit = ui.HitTest(p); hit && hit->interactable && hit->dragTarget && hit->dragTarget->Interactable())
+    if (const UiNode* hit = ui.HitTest(p);
+        hit && hit->interactable && hit->dragTarget && hit->dragTarget->Interactable())
         dragCandidate = hit->dragTarget;
     if (!pressed) return;
     PointerEvent event = MakeEvent(p);
@@ -96,7 +108,9 @@ void UiInput::PointerUp(glm::vec2 output) {
     pressed = dragging = dragCandidate = nullptr;
 }
 
-PointerTarget* UiInput::Focused() const { return Live(focused) ? focused : nullptr; }
+PointerTarget* UiInput::Focused() const {
+    return Live(focused) ? focused : nullptr;
+}
 
 void UiInput::SetFocus(PointerTarget* target) {
     focused = target;
@@ -106,17 +120,30 @@ void UiInput::SetFocus(PointerTarget* target) {
 void UiInput::KeyDown(Key key) {
     KeyPressed.Invoke(key);
     switch (key) {
-        case Key::Back: BackPressed.Invoke(); break;
-        case Key::Up: MoveFocus({0, -1}); break;
-        case Key::Down: MoveFocus({0, 1}); break;
-        case Key::Left: MoveFocus({-1, 0}); break;
-        case Key::Right: MoveFocus({1, 0}); break;
+        case Key::Back:
+            BackPressed.Invoke();
+            break;
+        case Key::Up:
+            MoveFocus({0, -1});
+            break;
+        case Key::Down:
+            MoveFocus({0, 1});
+            break;
+        case Key::Left:
+            MoveFocus({-1, 0});
+            break;
+        case Key::Right:
+            MoveFocus({1, 0});
+            break;
         case Key::Enter:
         case Key::Space:
-            if (PointerTarget* target = Focused(); target && focusVisible) target->OnSubmit();
-            else MoveFocus({0, 0});
+            if (PointerTarget* target = Focused(); target && focusVisible)
+                target->OnSubmit();
+            else
+                MoveFocus({0, 0});
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -131,8 +158,11 @@ void UiInput::MoveFocus(glm::vec2 direction) {
     std::vector<Candidate> candidates;
     int topScreen = -1;
     for (const UiNode& node : frame.nodes) {
-        if (!node.ownsTarget || !node.target->Focusable() || !node.target->Interactable() || !node.interactable) continue;
-        if (node.alpha <= 0.0f || (node.clipped && !node.clip.Contains(node.rect.Center()))) continue;
+        if (!node.ownsTarget || !node.target->Focusable() || !node.target->Interactable() ||
+            !node.interactable)
+            continue;
+        if (node.alpha <= 0.0f || (node.clipped && !node.clip.Contains(node.rect.Center())))
+            continue;
         candidates.push_back({node.target, node.rect.Center(), node.screen});
         topScreen = std::max(topScreen, node.screen);
     }

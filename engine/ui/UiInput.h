@@ -18,7 +18,7 @@ struct UiNode;
 enum class ScreenHalf { Left, Right };
 
 class UiInput : public InputHandler {
-public:
+  public:
     // Reference units the pointer must travel before a press turns into a drag.
     static constexpr float DRAG_THRESHOLD = 24.0f;
 
@@ -38,7 +38,7 @@ public:
     void SetFocus(PointerTarget* target);
     bool PointerIsDown() const { return pointerDown; }
 
-private:
+  private:
     void PointerDown(glm::vec2 output, glm::ivec2 outputSize);
     void PointerMove(glm::vec2 output);
     void PointerUp(glm::vec2 output);

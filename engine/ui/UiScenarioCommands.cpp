@@ -31,7 +31,8 @@ size_t EditDistance(const std::string& a, const std::string& b) {
         row[0] = i;
         for (size_t j = 1; j <= b.size(); ++j) {
             size_t up = row[j];
-            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            row[j] =
+                std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
             diagonal = up;
         }
     }
@@ -71,9 +72,13 @@ Resolved Resolve(const std::string& path) {
     return {object, {}};
 }
 
-UiSystem* Ui() { return UiSystem::Instance(); }
+UiSystem* Ui() {
+    return UiSystem::Instance();
+}
 
-const UiFrame& FreshFrame() { return Ui()->Layout(Ui()->OutputSize()); }
+const UiFrame& FreshFrame() {
+    return Ui()->Layout(Ui()->OutputSize());
+}
 
 // Where a finger would touch the widget: the middle of the part that is not clipped away.
 bool TouchPoint(GameObject& object, glm::vec2& output, std::string& error) {
@@ -90,7 +95,8 @@ bool TouchPoint(GameObject& object, glm::vec2& output, std::string& error) {
     RectF r = node->rect;
     if (node->clipped) {
         float x0 = std::max(r.x, node->clip.x), y0 = std::max(r.y, node->clip.y);
-        float x1 = std::min(r.x + r.w, node->clip.x + node->clip.w), y1 = std::min(r.y + r.h, node->clip.y + node->clip.h);
+        float x1 = std::min(r.x + r.w, node->clip.x + node->clip.w),
+              y1 = std::min(r.y + r.h, node->clip.y + node->clip.h);
         if (x1 <= x0 || y1 <= y0) {
             error = Quoted(object.Path()) + " is scrolled out of view";
             return false;
@@ -112,7 +118,9 @@ bool ParseFloat(const std::string& text, float& out) {
     return !text.empty() && end == text.c_str() + text.size();
 }
 
-ScenarioOutcome NoUi() { return ScenarioOutcome::Fail("this run has no UI (no window or headless front-end)"); }
+ScenarioOutcome NoUi() {
+    return ScenarioOutcome::Fail("this run has no UI (no window or headless front-end)");
+}
 
 }  // namespace
 
@@ -136,60 +144,79 @@ void RegisterUiCommands(ScenarioDriver& driver) {
         }
         return ScenarioOutcome::Pass();
     };
-    driver.Register("tap", 1, 1, [pointerAt](const ScenarioLine& l) { return pointerAt(l, true, true); }, "PATH");
-    driver.Register("press", 1, 1, [pointerAt](const ScenarioLine& l) { return pointerAt(l, true, false); }, "PATH");
-    driver.Register("release", 1, 1, [pointerAt](const ScenarioLine& l) { return pointerAt(l, false, true); }, "PATH");
+    driver.Register(
+        "tap", 1, 1, [pointerAt](const ScenarioLine& l) { return pointerAt(l, true, true); },
+        "PATH");
+    driver.Register(
+        "press", 1, 1, [pointerAt](const ScenarioLine& l) { return pointerAt(l, true, false); },
+        "PATH");
+    driver.Register(
+        "release", 1, 1, [pointerAt](const ScenarioLine& l) { return pointerAt(l, false, true); },
+        "PATH");
 
-    driver.Register("drag", 3, 3, [d](const ScenarioLine& line) {
-        if (!Ui() || !Presentation::Instance()) return NoUi();
-        float dx = 0, dy = 0;
-        if (!ParseFloat(line.args[1], dx) || !ParseFloat(line.args[2], dy))
-            return ScenarioOutcome::Fail("expected DX DY in reference units, found \"" + line.args[1] + " " + line.args[2] + "\"");
-        Resolved r = Resolve(line.args[0]);
-        if (!r.object) return ScenarioOutcome::Fail(r.error);
-        glm::vec2 start;
-        std::string error;
-        if (!TouchPoint(*r.object, start, error)) return ScenarioOutcome::Fail(error);
-        const float scale = FreshFrame().mapping.scale;
-        const glm::vec2 delta = glm::vec2(dx, dy) * scale;
-        constexpr int STEPS = 8;
-        Push(InputEvent::Kind::PointerDown, start);
-        d->StepFrames(1);
-        for (int i = 1; i <= STEPS; ++i) {
-            Push(InputEvent::Kind::PointerMove, start + delta * (static_cast<float>(i) / STEPS));
+    driver.Register(
+        "drag", 3, 3,
+        [d](const ScenarioLine& line) {
+            if (!Ui() || !Presentation::Instance()) return NoUi();
+            float dx = 0, dy = 0;
+            if (!ParseFloat(line.args[1], dx) || !ParseFloat(line.args[2], dy))
+                return ScenarioOutcome::Fail("expected DX DY in reference units, found \"" +
+                                             line.args[1] + " " + line.args[2] + "\"");
+            Resolved r = Resolve(line.args[0]);
+            if (!r.object) return ScenarioOutcome::Fail(r.error);
+            glm::vec2 start;
+            std::string error;
+            if (!TouchPoint(*r.object, start, error)) return ScenarioOutcome::Fail(error);
+            const float scale = FreshFrame().mapping.scale;
+            const glm::vec2 delta = glm::vec2(dx, dy) * scale;
+            constexpr int STEPS = 8;
+            Push(InputEvent::Kind::PointerDown, start);
             d->StepFrames(1);
-        }
-        // The finger rests a frame before it lifts, so the drag ends without a fling.
-        d->StepFrames(1);
-        Push(InputEvent::Kind::PointerUp, start + delta);
-        d->StepFrames(1);
-        return ScenarioOutcome::Pass();
-    }, "PATH DX DY");
+            for (int i = 1; i <= STEPS; ++i) {
+                Push(InputEvent::Kind::PointerMove,
+                     start + delta * (static_cast<float>(i) / STEPS));
+                d->StepFrames(1);
+            }
+            // The finger rests a frame before it lifts, so the drag ends without a fling.
+            d->StepFrames(1);
+            Push(InputEvent::Kind::PointerUp, start + delta);
+            d->StepFrames(1);
+            return ScenarioOutcome::Pass();
+        },
+        "PATH DX DY");
 
-    driver.Register("tap-screen", 2, 2, [d](const ScenarioLine& line) {
-        if (!Ui() || !Presentation::Instance()) return NoUi();
-        float x = 0, y = 0;
-        if (!ParseFloat(line.args[0], x) || !ParseFloat(line.args[1], y))
-            return ScenarioOutcome::Fail("expected X Y in reference units, found \"" + line.rest + "\"");
-        glm::vec2 at = FreshFrame().mapping.ToOutput(glm::vec2(x, y));
-        Push(InputEvent::Kind::PointerDown, at);
-        d->StepFrames(1);
-        Push(InputEvent::Kind::PointerUp, at);
-        d->StepFrames(1);
-        return ScenarioOutcome::Pass();
-    }, "X Y");
+    driver.Register(
+        "tap-screen", 2, 2,
+        [d](const ScenarioLine& line) {
+            if (!Ui() || !Presentation::Instance()) return NoUi();
+            float x = 0, y = 0;
+            if (!ParseFloat(line.args[0], x) || !ParseFloat(line.args[1], y))
+                return ScenarioOutcome::Fail("expected X Y in reference units, found \"" +
+                                             line.rest + "\"");
+            glm::vec2 at = FreshFrame().mapping.ToOutput(glm::vec2(x, y));
+            Push(InputEvent::Kind::PointerDown, at);
+            d->StepFrames(1);
+            Push(InputEvent::Kind::PointerUp, at);
+            d->StepFrames(1);
+            return ScenarioOutcome::Pass();
+        },
+        "X Y");
 
-    driver.Register("key", 1, 1, [d](const ScenarioLine& line) {
-        if (!Presentation::Instance()) return NoUi();
-        Key key = InputQueue::KeyFromName(line.args[0]);
-        if (key == Key::Unknown)
-            return ScenarioOutcome::Fail("unknown key \"" + line.args[0] +
-                                         "\"; keys: up, down, left, right, enter, back (escape), space, tab, f11");
-        Presentation::Instance()->Input().Push({InputEvent::Kind::KeyDown, {}, key});
-        Presentation::Instance()->Input().Push({InputEvent::Kind::KeyUp, {}, key});
-        d->StepFrames(1);
-        return ScenarioOutcome::Pass();
-    }, "NAME");
+    driver.Register(
+        "key", 1, 1,
+        [d](const ScenarioLine& line) {
+            if (!Presentation::Instance()) return NoUi();
+            Key key = InputQueue::KeyFromName(line.args[0]);
+            if (key == Key::Unknown)
+                return ScenarioOutcome::Fail(
+                    "unknown key \"" + line.args[0] +
+                    "\"; keys: up, down, left, right, enter, back (escape), space, tab, f11");
+            Presentation::Instance()->Input().Push({InputEvent::Kind::KeyDown, {}, key});
+            Presentation::Instance()->Input().Push({InputEvent::Kind::KeyUp, {}, key});
+            d->StepFrames(1);
+            return ScenarioOutcome::Pass();
+        },
+        "NAME");
 
     auto visibility = [](const ScenarioLine& line, bool wanted) {
         Resolved r = Resolve(line.args[0]);
@@ -207,20 +234,28 @@ void RegisterUiCommands(ScenarioDriver& driver) {
                                      (wanted ? "visible" : "hidden") + ", found it " +
                                      (visible ? "visible" : "hidden"));
     };
-    driver.Register("expect-visible", 1, 1, [visibility](const ScenarioLine& l) { return visibility(l, true); }, "PATH");
-    driver.Register("expect-hidden", 1, 1, [visibility](const ScenarioLine& l) { return visibility(l, false); }, "PATH");
+    driver.Register(
+        "expect-visible", 1, 1, [visibility](const ScenarioLine& l) { return visibility(l, true); },
+        "PATH");
+    driver.Register(
+        "expect-hidden", 1, 1, [visibility](const ScenarioLine& l) { return visibility(l, false); },
+        "PATH");
 
-    driver.Register("expect-text", 1, -1, [](const ScenarioLine& line) {
-        Resolved r = Resolve(line.args[0]);
-        if (!r.object) return ScenarioOutcome::Fail(r.error);
-        Label* label = r.object->GetComponent<Label>();
-        if (!label) label = r.object->GetComponentInChildren<Label>(true);
-        if (!label) return ScenarioOutcome::Fail(Quoted(line.args[0]) + " has no label");
-        std::string expected = line.args.size() > 1 ? line.TextFrom(1) : std::string();
-        const std::string& found = label->PlainText();
-        if (found == expected) return ScenarioOutcome::Pass();
-        return ScenarioOutcome::Fail("expected the text \"" + expected + "\", found \"" + found + "\"");
-    }, "PATH TEXT");
+    driver.Register(
+        "expect-text", 1, -1,
+        [](const ScenarioLine& line) {
+            Resolved r = Resolve(line.args[0]);
+            if (!r.object) return ScenarioOutcome::Fail(r.error);
+            Label* label = r.object->GetComponent<Label>();
+            if (!label) label = r.object->GetComponentInChildren<Label>(true);
+            if (!label) return ScenarioOutcome::Fail(Quoted(line.args[0]) + " has no label");
+            std::string expected = line.args.size() > 1 ? line.TextFrom(1) : std::string();
+            const std::string& found = label->PlainText();
+            if (found == expected) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected the text \"" + expected + "\", found \"" +
+                                         found + "\"");
+        },
+        "PATH TEXT");
 }
 
 }  // namespace klonky

@@ -20,7 +20,8 @@ UiSystem* instance = nullptr;
 // the whole world every frame.
 constexpr int CANVAS_SEARCH_DEPTH = 2;
 
-void FindCanvases(GameObject& object, int depth, std::vector<std::pair<Canvas*, GameObject*>>& out) {
+void FindCanvases(GameObject& object, int depth,
+                  std::vector<std::pair<Canvas*, GameObject*>>& out) {
     if (!object.ActiveInHierarchy()) return;
     if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
         out.emplace_back(canvas, &object);
@@ -40,8 +41,8 @@ RectF Intersect(const RectF& a, const RectF& b) {
 
 // What a parent hands its children during the walk.
 struct UiSystem::WalkState {
-    RectF parentRect;                 // the parent's box in the children's frame
-    glm::vec2 offset{0.0f};           // that frame to the canvas: offset + scale * p
+    RectF parentRect;        // the parent's box in the children's frame
+    glm::vec2 offset{0.0f};  // that frame to the canvas: offset + scale * p
     glm::vec2 scale{1.0f};
     float alpha = 1.0f;
     bool clipped = false;
@@ -50,7 +51,7 @@ struct UiSystem::WalkState {
     bool blocks = true;
     PointerTarget* target = nullptr;
     PointerTarget* dragTarget = nullptr;
-    ScrollView* scroll = nullptr;     // the parent is a scroll view
+    ScrollView* scroll = nullptr;  // the parent is a scroll view
     GameObject* scrollContent = nullptr;
     int screen = -1;
 };
@@ -73,7 +74,9 @@ UiSystem::~UiSystem() {
     if (instance == this) instance = nullptr;
 }
 
-UiSystem* UiSystem::Instance() { return instance; }
+UiSystem* UiSystem::Instance() {
+    return instance;
+}
 
 glm::ivec2 UiSystem::OutputSize() const {
     if (presentation) return presentation->GetRenderer().OutputSize();
@@ -92,8 +95,9 @@ const UiFrame& UiSystem::Layout(glm::ivec2 outputSize) {
     if (!scene) return frame;
     std::vector<std::pair<Canvas*, GameObject*>> canvases;
     for (const auto& root : scene->Roots()) FindCanvases(*root, 0, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const auto& a, const auto& b) { return a.first->SortOrder() < b.first->SortOrder(); });
+    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
+        return a.first->SortOrder() < b.first->SortOrder();
+    });
     WalkState root;
     root.parentRect = {0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};
     for (const auto& [canvas, object] : canvases) Walk(*object, root, true);
@@ -141,8 +145,9 @@ void UiSystem::Walk(GameObject& object, const WalkState& parent, bool isCanvas) 
     state.offset = parent.offset + parent.scale * (pivotAt - s * pivotAt);
     state.scale = parent.scale * s;
     state.parentRect = local;
-    RectF canvasRect{state.offset.x + state.scale.x * local.x, state.offset.y + state.scale.y * local.y,
-                     local.w * state.scale.x, local.h * state.scale.y};
+    RectF canvasRect{state.offset.x + state.scale.x * local.x,
+                     state.offset.y + state.scale.y * local.y, local.w * state.scale.x,
+                     local.h * state.scale.y};
     if (rt) rt->SetComputed(canvasRect, state.scale, {local.w, local.h});
 
     if (group) {
@@ -207,8 +212,9 @@ void UiSystem::Draw(DrawList& list, glm::ivec2 outputSize) {
     RectF currentClip;
     for (const UiFrame::DrawItem& item : frame.draws) {
         const UiNode& node = frame.nodes[item.node];
-        if (node.clipped != clipping || (node.clipped && (node.clip.x != currentClip.x || node.clip.y != currentClip.y ||
-                                                          node.clip.w != currentClip.w || node.clip.h != currentClip.h))) {
+        if (node.clipped != clipping ||
+            (node.clipped && (node.clip.x != currentClip.x || node.clip.y != currentClip.y ||
+                              node.clip.w != currentClip.w || node.clip.h != currentClip.h))) {
             if (clipping) list.PopClip();
             clipping = node.clipped;
             currentClip = node.clip;
@@ -231,9 +237,10 @@ void UiSystem::DrawFocus(DrawList& list) {
         float grow = 8.0f * frame.mapping.scale;
         r = {r.x - grow, r.y - grow, r.w + grow * 2, r.h + grow * 2};
         // A gentle throb so the highlight reads as "you are here" rather than a border.
-        auto alpha = static_cast<uint8_t>(190 + 60 * std::sin(static_cast<float>(Time::Elapsed()) * 6.0f));
-        list.AddRoundedRectOutline(r, std::min(r.h * 0.5f, 40.0f * frame.mapping.scale), 7.0f * frame.mapping.scale,
-                                   Color{255, 230, 80, alpha});
+        auto alpha =
+            static_cast<uint8_t>(190 + 60 * std::sin(static_cast<float>(Time::Elapsed()) * 6.0f));
+        list.AddRoundedRectOutline(r, std::min(r.h * 0.5f, 40.0f * frame.mapping.scale),
+                                   7.0f * frame.mapping.scale, Color{255, 230, 80, alpha});
         return;
     }
 }

@@ -15,7 +15,7 @@ namespace klonky {
 class Scene;
 
 class UiSystem {
-public:
+  public:
     static constexpr int DRAW_ORDER = 100;
 
     // Registers with the presentation when there is one (none in unit tests). Throws
@@ -40,14 +40,14 @@ public:
     // The renderer's output size, or the last one laid out for.
     glm::ivec2 OutputSize() const;
 
-private:
+  private:
     class Pass : public DrawPass {
-    public:
+      public:
         explicit Pass(UiSystem& owner) : ui(owner) {}
         int DrawOrder() const override { return DRAW_ORDER; }
         void Draw(DrawList& list, glm::ivec2 outputSize) override { ui.Draw(list, outputSize); }
 
-    private:
+      private:
         UiSystem& ui;
     };
     struct WalkState;

@@ -9,14 +9,17 @@ namespace klonky {
 
 void AnimationController::AddState(AnimationState state) {
     std::stable_sort(state.Events.begin(), state.Events.end(),
-                     [](const AnimationState::Mark& a, const AnimationState::Mark& b) { return a.time < b.time; });
+                     [](const AnimationState::Mark& a, const AnimationState::Mark& b) {
+                         return a.time < b.time;
+                     });
     state.Duration = std::max(state.Duration, 1e-3f);
     std::string name = state.Name;
     states[name] = std::move(state);
     if (current.empty()) Enter(name);
 }
 
-void AnimationController::AddTransition(const std::string& parameter, bool value, const std::string& state) {
+void AnimationController::AddTransition(const std::string& parameter, bool value,
+                                        const std::string& state) {
     transitions.push_back({parameter, value, state});
 }
 
@@ -39,7 +42,8 @@ void AnimationController::Enter(const std::string& name) {
 
 void AnimationController::Play(const std::string& name) {
     if (!states.contains(name)) {
-        Log::Warning("animation: no state \"" + name + "\" on " + (Enabled() ? "this model" : "a disabled model"));
+        Log::Warning("animation: no state \"" + name + "\" on " +
+                     (Enabled() ? "this model" : "a disabled model"));
         return;
     }
     Enter(name);
@@ -58,7 +62,9 @@ bool AnimationController::GetBool(const std::string& name) const {
     return it != bools.end() && it->second;
 }
 
-void AnimationController::Update() { Advance(Time::DeltaTime()); }
+void AnimationController::Update() {
+    Advance(Time::DeltaTime());
+}
 
 void AnimationController::Advance(float deltaTime) {
     float remaining = deltaTime * speed;
@@ -67,7 +73,8 @@ void AnimationController::Advance(float deltaTime) {
         const AnimationState* s = Current();
         if (!s) return;
         float end = time + remaining;
-        while (nextMark < s->Events.size() && s->Events[nextMark].time <= std::min(end, s->Duration)) {
+        while (nextMark < s->Events.size() &&
+               s->Events[nextMark].time <= std::min(end, s->Duration)) {
             std::string event = s->Events[nextMark++].event;
             AnimationEvent.Invoke(event);
             if (Current() != s) return;  // a listener switched state

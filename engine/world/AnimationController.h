@@ -20,18 +20,24 @@ struct AnimationState {
     std::string Name;
     float Duration = 1.0f;
     bool Loop = false;
-    std::string Next;      // after the end; empty: hold the last pose
+    std::string Next;       // after the end; empty: hold the last pose
     std::string HoldWhile;  // loops while this parameter is set, then goes to Next
     std::vector<Mark> Events;
 };
 
 class AnimationController : public Behaviour<AnimationController> {
-public:
+  public:
     AnimationController() = default;
     // A copy (Instantiate) has the same states and parameters, and no listeners yet.
     AnimationController(const AnimationController& o)
-        : Behaviour(o), states(o.states), transitions(o.transitions), bools(o.bools), current(o.current),
-          time(o.time), nextMark(o.nextMark), speed(o.speed) {}
+        : Behaviour(o),
+          states(o.states),
+          transitions(o.transitions),
+          bools(o.bools),
+          current(o.current),
+          time(o.time),
+          nextMark(o.nextMark),
+          speed(o.speed) {}
 
     void AddState(AnimationState state);
     bool HasState(const std::string& name) const { return states.contains(name); }
@@ -60,7 +66,7 @@ public:
     void Advance(float deltaTime);
     void Update() override;
 
-private:
+  private:
     void Enter(const std::string& name);
     std::unordered_map<std::string, AnimationState> states;
     struct Transition {

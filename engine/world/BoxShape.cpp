@@ -17,9 +17,11 @@ void BoxShape::DrawWorld(const WorldView& view, DrawList& list) {
     for (auto& p : footprint) p += glm::vec2(Offset.x, Offset.z);
     const Material& m = GetMaterial();
     Color side = m.Final();
-    PrismLook look{side, TopColor ? m.Apply(*TopColor) : Shading::Lighten(side, 0.12f), Shading::OUTLINE, 0.0f};
+    PrismLook look{side, TopColor ? m.Apply(*TopColor) : Shading::Lighten(side, 0.12f),
+                   Shading::OUTLINE, 0.0f};
     if (Outline) look.outlineWidth = Shading::OutlineWidth(view.PixelsPerUnit(SortDepth(view)));
-    DrawPrism(view, list, toWorld, footprint, Offset.y - Size.y * 0.5f, Offset.y + Size.y * 0.5f, look);
+    DrawPrism(view, list, toWorld, footprint, Offset.y - Size.y * 0.5f, Offset.y + Size.y * 0.5f,
+              look);
 }
 
 }  // namespace klonky

@@ -8,7 +8,7 @@
 namespace klonky {
 
 class BoxShape : public Shape<BoxShape> {
-public:
+  public:
     glm::vec3 Size{1.0f};
     glm::vec3 Offset{0.0f};
     float CornerRadius = 0.1f;  // world units, on the upright edges

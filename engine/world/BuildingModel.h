@@ -11,7 +11,7 @@
 namespace klonky {
 
 class BuildingModel : public Shape<BuildingModel> {
-public:
+  public:
     enum class Style { Office, Apartment, Shop, Tower, Brick };
     Style BuildingStyle = Style::Office;
     int Floors = 5;
@@ -31,7 +31,7 @@ public:
     float SortDepth(const WorldView& view) const override;
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
-private:
+  private:
     // The block's own outline and rooftop box, made once and again only when the footprint
     // or the seed changes: they never move relative to the block.
     struct Geometry {
@@ -45,7 +45,7 @@ private:
     bool falling = false;
     bool fallen = false;
     Geometry geometry;
-    std::vector<PrismFace> faces;  // the sides in view, kept between frames
+    std::vector<PrismFace> faces;    // the sides in view, kept between frames
     std::vector<glm::vec2> scratch;  // a clipped quad on screen
     std::vector<Vertex> paneVertices;
     std::vector<uint32_t> paneIndices;

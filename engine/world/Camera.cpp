@@ -14,7 +14,8 @@ Camera* Camera::Active(const Scene& scene) {
 }
 
 WorldView Camera::View(glm::ivec2 outputSize) const {
-    return WorldView(transform().Position(), transform().Rotation(), FieldOfView, NearClip, FarClip, outputSize);
+    return WorldView(transform().Position(), transform().Rotation(), FieldOfView, NearClip, FarClip,
+                     outputSize);
 }
 
 std::optional<glm::vec3> Camera::WorldToScreen(glm::vec3 world, glm::ivec2 outputSize) const {

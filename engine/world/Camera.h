@@ -12,7 +12,7 @@ namespace klonky {
 class Scene;
 
 class Camera : public Behaviour<Camera> {
-public:
+  public:
     float FieldOfView = 50.0f;  // degrees, vertical
     float NearClip = 0.1f;
     float FarClip = 400.0f;

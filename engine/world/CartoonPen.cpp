@@ -7,7 +7,8 @@
 
 namespace klonky {
 
-CartoonPen::CartoonPen(DrawList& l, glm::vec2 o, float u, float m) : list(l), origin(o), unit(u), mirror(m) {}
+CartoonPen::CartoonPen(DrawList& l, glm::vec2 o, float u, float m)
+    : list(l), origin(o), unit(u), mirror(m) {}
 
 void CartoonPen::SetPose(float t, float sx, float sy, float sh) {
     tilt = t;
@@ -24,9 +25,13 @@ glm::vec2 CartoonPen::P(glm::vec2 local) const {
     return origin + unit * glm::vec2(mirror * r.x, -r.y);
 }
 
-float CartoonPen::ScreenAngle(float local) const { return mirror * (tilt - local); }
+float CartoonPen::ScreenAngle(float local) const {
+    return mirror * (tilt - local);
+}
 
-float CartoonPen::OutlineWidth() const { return std::clamp(unit * 0.032f, 1.5f, 7.0f); }
+float CartoonPen::OutlineWidth() const {
+    return std::clamp(unit * 0.032f, 1.5f, 7.0f);
+}
 
 Color CartoonPen::Ink() const {
     uint8_t alpha = materialOf ? materialOf->Tint.a : 255;
@@ -43,9 +48,10 @@ void CartoonPen::FillBlob(glm::vec2 center, glm::vec2 radii, float angle, Color 
     float a = ScreenAngle(angle);
     // The light sits at the screen's upper left whichever way the part is turned.
     glm::vec2 light{-0.38f, -0.42f};
-    glm::vec2 focus{light.x * std::cos(-a) - light.y * std::sin(-a), light.x * std::sin(-a) + light.y * std::cos(-a)};
-    list.AddShadedEllipse(P(center), radii * stretch * unit, a, Shading::Lighten(c, 0.22f), Shading::Scale(c, 0.8f),
-                          focus);
+    glm::vec2 focus{light.x * std::cos(-a) - light.y * std::sin(-a),
+                    light.x * std::sin(-a) + light.y * std::cos(-a)};
+    list.AddShadedEllipse(P(center), radii * stretch * unit, a, Shading::Lighten(c, 0.22f),
+                          Shading::Scale(c, 0.8f), focus);
 }
 
 void CartoonPen::FlatEllipse(glm::vec2 center, glm::vec2 radii, float angle, Color color) {

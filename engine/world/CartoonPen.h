@@ -10,7 +10,7 @@
 namespace klonky {
 
 class CartoonPen {
-public:
+  public:
     CartoonPen(DrawList& list, glm::vec2 origin, float unit, float mirror);
 
     // Rotation about the feet (leaning forward), stretch and a sideways jitter.
@@ -39,7 +39,7 @@ public:
     void Line(std::span<const glm::vec2> local, float width, Color color);
     DrawList& List() { return list; }
 
-private:
+  private:
     DrawList& list;
     glm::vec2 origin;
     float unit;

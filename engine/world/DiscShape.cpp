@@ -16,14 +16,16 @@ void DiscShape::DrawWorld(const WorldView& view, DrawList& list) {
     std::vector<glm::vec3> ring(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) {
         float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
-        ring[static_cast<size_t>(i)] = glm::vec3(toWorld * glm::vec4(std::cos(a) * Radii.x, 0, std::sin(a) * Radii.y, 1));
+        ring[static_cast<size_t>(i)] =
+            glm::vec3(toWorld * glm::vec4(std::cos(a) * Radii.x, 0, std::sin(a) * Radii.y, 1));
     }
     std::vector<glm::vec2> screen;
     view.ProjectPolygon(ring, screen);
     if (screen.size() < 3) return;
     Color c = GetMaterial().Final();
     list.AddConvexPolygon(screen, c);
-    if (Outline) list.AddPolyline(screen, Shading::OutlineWidth(ppu), Shading::OUTLINE.WithAlpha(c.a), true);
+    if (Outline)
+        list.AddPolyline(screen, Shading::OutlineWidth(ppu), Shading::OUTLINE.WithAlpha(c.a), true);
 }
 
 }  // namespace klonky

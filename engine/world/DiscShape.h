@@ -6,7 +6,7 @@
 namespace klonky {
 
 class DiscShape : public Shape<DiscShape> {
-public:
+  public:
     glm::vec2 Radii{0.5f, 0.5f};  // x and z
     bool Outline = false;
     bool OnGround = true;  // false: sorts by depth like any standing shape

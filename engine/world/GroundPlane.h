@@ -8,7 +8,7 @@
 namespace klonky {
 
 class GroundPlane : public Shape<GroundPlane> {
-public:
+  public:
     enum class Pattern { Plain, Checker, Stripes };
     glm::vec2 Size{60.0f, 60.0f};
     float TileSize = 4.0f;
@@ -22,7 +22,7 @@ public:
     int SortLayer() const override { return Overlay ? LAYER_GROUND + 1 : LAYER_GROUND; }
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
-private:
+  private:
     std::vector<glm::vec3> gridInView;  // the tile corners in view space, kept between frames
     std::vector<glm::vec2> screen;      // a cell clipped at the near plane
     std::vector<Vertex> cellVertices;

@@ -3,11 +3,10 @@
 // a glow mixed in by its alpha (status flashes, the rampage glow), named float parameters
 // ("_Cutoff") and a texture offset for scrolling patterns. Shared between objects until one
 // asks for its own copy.
+#include <glm/glm.hpp>
 #include <map>
 #include <memory>
 #include <string>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
 #include "engine/render/DrawList.h"
@@ -31,7 +30,8 @@ struct Material {
     // A colour of this material's object, after tint and glow.
     Color Apply(Color c) const {
         Color tinted = c * Tint;
-        Color mixed = Color::Lerp(tinted, Glow.WithAlpha(tinted.a), static_cast<float>(Glow.a) / 255.0f);
+        Color mixed =
+            Color::Lerp(tinted, Glow.WithAlpha(tinted.a), static_cast<float>(Glow.a) / 255.0f);
         return mixed;
     }
     Color Final() const { return Apply(BaseColor); }
@@ -42,7 +42,7 @@ struct Material {
         return m;
     }
 
-private:
+  private:
     std::map<std::string, float> floats;
 };
 

@@ -18,9 +18,13 @@ void ParticleEmitter::Play() {
     if (!Looping && Rate <= 0.0f) emitting = false;  // a burst only: nothing more to emit
 }
 
-void ParticleEmitter::Stop() { emitting = false; }
+void ParticleEmitter::Stop() {
+    emitting = false;
+}
 
-void ParticleEmitter::Clear() { particles.clear(); }
+void ParticleEmitter::Clear() {
+    particles.clear();
+}
 
 void ParticleEmitter::OnEnable() {
     if (PlayOnEnable) Play();
@@ -31,7 +35,9 @@ void ParticleEmitter::OnDisable() {
     particles.clear();
 }
 
-void ParticleEmitter::Update() { Simulate(Time::DeltaTime()); }
+void ParticleEmitter::Update() {
+    Simulate(Time::DeltaTime());
+}
 
 void ParticleEmitter::Emit(int count) {
     Random& random = Random::Cosmetic();
@@ -51,11 +57,12 @@ void ParticleEmitter::Emit(int count) {
         glm::vec3 dir = axis * cosTheta + (side * std::cos(phi) + other * std::sin(phi)) * sinTheta;
         glm::vec3 start = origin;
         if (EmitRadius > 0.0f)
-            start += glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)) *
+            start += glm::vec3(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                               random.Range(-1.0f, 1.0f)) *
                      EmitRadius;
         particles.push_back({start, dir * random.Range(SpeedMin, SpeedMax), 0.0f,
-                             std::max(0.01f, random.Range(LifetimeMin, LifetimeMax)), random.Range(-6.0f, 6.0f),
-                             random.Range(0.0f, 6.28f)});
+                             std::max(0.01f, random.Range(LifetimeMin, LifetimeMax)),
+                             random.Range(-6.0f, 6.0f), random.Range(0.0f, 6.28f)});
     }
 }
 
@@ -91,7 +98,8 @@ void ParticleEmitter::DrawWorld(const WorldView& view, DrawList& list) {
     drawn.reserve(particles.size());
     for (const Particle& p : particles)
         if (auto s = view.Project(p.position)) drawn.push_back({s->screen, s->depth, &p});
-    std::stable_sort(drawn.begin(), drawn.end(), [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
+    std::stable_sort(drawn.begin(), drawn.end(),
+                     [](const Drawn& a, const Drawn& b) { return a.depth > b.depth; });
     for (const Drawn& d : drawn) {
         float t = std::clamp(d.p->age / d.p->lifetime, 0.0f, 1.0f);
         float size = (StartSize + (EndSize - StartSize) * t) * view.PixelsPerUnit(d.depth);
@@ -100,7 +108,9 @@ void ParticleEmitter::DrawWorld(const WorldView& view, DrawList& list) {
         if (c.a == 0) continue;
         float r = size * 0.5f;
         switch (ParticleLook) {
-            case Look::Circle: list.AddCircle(d.at, r, c, r < 4.0f ? 8 : 0); break;
+            case Look::Circle:
+                list.AddCircle(d.at, r, c, r < 4.0f ? 8 : 0);
+                break;
             case Look::Square: {
                 glm::vec2 pts[4];
                 for (int k = 0; k < 4; ++k) {
@@ -115,8 +125,8 @@ void ParticleEmitter::DrawWorld(const WorldView& view, DrawList& list) {
                 for (int k = 0; k < 2; ++k) {
                     float a = d.p->angle + static_cast<float>(k) * std::numbers::pi_v<float> * 0.5f;
                     glm::vec2 u{std::cos(a), std::sin(a)}, v{-u.y, u.x};
-                    const glm::vec2 pts[4] = {d.at + u * r * 1.3f, d.at + v * r * 0.3f, d.at - u * r * 1.3f,
-                                              d.at - v * r * 0.3f};
+                    const glm::vec2 pts[4] = {d.at + u * r * 1.3f, d.at + v * r * 0.3f,
+                                              d.at - u * r * 1.3f, d.at - v * r * 0.3f};
                     list.AddConvexPolygon(pts, c);
                 }
                 break;

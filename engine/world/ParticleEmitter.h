@@ -9,7 +9,7 @@
 namespace klonky {
 
 class ParticleEmitter : public Shape<ParticleEmitter> {
-public:
+  public:
     enum class Look { Circle, Square, Star, Spark };
     struct Particle {
         glm::vec3 position;
@@ -20,18 +20,18 @@ public:
         float angle;
     };
 
-    int Burst = 0;           // particles at Play
-    float Rate = 0.0f;       // particles a second while emitting
-    float Duration = 1.0f;   // seconds of emission (ignored when Looping)
+    int Burst = 0;          // particles at Play
+    float Rate = 0.0f;      // particles a second while emitting
+    float Duration = 1.0f;  // seconds of emission (ignored when Looping)
     bool Looping = false;
     bool PlayOnEnable = false;
     float LifetimeMin = 0.6f, LifetimeMax = 1.0f;
     float SpeedMin = 1.0f, SpeedMax = 2.0f;
-    glm::vec3 Direction{0, 1, 0};  // in the emitter's space
-    float Spread = 30.0f;          // half-angle of the cone, degrees
-    float EmitRadius = 0.0f;       // particles start inside this sphere
-    float Gravity = -9.8f;         // along world y
-    float Drag = 0.0f;             // per second
+    glm::vec3 Direction{0, 1, 0};            // in the emitter's space
+    float Spread = 30.0f;                    // half-angle of the cone, degrees
+    float EmitRadius = 0.0f;                 // particles start inside this sphere
+    float Gravity = -9.8f;                   // along world y
+    float Drag = 0.0f;                       // per second
     float StartSize = 0.2f, EndSize = 0.0f;  // world units
     Color StartColor{255, 255, 255, 255};
     Color EndColor{255, 255, 255, 0};
@@ -55,7 +55,7 @@ public:
     void OnDisable() override;
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
-private:
+  private:
     void Emit(int count);
     std::vector<Particle> particles;
     bool emitting = false;

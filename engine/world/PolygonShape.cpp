@@ -9,7 +9,8 @@ float PolygonShape::SortDepth(const WorldView& view) const {
     if (Points.empty()) return view.Depth(transform().Position());
     glm::vec3 sum{0.0f};
     for (const auto& p : Points) sum += p;
-    return view.Depth(glm::vec3(transform().LocalToWorld() * glm::vec4(sum / static_cast<float>(Points.size()), 1)));
+    return view.Depth(glm::vec3(transform().LocalToWorld() *
+                                glm::vec4(sum / static_cast<float>(Points.size()), 1)));
 }
 
 void PolygonShape::DrawWorld(const WorldView& view, DrawList& list) {

@@ -8,7 +8,7 @@
 namespace klonky {
 
 class PolygonShape : public Shape<PolygonShape> {
-public:
+  public:
     std::vector<glm::vec3> Points;  // local, convex, in one plane
     bool Outline = true;
     bool Shaded = true;

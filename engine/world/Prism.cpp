@@ -9,7 +9,8 @@
 
 namespace klonky {
 
-void RoundedFootprint(glm::vec2 half, float radius, int segs, std::vector<glm::vec2>& out, std::vector<int>* flat) {
+void RoundedFootprint(glm::vec2 half, float radius, int segs, std::vector<glm::vec2>& out,
+                      std::vector<int>* flat) {
     out.clear();
     if (flat) flat->clear();
     radius = std::clamp(radius, 0.0f, std::min(half.x, half.y));
@@ -34,15 +35,19 @@ void RoundedFootprint(glm::vec2 half, float radius, int segs, std::vector<glm::v
 }
 
 void FillQuad(DrawList& list, const std::array<glm::vec2, 4>& q, Color color) {
-    const Vertex vs[] = {{q[0], color, {}}, {q[1], color, {}}, {q[2], color, {}}, {q[3], color, {}}};
+    const Vertex vs[] = {
+        {q[0], color, {}}, {q[1], color, {}}, {q[2], color, {}}, {q[3], color, {}}};
     const uint32_t is[] = {0, 1, 2, 0, 2, 3};
     list.AddTriangles(vs, is);
 }
 
 void ConvexHull(std::vector<glm::vec2>& p) {
     if (p.size() < 3) return;
-    std::sort(p.begin(), p.end(), [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
-    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) { return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x); };
+    std::sort(p.begin(), p.end(),
+              [](glm::vec2 a, glm::vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    auto cross = [](glm::vec2 o, glm::vec2 a, glm::vec2 b) {
+        return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+    };
     // Kept between calls: silhouettes are traced for every prism of every frame.
     thread_local std::vector<glm::vec2> hull;
     hull.resize(2 * p.size());
@@ -68,8 +73,9 @@ struct PrismScratch {
 
 }  // namespace
 
-void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld, std::span<const glm::vec2> fp,
-               float y0, float y1, const PrismLook& look, std::vector<PrismFace>* visibleSides) {
+void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld,
+               std::span<const glm::vec2> fp, float y0, float y1, const PrismLook& look,
+               std::vector<PrismFace>* visibleSides) {
     size_t n = fp.size();
     if (n < 3 || y1 <= y0) return;
     thread_local PrismScratch scratch;
@@ -90,7 +96,8 @@ void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld, 
     glm::vec3 eye = view.CameraPosition();
     // The anti-aliased fringe reaches half a pixel past the edge.
     auto fill = [&](Color c) {
-        if (screen.size() >= 3 && !view.PointsOffScreen(screen, 1.0f)) list.AddConvexPolygon(screen, c);
+        if (screen.size() >= 3 && !view.PointsOffScreen(screen, 1.0f))
+            list.AddConvexPolygon(screen, c);
     };
     for (size_t i = 0; i < n; ++i) {
         size_t j = (i + 1) % n;
@@ -114,7 +121,8 @@ void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld, 
         fill(Shading::Lit(look.top, up));
         // A thin rim where the top meets the sides reads as a bevel.
         if (look.outlineWidth > 0.0f && screen.size() >= 3)
-            list.AddPolyline(screen, std::max(1.0f, look.outlineWidth * 0.45f), look.outline.Faded(0.55f), true);
+            list.AddPolyline(screen, std::max(1.0f, look.outlineWidth * 0.45f),
+                             look.outline.Faded(0.55f), true);
     } else if (glm::dot(-up, eye - bottomCenter) > 0.0f) {
         view.ProjectPolygon(bottom, screen);
         fill(Shading::Lit(look.side, -up));

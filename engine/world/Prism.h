@@ -3,10 +3,9 @@
 // toy city. Visible sides are shaded by the light, the top is lighter, and a bold outline
 // runs round the silhouette.
 #include <array>
+#include <glm/glm.hpp>
 #include <span>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/DrawList.h"
 #include "engine/world/WorldView.h"
@@ -21,7 +20,7 @@ struct PrismLook {
 };
 
 struct PrismFace {
-    int edge;                         // footprint edge index
+    int edge;                          // footprint edge index
     std::array<glm::vec3, 4> corners;  // bottom a, bottom b, top b, top a (world)
     glm::vec3 normal;
     // A point on the face: u along the edge, v up, both 0..1.
@@ -34,13 +33,14 @@ struct PrismFace {
 
 // Footprint of a rounded rectangle centred on the origin; `flatEdges` gets the indices of its
 // four straight edges (the ones that carry windows).
-void RoundedFootprint(glm::vec2 half, float radius, int segmentsPerCorner, std::vector<glm::vec2>& out,
-                      std::vector<int>* flatEdges = nullptr);
+void RoundedFootprint(glm::vec2 half, float radius, int segmentsPerCorner,
+                      std::vector<glm::vec2>& out, std::vector<int>* flatEdges = nullptr);
 
 // Draws the prism over `footprint` (local x, z) from local y0 to y1; the visible sides go
 // into `visibleSides` when given.
-void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld, std::span<const glm::vec2> footprint,
-               float y0, float y1, const PrismLook& look, std::vector<PrismFace>* visibleSides = nullptr);
+void DrawPrism(const WorldView& view, DrawList& list, const glm::mat4& toWorld,
+               std::span<const glm::vec2> footprint, float y0, float y1, const PrismLook& look,
+               std::vector<PrismFace>* visibleSides = nullptr);
 
 // Two triangles, no fringe: for small details (windows) where an edge fade would blur.
 void FillQuad(DrawList& list, const std::array<glm::vec2, 4>& quad, Color color);

@@ -13,18 +13,24 @@ inline constexpr Color OUTLINE = Color::Rgb(0x2a2340);
 
 // Multiplies the colour's brightness (k < 1 darker, k > 1 lighter, saturating).
 constexpr Color Scale(Color c, float k) {
-    auto f = [k](uint8_t v) { return static_cast<uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f)); };
+    auto f = [k](uint8_t v) {
+        return static_cast<uint8_t>(std::clamp(static_cast<float>(v) * k, 0.0f, 255.0f));
+    };
     return {f(c.r), f(c.g), f(c.b), c.a};
 }
 // Towards white by t (highlights that keep the hue).
-constexpr Color Lighten(Color c, float t) { return Color::Lerp(c, Color{255, 255, 255, c.a}, t); }
+constexpr Color Lighten(Color c, float t) {
+    return Color::Lerp(c, Color{255, 255, 255, c.a}, t);
+}
 
 // Brightness of a face with this (unit) normal: never black, top faces brightest.
 inline float Light(glm::vec3 normal) {
     float d = std::max(0.0f, glm::dot(normal, LIGHT));
     return 0.68f + 0.38f * d;
 }
-inline Color Lit(Color c, glm::vec3 normal) { return Scale(c, Light(normal)); }
+inline Color Lit(Color c, glm::vec3 normal) {
+    return Scale(c, Light(normal));
+}
 
 // Outline width in pixels for an object drawn at `pixelsPerUnit`.
 inline float OutlineWidth(float pixelsPerUnit, float worldWidth = 0.05f) {

@@ -17,9 +17,10 @@ void SkyGradient::DrawWorld(const WorldView& view, DrawList& list) {
     struct Cloud {
         float x, y, scale;
     };
-    static constexpr Cloud CLOUDS[] = {{0.15f, 0.10f, 1.0f}, {0.70f, 0.06f, 0.8f}, {0.45f, 0.20f, 0.65f},
-                                       {0.92f, 0.24f, 0.9f}};
-    float drift = static_cast<float>(std::fmod(Time::Elapsed() * CloudSpeed * unit, size.x + 300.0 * unit));
+    static constexpr Cloud CLOUDS[] = {
+        {0.15f, 0.10f, 1.0f}, {0.70f, 0.06f, 0.8f}, {0.45f, 0.20f, 0.65f}, {0.92f, 0.24f, 0.9f}};
+    float drift =
+        static_cast<float>(std::fmod(Time::Elapsed() * CloudSpeed * unit, size.x + 300.0 * unit));
     Color white = m.Apply(Color{255, 255, 255, 235});
     Color shade = m.Apply(Color{225, 238, 252, 235});
     for (const Cloud& c : CLOUDS) {

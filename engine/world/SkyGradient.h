@@ -5,7 +5,7 @@
 namespace klonky {
 
 class SkyGradient : public Shape<SkyGradient> {
-public:
+  public:
     Color Top = Color::Rgb(0x4fb4ff);
     Color Horizon = Color::Rgb(0xd6f0ff);
     bool Clouds = true;

@@ -17,12 +17,14 @@ void SphereShape::DrawWorld(const WorldView& view, DrawList& list) {
     float r = Radius * std::max({scale.x, scale.y, scale.z}) * view.PixelsPerUnit(p->depth);
     if (r < 0.3f) return;
     Color base = GetMaterial().Final();
-    if (Outline) list.AddCircle(p->screen, r + Shading::OutlineWidth(r * 2.0f) * 0.5f, Shading::OUTLINE.WithAlpha(base.a));
-    list.AddShadedEllipse(p->screen, {r, r}, 0.0f, Shading::Lighten(base, 0.25f), Shading::Scale(base, 0.72f),
-                          {-0.35f, -0.4f});
+    if (Outline)
+        list.AddCircle(p->screen, r + Shading::OutlineWidth(r * 2.0f) * 0.5f,
+                       Shading::OUTLINE.WithAlpha(base.a));
+    list.AddShadedEllipse(p->screen, {r, r}, 0.0f, Shading::Lighten(base, 0.25f),
+                          Shading::Scale(base, 0.72f), {-0.35f, -0.4f});
     if (Highlight)
-        list.AddEllipse(p->screen + glm::vec2(-0.38f, -0.45f) * r, glm::vec2(0.26f, 0.16f) * r, -0.6f,
-                        Color{255, 255, 255, static_cast<uint8_t>(150 * base.a / 255)});
+        list.AddEllipse(p->screen + glm::vec2(-0.38f, -0.45f) * r, glm::vec2(0.26f, 0.16f) * r,
+                        -0.6f, Color{255, 255, 255, static_cast<uint8_t>(150 * base.a / 255)});
 }
 
 }  // namespace klonky

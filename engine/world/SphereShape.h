@@ -5,7 +5,7 @@
 namespace klonky {
 
 class SphereShape : public Shape<SphereShape> {
-public:
+  public:
     float Radius = 0.5f;
     glm::vec3 Offset{0.0f};
     bool Outline = true;

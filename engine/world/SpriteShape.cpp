@@ -25,7 +25,8 @@ void SpriteShape::DrawWorld(const WorldView& view, DrawList& list) {
         for (int iv = 0; iv < 2; ++iv) {
             float v0 = iv == 0 ? 0.0f : splitV, v1 = iv == 0 ? splitV : 1.0f;
             if (v1 - v0 <= 1e-5f) continue;
-            RectF piece{rect.x + rect.w * u0, rect.y + rect.h * v0, rect.w * (u1 - u0), rect.h * (v1 - v0)};
+            RectF piece{rect.x + rect.w * u0, rect.y + rect.h * v0, rect.w * (u1 - u0),
+                        rect.h * (v1 - v0)};
             RectF uv{iu == 0 ? offset.x : 0.0f, iv == 0 ? offset.y : 0.0f, u1 - u0, v1 - v0};
             list.AddImage(m.Texture, piece, uv, tint);
         }

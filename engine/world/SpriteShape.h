@@ -6,7 +6,7 @@
 namespace klonky {
 
 class SpriteShape : public Shape<SpriteShape> {
-public:
+  public:
     glm::vec2 Size{1.0f, 1.0f};
     glm::vec2 Pivot{0.5f, 0.0f};  // 0,0 bottom left; 0.5,0 stands on its base
 

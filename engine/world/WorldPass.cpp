@@ -8,9 +8,13 @@
 
 namespace klonky {
 
-WorldPass::WorldPass(Presentation& p, Scene& s) : presentation(p), scene(s) { presentation.AddPass(*this); }
+WorldPass::WorldPass(Presentation& p, Scene& s) : presentation(p), scene(s) {
+    presentation.AddPass(*this);
+}
 
-WorldPass::~WorldPass() { presentation.RemovePass(*this); }
+WorldPass::~WorldPass() {
+    presentation.RemovePass(*this);
+}
 
 void WorldPass::Draw(DrawList& list, glm::ivec2 outputSize) {
     drawn = 0;

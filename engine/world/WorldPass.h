@@ -11,7 +11,7 @@ class Scene;
 class WorldShape;
 
 class WorldPass : public DrawPass {
-public:
+  public:
     // Registers with the presentation for as long as it lives.
     WorldPass(Presentation& presentation, Scene& scene);
     ~WorldPass() override;
@@ -23,7 +23,7 @@ public:
     // How many shapes the last frame drew.
     size_t DrawnCount() const { return drawn; }
 
-private:
+  private:
     Presentation& presentation;
     Scene& scene;
     struct Item {

@@ -12,7 +12,7 @@
 namespace klonky {
 
 class WorldShape : public Component {
-public:
+  public:
     // Drawn before everything at a higher layer, whatever the depths.
     static constexpr int LAYER_SKY = -1000;
     static constexpr int LAYER_GROUND = -100;
@@ -28,13 +28,15 @@ public:
     void InstantiateMaterial() { SharedMaterial = std::make_shared<Material>(*SharedMaterial); }
 
     virtual int SortLayer() const { return LAYER_DEFAULT; }
-    virtual float SortDepth(const WorldView& view) const { return view.Depth(transform().Position()); }
+    virtual float SortDepth(const WorldView& view) const {
+        return view.Depth(transform().Position());
+    }
     virtual void DrawWorld(const WorldView& view, DrawList& list) = 0;
 };
 
 template <typename Derived>
 class Shape : public WorldShape {
-public:
+  public:
     std::unique_ptr<Component> Clone() const override {
         return std::make_unique<Derived>(static_cast<const Derived&>(*this));
     }

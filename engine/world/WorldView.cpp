@@ -6,9 +6,15 @@
 namespace klonky {
 
 WorldView::WorldView(glm::vec3 p, glm::quat r, float fov, float n, float f, glm::ivec2 size)
-    : position(p), rotation(glm::normalize(r)), toView(glm::mat3_cast(glm::inverse(glm::normalize(r)))),
-      focal(1.0f / std::tan(glm::radians(std::clamp(fov, 1.0f, 179.0f)) * 0.5f)), nearClip(n), farClip(f),
-      output(glm::max(size, glm::ivec2(1))), screenHalf(glm::vec2(output) * 0.5f), screenScale(focal * screenHalf.y) {}
+    : position(p),
+      rotation(glm::normalize(r)),
+      toView(glm::mat3_cast(glm::inverse(glm::normalize(r)))),
+      focal(1.0f / std::tan(glm::radians(std::clamp(fov, 1.0f, 179.0f)) * 0.5f)),
+      nearClip(n),
+      farClip(f),
+      output(glm::max(size, glm::ivec2(1))),
+      screenHalf(glm::vec2(output) * 0.5f),
+      screenScale(focal * screenHalf.y) {}
 
 std::optional<WorldView::Point> WorldView::Project(glm::vec3 world) const {
     glm::vec3 v = ToView(world);
@@ -16,9 +22,12 @@ std::optional<WorldView::Point> WorldView::Project(glm::vec3 world) const {
     return Point{ViewToScreen(v), v.z};
 }
 
-float WorldView::PixelsPerUnit(float depth) const { return screenScale / std::max(depth, nearClip); }
+float WorldView::PixelsPerUnit(float depth) const {
+    return screenScale / std::max(depth, nearClip);
+}
 
-bool WorldView::BoxOffScreen(const glm::mat4& toWorld, glm::vec3 lo, glm::vec3 hi, float margin) const {
+bool WorldView::BoxOffScreen(const glm::mat4& toWorld, glm::vec3 lo, glm::vec3 hi,
+                             float margin) const {
     // In front of the camera a convex box projects inside the hull of its projected corners.
     glm::vec2 screen[8];
     for (int i = 0; i < 8; ++i) {
@@ -41,7 +50,8 @@ bool WorldView::PointsOffScreen(std::span<const glm::vec2> screen, float margin)
     return hi.x < -margin || hi.y < -margin || lo.x > size.x + margin || lo.y > size.y + margin;
 }
 
-void WorldView::ProjectPolygon(std::span<const glm::vec3> world, std::vector<glm::vec2>& out) const {
+void WorldView::ProjectPolygon(std::span<const glm::vec3> world,
+                               std::vector<glm::vec2>& out) const {
     out.clear();
     clipScratch.clear();
     size_t n = world.size();

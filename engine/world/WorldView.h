@@ -1,20 +1,19 @@
 #pragma once
 // One frame's projection: world points to output pixels through a camera, with clipping at
 // the near plane so that shapes reaching behind the camera (the ground) still draw.
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat3x3.hpp>
 #include <optional>
 #include <span>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <glm/gtc/quaternion.hpp>
-#include <glm/mat3x3.hpp>
-
 namespace klonky {
 
 class WorldView {
-public:
-    WorldView(glm::vec3 position, glm::quat rotation, float fieldOfViewDegrees, float nearClip, float farClip,
-              glm::ivec2 outputSize);
+  public:
+    WorldView(glm::vec3 position, glm::quat rotation, float fieldOfViewDegrees, float nearClip,
+              float farClip, glm::ivec2 outputSize);
 
     struct Point {
         glm::vec2 screen;
@@ -35,7 +34,8 @@ public:
     bool Visible(float depth) const { return depth > nearClip && depth < farClip; }
     // True only when the local box under `toWorld`, grown by `marginPixels`, is certainly
     // outside the output: a box reaching behind the near plane never counts as off-screen.
-    bool BoxOffScreen(const glm::mat4& toWorld, glm::vec3 localMin, glm::vec3 localMax, float marginPixels) const;
+    bool BoxOffScreen(const glm::mat4& toWorld, glm::vec3 localMin, glm::vec3 localMax,
+                      float marginPixels) const;
     // Whether screen points, grown by `marginPixels`, all lie beyond one edge of the output.
     bool PointsOffScreen(std::span<const glm::vec2> screen, float marginPixels) const;
 
@@ -45,7 +45,7 @@ public:
     glm::ivec2 OutputSize() const { return output; }
     float NearClip() const { return nearClip; }
 
-private:
+  private:
     glm::vec3 position;
     glm::quat rotation;
     glm::mat3 toView;  // the inverse rotation, as a matrix: cheaper per point than a quaternion

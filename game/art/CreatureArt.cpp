@@ -23,18 +23,28 @@ struct Frame {
     bool hasHead;
     glm::vec2 headC, headR;
     glm::vec2 faceC, faceR;
-    float turn;   // 0 front .. 1 side
+    float turn;  // 0 front .. 1 side
     bool back;
 };
 
 Frame Layout(const Look& look, float side, float toward, bool fourLegged) {
     Frame f{};
     switch (look.Body) {
-        case Look::BodyShape::Round: f.bodyC = {0, 0.36f}, f.bodyR = {0.36f, 0.34f}; break;
-        case Look::BodyShape::Pear: f.bodyC = {0, 0.32f}, f.bodyR = {0.41f, 0.31f}; break;
-        case Look::BodyShape::Tall: f.bodyC = {0, 0.40f}, f.bodyR = {0.27f, 0.38f}; break;
-        case Look::BodyShape::Wide: f.bodyC = {0, 0.30f}, f.bodyR = {0.48f, 0.28f}; break;
-        case Look::BodyShape::Blob: f.bodyC = {0, 0.32f}, f.bodyR = {0.42f, 0.31f}; break;
+        case Look::BodyShape::Round:
+            f.bodyC = {0, 0.36f}, f.bodyR = {0.36f, 0.34f};
+            break;
+        case Look::BodyShape::Pear:
+            f.bodyC = {0, 0.32f}, f.bodyR = {0.41f, 0.31f};
+            break;
+        case Look::BodyShape::Tall:
+            f.bodyC = {0, 0.40f}, f.bodyR = {0.27f, 0.38f};
+            break;
+        case Look::BodyShape::Wide:
+            f.bodyC = {0, 0.30f}, f.bodyR = {0.48f, 0.28f};
+            break;
+        case Look::BodyShape::Blob:
+            f.bodyC = {0, 0.32f}, f.bodyR = {0.42f, 0.31f};
+            break;
     }
     if (fourLegged) {
         f.bodyC.y += 0.08f;
@@ -46,10 +56,17 @@ Frame Layout(const Look& look, float side, float toward, bool fourLegged) {
     f.hasHead = look.Head != Look::HeadShape::OnBody;
     float top = f.bodyC.y + f.bodyR.y;
     switch (look.Head) {
-        case Look::HeadShape::OnBody: break;
-        case Look::HeadShape::Round: f.headR = {0.25f, 0.23f}; break;
-        case Look::HeadShape::Wide: f.headR = {0.31f, 0.2f}; break;
-        case Look::HeadShape::Snout: f.headR = {0.24f, 0.22f}; break;
+        case Look::HeadShape::OnBody:
+            break;
+        case Look::HeadShape::Round:
+            f.headR = {0.25f, 0.23f};
+            break;
+        case Look::HeadShape::Wide:
+            f.headR = {0.31f, 0.2f};
+            break;
+        case Look::HeadShape::Snout:
+            f.headR = {0.24f, 0.22f};
+            break;
     }
     if (f.hasHead) {
         // Side-on, the head sits forward over the chest.
@@ -69,7 +86,9 @@ uint32_t Next(uint32_t& s) {
     s = s * 1664525u + 1013904223u;
     return s >> 8;
 }
-float Unit01(uint32_t& s) { return static_cast<float>(Next(s) & 0xffff) / 65535.0f; }
+float Unit01(uint32_t& s) {
+    return static_cast<float>(Next(s) & 0xffff) / 65535.0f;
+}
 
 void DrawArm(CartoonPen& pen, const Look& look, glm::vec2 shoulder, float raise, Color color) {
     glm::vec2 dir{std::sin(raise), -std::cos(raise)};
@@ -98,15 +117,18 @@ void DrawLeg(CartoonPen& pen, glm::vec2 top, float lift, Color color) {
     pen.Blob(top + glm::vec2(0.03f, -0.2f + lift), {0.1f, 0.055f}, 0.0f, color);
 }
 
-void DrawTentacles(CartoonPen& pen, const Frame& f, float time, float curl, Color color, bool farRow) {
+void DrawTentacles(CartoonPen& pen, const Frame& f, float time, float curl, Color color,
+                   bool farRow) {
     for (int i = 0; i < 4; ++i) {
         if ((i % 2 == 0) != farRow) continue;
         float x = f.bodyC.x + f.bodyR.x * (-0.75f + 0.5f * static_cast<float>(i));
         std::array<glm::vec2, 6> pts;
         for (int k = 0; k < 6; ++k) {
             float s = static_cast<float>(k) / 5.0f;
-            float wave = std::sin(time * 3.0f + static_cast<float>(i) * 1.7f + s * 3.0f) * 0.04f * s;
-            pts[static_cast<size_t>(k)] = {x + wave + curl * 0.15f * s * s, f.bodyC.y - f.bodyR.y * 0.6f - s * 0.25f};
+            float wave =
+                std::sin(time * 3.0f + static_cast<float>(i) * 1.7f + s * 3.0f) * 0.04f * s;
+            pts[static_cast<size_t>(k)] = {x + wave + curl * 0.15f * s * s,
+                                           f.bodyC.y - f.bodyR.y * 0.6f - s * 0.25f};
         }
         pen.Line(pts, 0.115f, pen.Ink());
         pen.Line(pts, 0.08f, pen.Paint(color));
@@ -118,8 +140,9 @@ void DrawTentacles(CartoonPen& pen, const Frame& f, float time, float curl, Colo
 void DrawWing(CartoonPen& pen, const Frame& f, const Look& look, float flap, bool farWing) {
     // Three fanned feathers from a root on the back; the far wing peeks out on the other side.
     float dir = farWing ? -1.0f : 1.0f;
-    glm::vec2 root = f.bodyC + glm::vec2(-f.bodyR.x * 0.35f * f.turn - (1.0f - f.turn) * dir * f.bodyR.x * 0.6f,
-                                         f.bodyR.y * 0.45f);
+    glm::vec2 root =
+        f.bodyC + glm::vec2(-f.bodyR.x * 0.35f * f.turn - (1.0f - f.turn) * dir * f.bodyR.x * 0.6f,
+                            f.bodyR.y * 0.45f);
     Color color = farWing ? Shading::Scale(look.Colors.Light, 0.85f) : look.Colors.Light;
     float side = f.turn > 0.3f ? -1.0f : -dir;  // side-on both wings sweep back
     float lift = 0.35f + 0.45f * flap;
@@ -128,7 +151,8 @@ void DrawWing(CartoonPen& pen, const Frame& f, const Look& look, float flap, boo
         float len = 0.26f - 0.045f * static_cast<float>(k);
         glm::vec2 d{side * std::cos(a), std::sin(a) * 0.7f + 0.15f};
         glm::vec2 c = root + d * len * 0.75f;
-        pen.Blob(c, {len * 0.62f, 0.075f}, std::atan2(d.y, d.x * (side < 0 ? -1.0f : 1.0f)) * (side < 0 ? -1.0f : 1.0f),
+        pen.Blob(c, {len * 0.62f, 0.075f},
+                 std::atan2(d.y, d.x * (side < 0 ? -1.0f : 1.0f)) * (side < 0 ? -1.0f : 1.0f),
                  color);
     }
 }
@@ -137,14 +161,19 @@ void DrawTail(CartoonPen& pen, const Frame& f, const Look& look, float time) {
     glm::vec2 base = f.bodyC + glm::vec2(-f.bodyR.x * (0.35f + 0.55f * f.turn), -f.bodyR.y * 0.45f);
     float sway = std::sin(time * 2.2f) * 0.05f;
     switch (look.Tail) {
-        case Look::TailStyle::None: break;
-        case Look::TailStyle::Round: pen.Blob(base + glm::vec2(-0.06f, 0.04f + sway), {0.09f, 0.09f}, 0, look.Colors.Light); break;
+        case Look::TailStyle::None:
+            break;
+        case Look::TailStyle::Round:
+            pen.Blob(base + glm::vec2(-0.06f, 0.04f + sway), {0.09f, 0.09f}, 0, look.Colors.Light);
+            break;
         case Look::TailStyle::Spiky: {
-            std::array<glm::vec2, 4> tail = {base + glm::vec2(0.05f, 0.08f), base + glm::vec2(-0.32f, 0.16f + sway),
-                                             base + glm::vec2(-0.22f, 0.04f), base + glm::vec2(0.04f, -0.06f)};
+            std::array<glm::vec2, 4> tail = {
+                base + glm::vec2(0.05f, 0.08f), base + glm::vec2(-0.32f, 0.16f + sway),
+                base + glm::vec2(-0.22f, 0.04f), base + glm::vec2(0.04f, -0.06f)};
             pen.Polygon(tail, pen.Paint(look.Colors.Body));
             std::array<glm::vec2, 3> spike = {base + glm::vec2(-0.2f, 0.12f + sway * 0.6f),
-                                              base + glm::vec2(-0.27f, 0.27f + sway), base + glm::vec2(-0.3f, 0.13f + sway)};
+                                              base + glm::vec2(-0.27f, 0.27f + sway),
+                                              base + glm::vec2(-0.3f, 0.13f + sway)};
             pen.Polygon(spike, pen.Paint(look.Colors.Accent));
             break;
         }
@@ -171,11 +200,13 @@ void DrawCrest(CartoonPen& pen, const Frame& f, const Look& look, float time) {
     float cx = c.x + f.turn * r.x * 0.15f;
     const Color accent = look.Colors.Accent;
     switch (look.Crest) {
-        case Look::CrestStyle::None: break;
+        case Look::CrestStyle::None:
+            break;
         case Look::CrestStyle::Horns:
             for (float s : {-1.0f, 1.0f}) {
                 float x = cx + (s < 0 ? -spreadL : spreadR);
-                std::array<glm::vec2, 3> horn = {glm::vec2(x - 0.06f, topY - 0.04f), glm::vec2(x + 0.06f, topY - 0.04f),
+                std::array<glm::vec2, 3> horn = {glm::vec2(x - 0.06f, topY - 0.04f),
+                                                 glm::vec2(x + 0.06f, topY - 0.04f),
                                                  glm::vec2(x + s * 0.07f, topY + 0.2f)};
                 pen.Polygon(horn, pen.Paint(accent));
             }
@@ -187,7 +218,8 @@ void DrawCrest(CartoonPen& pen, const Frame& f, const Look& look, float time) {
                 for (int k = 0; k < 6; ++k) {
                     float a = PI * 0.5f + s * (static_cast<float>(k) / 5.0f) * PI * 1.2f;
                     float rr = 0.11f - 0.012f * static_cast<float>(k);
-                    curl[static_cast<size_t>(k)] = {x + s * 0.1f + std::cos(a) * rr * s * -1.0f, topY + std::sin(a) * rr};
+                    curl[static_cast<size_t>(k)] = {x + s * 0.1f + std::cos(a) * rr * s * -1.0f,
+                                                    topY + std::sin(a) * rr};
                 }
                 pen.Line(curl, 0.085f, pen.Ink());
                 pen.Line(curl, 0.055f, pen.Paint(accent));
@@ -203,7 +235,8 @@ void DrawCrest(CartoonPen& pen, const Frame& f, const Look& look, float time) {
                 glm::vec2 at{x, topY + er.y * 0.6f};
                 float angle = -s * (tall ? 0.25f : 0.1f) + wiggle * s;
                 pen.Blob(at, er, angle, look.Colors.Body);
-                pen.FlatEllipse(at + glm::vec2(0, -er.y * 0.05f), er * 0.55f, angle, pen.Paint(look.Colors.Cheek));
+                pen.FlatEllipse(at + glm::vec2(0, -er.y * 0.05f), er * 0.55f, angle,
+                                pen.Paint(look.Colors.Cheek));
             }
             break;
         }
@@ -221,7 +254,8 @@ void DrawCrest(CartoonPen& pen, const Frame& f, const Look& look, float time) {
             for (float s : {-1.0f, 1.0f}) {
                 float x = cx + (s < 0 ? -spreadL : spreadR) * 0.7f;
                 float bob = std::sin(time * 3.0f + s) * 0.02f;
-                std::array<glm::vec2, 3> stalk = {glm::vec2(x, topY - 0.03f), glm::vec2(x + s * 0.04f, topY + 0.12f),
+                std::array<glm::vec2, 3> stalk = {glm::vec2(x, topY - 0.03f),
+                                                  glm::vec2(x + s * 0.04f, topY + 0.12f),
                                                   glm::vec2(x + s * 0.1f, topY + 0.22f + bob)};
                 pen.Line(stalk, 0.05f, pen.Ink());
                 pen.Line(stalk, 0.025f, pen.Paint(look.Colors.Dark));
@@ -236,7 +270,8 @@ void DrawPattern(CartoonPen& pen, const Frame& f, const Look& look) {
     const Color dark = pen.Paint(look.Colors.Dark);
     uint32_t seed = look.Seed;
     switch (look.Pattern) {
-        case Look::PatternStyle::None: break;
+        case Look::PatternStyle::None:
+            break;
         case Look::PatternStyle::Belly:
             if (!f.back)
                 pen.FlatEllipse(f.bodyC + glm::vec2(f.turn * f.bodyR.x * 0.3f, -f.bodyR.y * 0.18f),
@@ -247,27 +282,32 @@ void DrawPattern(CartoonPen& pen, const Frame& f, const Look& look) {
                 float a = Unit01(seed) * 2.0f * PI, d = 0.35f + 0.4f * Unit01(seed);
                 glm::vec2 at = f.bodyC + glm::vec2(std::cos(a), std::sin(a)) * f.bodyR * d;
                 float r = 0.035f + 0.03f * Unit01(seed);
-                pen.FlatEllipse(at, {r, r * 0.85f}, 0, dark.WithAlpha(static_cast<uint8_t>(dark.a * 0.8f)));
+                pen.FlatEllipse(at, {r, r * 0.85f}, 0,
+                                dark.WithAlpha(static_cast<uint8_t>(dark.a * 0.8f)));
             }
             break;
         case Look::PatternStyle::Stripes:
             for (int k = 0; k < 3; ++k) {
-                float x = f.bodyC.x - f.bodyR.x * (0.55f - 0.4f * static_cast<float>(k)) - f.turn * 0.08f;
+                float x =
+                    f.bodyC.x - f.bodyR.x * (0.55f - 0.4f * static_cast<float>(k)) - f.turn * 0.08f;
                 float top = f.bodyC.y + f.bodyR.y * 0.9f - std::abs(x) * 0.3f;
-                std::array<glm::vec2, 4> band = {glm::vec2(x - 0.045f, top), glm::vec2(x + 0.045f, top + 0.01f),
-                                                 glm::vec2(x + 0.03f, top - 0.2f), glm::vec2(x - 0.02f, top - 0.18f)};
+                std::array<glm::vec2, 4> band = {
+                    glm::vec2(x - 0.045f, top), glm::vec2(x + 0.045f, top + 0.01f),
+                    glm::vec2(x + 0.03f, top - 0.2f), glm::vec2(x - 0.02f, top - 0.18f)};
                 pen.Polygon(band, dark, false);
             }
             break;
         case Look::PatternStyle::Patches:
-            pen.FlatEllipse(f.bodyC + glm::vec2(-f.bodyR.x * 0.4f, f.bodyR.y * 0.25f), f.bodyR * 0.3f, 0.4f, light);
-            pen.FlatEllipse(f.bodyC + glm::vec2(f.bodyR.x * 0.35f, -f.bodyR.y * 0.4f), f.bodyR * 0.22f, -0.3f, light);
+            pen.FlatEllipse(f.bodyC + glm::vec2(-f.bodyR.x * 0.4f, f.bodyR.y * 0.25f),
+                            f.bodyR * 0.3f, 0.4f, light);
+            pen.FlatEllipse(f.bodyC + glm::vec2(f.bodyR.x * 0.35f, -f.bodyR.y * 0.4f),
+                            f.bodyR * 0.22f, -0.3f, light);
             break;
     }
 }
 
-void DrawEye(CartoonPen& pen, glm::vec2 at, float r, float squeeze, float open, bool dizzy, float look, bool angry,
-             bool sleepy, Color lid) {
+void DrawEye(CartoonPen& pen, glm::vec2 at, float r, float squeeze, float open, bool dizzy,
+             float look, bool angry, bool sleepy, Color lid) {
     glm::vec2 radii{r * squeeze, r * 1.08f};
     if (dizzy) {
         std::array<glm::vec2, 2> a = {at + glm::vec2(-r, r) * 0.7f, at + glm::vec2(r, -r) * 0.7f};
@@ -278,7 +318,8 @@ void DrawEye(CartoonPen& pen, glm::vec2 at, float r, float squeeze, float open, 
     }
     if (open < 0.5f) {
         // Shut tight: a happy-squint arc.
-        std::array<glm::vec2, 3> arc = {at + glm::vec2(-r * squeeze, -r * 0.1f), at + glm::vec2(0, r * 0.35f),
+        std::array<glm::vec2, 3> arc = {at + glm::vec2(-r * squeeze, -r * 0.1f),
+                                        at + glm::vec2(0, r * 0.35f),
                                         at + glm::vec2(r * squeeze, -r * 0.1f)};
         pen.Line(arc, 0.03f, pen.Ink());
         return;
@@ -297,19 +338,22 @@ void DrawEye(CartoonPen& pen, glm::vec2 at, float r, float squeeze, float open, 
         std::array<glm::vec2, STEPS + 1> cover;
         for (int k = 0; k <= STEPS; ++k) {
             float a = a0 + (PI - 2.0f * a0) * static_cast<float>(k) / STEPS;
-            cover[static_cast<size_t>(k)] = at + glm::vec2(std::cos(a) * radii.x, std::sin(a) * radii.y) * 1.04f;
+            cover[static_cast<size_t>(k)] =
+                at + glm::vec2(std::cos(a) * radii.x, std::sin(a) * radii.y) * 1.04f;
         }
         pen.Polygon(cover, lid, false);
         std::array<glm::vec2, 2> edge = {cover.front(), cover.back()};
         pen.Line(edge, 0.022f, pen.Ink());
     }
     if (angry) {
-        std::array<glm::vec2, 2> brow = {at + glm::vec2(-r * 1.1f * squeeze, r * 1.35f), at + glm::vec2(r * 0.9f * squeeze, r * 0.95f)};
+        std::array<glm::vec2, 2> brow = {at + glm::vec2(-r * 1.1f * squeeze, r * 1.35f),
+                                         at + glm::vec2(r * 0.9f * squeeze, r * 0.95f)};
         pen.Line(brow, 0.04f, pen.Ink());
     }
 }
 
-void DrawFace(CartoonPen& pen, const Frame& f, const Look& look, const MonsterModel::Pose& pose, float time) {
+void DrawFace(CartoonPen& pen, const Frame& f, const Look& look, const MonsterModel::Pose& pose,
+              float time) {
     const float faceScale = std::min(f.faceR.x / 0.25f, 1.3f);
     bool blink = std::fmod(time + static_cast<float>(look.Seed % 997) * 0.01f, 3.4f) < 0.12f;
     float open = blink ? 0.0f : pose.eyes;
@@ -323,27 +367,33 @@ void DrawFace(CartoonPen& pen, const Frame& f, const Look& look, const MonsterMo
         // Turned away, the far eye narrows and tucks behind the near one.
         float farX = f.faceC.x - spread * (1.0f - 0.55f * f.turn);
         float nearX = f.faceC.x + spread * (1.0f - 0.25f * f.turn);
-        DrawEye(pen, {farX, y}, radius, 1.0f - 0.45f * f.turn, open, pose.dizzy, lookDir, angry, sleepy, lid);
-        DrawEye(pen, {nearX, y}, radius, 1.0f - 0.1f * f.turn, open, pose.dizzy, lookDir, angry, sleepy, lid);
+        DrawEye(pen, {farX, y}, radius, 1.0f - 0.45f * f.turn, open, pose.dizzy, lookDir, angry,
+                sleepy, lid);
+        DrawEye(pen, {nearX, y}, radius, 1.0f - 0.1f * f.turn, open, pose.dizzy, lookDir, angry,
+                sleepy, lid);
     };
     switch (look.Eyes) {
         case Look::EyeStyle::One:
-            DrawEye(pen, {f.faceC.x + f.turn * 0.03f, eyeY + 0.035f}, r * 1.4f, 1.0f - 0.3f * f.turn, open, pose.dizzy,
-                    lookDir, false, false, lid);
+            DrawEye(pen, {f.faceC.x + f.turn * 0.03f, eyeY + 0.035f}, r * 1.4f,
+                    1.0f - 0.3f * f.turn, open, pose.dizzy, lookDir, false, false, lid);
             break;
         case Look::EyeStyle::Three:
             pair(r * 0.82f, eyeY - 0.01f);
-            DrawEye(pen, {f.faceC.x + f.turn * 0.03f, eyeY + r * 1.5f}, r * 0.62f, 1.0f - 0.3f * f.turn, open,
-                    pose.dizzy, lookDir, false, false, lid);
+            DrawEye(pen, {f.faceC.x + f.turn * 0.03f, eyeY + r * 1.5f}, r * 0.62f,
+                    1.0f - 0.3f * f.turn, open, pose.dizzy, lookDir, false, false, lid);
             break;
-        default: pair(r, eyeY); break;
+        default:
+            pair(r, eyeY);
+            break;
     }
     // Rosy cheeks.
     Color cheek = look.Colors.Cheek.WithAlpha(110);
     float cheekY = eyeY - r * 1.35f;
-    pen.FlatEllipse({f.faceC.x + spread * 1.35f * (1.0f - 0.2f * f.turn), cheekY}, glm::vec2(0.05f, 0.03f) * faceScale, 0, cheek);
+    pen.FlatEllipse({f.faceC.x + spread * 1.35f * (1.0f - 0.2f * f.turn), cheekY},
+                    glm::vec2(0.05f, 0.03f) * faceScale, 0, cheek);
     if (f.turn < 0.6f)
-        pen.FlatEllipse({f.faceC.x - spread * 1.35f * (1.0f - 0.5f * f.turn), cheekY}, glm::vec2(0.05f, 0.03f) * faceScale, 0, cheek);
+        pen.FlatEllipse({f.faceC.x - spread * 1.35f * (1.0f - 0.5f * f.turn), cheekY},
+                        glm::vec2(0.05f, 0.03f) * faceScale, 0, cheek);
 
     // A big single eye pushes the mouth down a little.
     float mouthDrop = look.Eyes == Look::EyeStyle::One ? 0.6f : 0.45f;
@@ -352,9 +402,11 @@ void DrawFace(CartoonPen& pen, const Frame& f, const Look& look, const MonsterMo
     float gape = std::max(pose.mouth, look.Mouth == Look::MouthStyle::Open ? 0.45f : 0.0f);
     if (look.Mouth == Look::MouthStyle::Beak) {
         float tip = 0.12f + 0.1f * f.turn;
-        std::array<glm::vec2, 3> upper = {mouth + glm::vec2(-w, 0.04f), mouth + glm::vec2(w * 0.8f, 0.04f),
+        std::array<glm::vec2, 3> upper = {mouth + glm::vec2(-w, 0.04f),
+                                          mouth + glm::vec2(w * 0.8f, 0.04f),
                                           mouth + glm::vec2(tip, -0.01f)};
-        std::array<glm::vec2, 3> lower = {mouth + glm::vec2(-w * 0.7f, 0.0f - gape * 0.06f), mouth + glm::vec2(w * 0.6f, -gape * 0.06f),
+        std::array<glm::vec2, 3> lower = {mouth + glm::vec2(-w * 0.7f, 0.0f - gape * 0.06f),
+                                          mouth + glm::vec2(w * 0.6f, -gape * 0.06f),
                                           mouth + glm::vec2(tip * 0.7f, -0.05f - gape * 0.06f)};
         pen.Polygon(lower, pen.Paint(Shading::Scale(look.Colors.Accent, 0.85f)));
         pen.Polygon(upper, pen.Paint(look.Colors.Accent));
@@ -362,14 +414,18 @@ void DrawFace(CartoonPen& pen, const Frame& f, const Look& look, const MonsterMo
     }
     if (gape > 0.12f || look.Mouth == Look::MouthStyle::Grin) {
         float open01 = std::max(gape, 0.25f);
-        glm::vec2 radii{w * (look.Mouth == Look::MouthStyle::Grin ? 1.5f : 1.0f), 0.03f + 0.08f * open01};
+        glm::vec2 radii{w * (look.Mouth == Look::MouthStyle::Grin ? 1.5f : 1.0f),
+                        0.03f + 0.08f * open01};
         pen.OutlineBlob(mouth, radii, 0, 0.7f);
         pen.FlatEllipse(mouth, radii, 0, MOUTH);
-        pen.FlatEllipse(mouth + glm::vec2(0, -radii.y * 0.45f), radii * glm::vec2(0.6f, 0.45f), 0, TONGUE);
+        pen.FlatEllipse(mouth + glm::vec2(0, -radii.y * 0.45f), radii * glm::vec2(0.6f, 0.45f), 0,
+                        TONGUE);
         if (look.Mouth == Look::MouthStyle::Grin || look.Mouth == Look::MouthStyle::Fangs) {
             int teeth = look.Mouth == Look::MouthStyle::Grin ? 4 : 2;
             for (int k = 0; k < teeth; ++k) {
-                float x = mouth.x - radii.x * 0.6f + radii.x * 1.2f * (static_cast<float>(k) + 0.5f) / static_cast<float>(teeth);
+                float x =
+                    mouth.x - radii.x * 0.6f +
+                    radii.x * 1.2f * (static_cast<float>(k) + 0.5f) / static_cast<float>(teeth);
                 std::array<glm::vec2, 3> tooth = {glm::vec2(x - 0.018f, mouth.y + radii.y * 0.9f),
                                                   glm::vec2(x + 0.018f, mouth.y + radii.y * 0.9f),
                                                   glm::vec2(x, mouth.y + radii.y * 0.9f - 0.04f)};
@@ -387,7 +443,9 @@ void DrawFace(CartoonPen& pen, const Frame& f, const Look& look, const MonsterMo
     if (look.Mouth == Look::MouthStyle::Fangs)
         for (float s : {-0.5f, 0.5f}) {
             glm::vec2 base = mouth + glm::vec2(s * w, -0.02f);
-            std::array<glm::vec2, 3> fang = {base + glm::vec2(-0.02f, 0.0f), base + glm::vec2(0.02f, 0.0f), base + glm::vec2(0, -0.05f)};
+            std::array<glm::vec2, 3> fang = {base + glm::vec2(-0.02f, 0.0f),
+                                             base + glm::vec2(0.02f, 0.0f),
+                                             base + glm::vec2(0, -0.05f)};
             pen.Polygon(fang, TOOTH, true);
         }
 }
@@ -403,8 +461,10 @@ void DrawCreature(CartoonPen& pen, const CreatureParams& params) {
     const Color farColor = Shading::Scale(body, 0.82f);
     bool arms = look.Limbs == Look::LimbStyle::Stubby || look.Limbs == Look::LimbStyle::Long;
 
-    glm::vec2 shoulderNear{f.bodyC.x + f.bodyR.x * (0.92f - 0.7f * f.turn), f.bodyC.y + f.bodyR.y * 0.1f};
-    glm::vec2 shoulderFar{f.bodyC.x - f.bodyR.x * (0.92f - 0.8f * f.turn), f.bodyC.y + f.bodyR.y * 0.15f};
+    glm::vec2 shoulderNear{f.bodyC.x + f.bodyR.x * (0.92f - 0.7f * f.turn),
+                           f.bodyC.y + f.bodyR.y * 0.1f};
+    glm::vec2 shoulderFar{f.bodyC.x - f.bodyR.x * (0.92f - 0.8f * f.turn),
+                          f.bodyC.y + f.bodyR.y * 0.15f};
     glm::vec2 footNear{f.bodyR.x * (0.45f - 0.2f * f.turn) + 0.05f * f.turn, 0.06f};
     glm::vec2 footFar{-f.bodyR.x * (0.45f - 0.35f * f.turn), 0.07f};
     float flap = std::sin(params.time * 5.0f) * 0.5f + 0.5f + pose.armNear * 0.2f;
@@ -412,10 +472,13 @@ void DrawCreature(CartoonPen& pen, const CreatureParams& params) {
     if (!f.back) DrawTail(pen, f, look, params.time);
     // Far side first: it is behind the body.
     if (look.Limbs == Look::LimbStyle::Winged) DrawWing(pen, f, look, flap, true);
-    if (look.Limbs == Look::LimbStyle::Tentacles) DrawTentacles(pen, f, params.time, pose.armFar, farColor, true);
+    if (look.Limbs == Look::LimbStyle::Tentacles)
+        DrawTentacles(pen, f, params.time, pose.armFar, farColor, true);
     if (fourLegged) {
-        DrawLeg(pen, {f.bodyC.x - f.bodyR.x * 0.55f + 0.06f, f.bodyC.y - f.bodyR.y * 0.5f}, pose.footFar, farColor);
-        DrawLeg(pen, {f.bodyC.x + f.bodyR.x * 0.55f + 0.06f, f.bodyC.y - f.bodyR.y * 0.5f}, pose.footNear, farColor);
+        DrawLeg(pen, {f.bodyC.x - f.bodyR.x * 0.55f + 0.06f, f.bodyC.y - f.bodyR.y * 0.5f},
+                pose.footFar, farColor);
+        DrawLeg(pen, {f.bodyC.x + f.bodyR.x * 0.55f + 0.06f, f.bodyC.y - f.bodyR.y * 0.5f},
+                pose.footNear, farColor);
     } else if (look.Limbs != Look::LimbStyle::Tentacles) {
         DrawFoot(pen, footFar, pose.footFar, farColor);
     }
@@ -425,25 +488,35 @@ void DrawCreature(CartoonPen& pen, const CreatureParams& params) {
     // Body and head share one silhouette: both outlines, then both fills.
     pen.OutlineBlob(f.bodyC, f.bodyR);
     if (look.Body == Look::BodyShape::Blob)
-        for (int k = 0; k < 3; ++k) pen.OutlineBlob({f.bodyC.x - f.bodyR.x * 0.55f + f.bodyR.x * 0.55f * static_cast<float>(k), 0.07f}, {0.09f, 0.07f});
+        for (int k = 0; k < 3; ++k)
+            pen.OutlineBlob(
+                {f.bodyC.x - f.bodyR.x * 0.55f + f.bodyR.x * 0.55f * static_cast<float>(k), 0.07f},
+                {0.09f, 0.07f});
     if (f.hasHead) pen.OutlineBlob(f.headC, f.headR);
     pen.FillBlob(f.bodyC, f.bodyR, 0.0f, body);
     if (look.Body == Look::BodyShape::Blob)
         for (int k = 0; k < 3; ++k)
-            pen.FillBlob({f.bodyC.x - f.bodyR.x * 0.55f + f.bodyR.x * 0.55f * static_cast<float>(k), 0.07f}, {0.09f, 0.07f}, 0, body);
+            pen.FillBlob(
+                {f.bodyC.x - f.bodyR.x * 0.55f + f.bodyR.x * 0.55f * static_cast<float>(k), 0.07f},
+                {0.09f, 0.07f}, 0, body);
     DrawPattern(pen, f, look);
     if (f.hasHead) pen.FillBlob(f.headC, f.headR, 0.0f, body);
     if (f.hasHead && look.Head == Look::HeadShape::Snout && !f.back) {
-        glm::vec2 snout = f.headC + glm::vec2(f.headR.x * (0.15f + 0.75f * f.turn), -f.headR.y * 0.4f);
+        glm::vec2 snout =
+            f.headC + glm::vec2(f.headR.x * (0.15f + 0.75f * f.turn), -f.headR.y * 0.4f);
         pen.Blob(snout, {0.13f, 0.09f}, 0, look.Colors.Light);
-        pen.FlatEllipse(snout + glm::vec2(0.04f + 0.04f * f.turn, 0.03f), {0.022f, 0.016f}, 0, pen.Ink());
-        pen.FlatEllipse(snout + glm::vec2(-0.04f + 0.04f * f.turn, 0.03f), {0.022f, 0.016f}, 0, pen.Ink());
+        pen.FlatEllipse(snout + glm::vec2(0.04f + 0.04f * f.turn, 0.03f), {0.022f, 0.016f}, 0,
+                        pen.Ink());
+        pen.FlatEllipse(snout + glm::vec2(-0.04f + 0.04f * f.turn, 0.03f), {0.022f, 0.016f}, 0,
+                        pen.Ink());
     }
     if (f.back) DrawTail(pen, f, look, params.time);
 
     // Near side.
-    if (look.Limbs == Look::LimbStyle::Tentacles) DrawTentacles(pen, f, params.time, pose.armNear, body, false);
-    else if (!fourLegged) DrawFoot(pen, footNear, pose.footNear, body);
+    if (look.Limbs == Look::LimbStyle::Tentacles)
+        DrawTentacles(pen, f, params.time, pose.armNear, body, false);
+    else if (!fourLegged)
+        DrawFoot(pen, footNear, pose.footNear, body);
     if (look.Limbs == Look::LimbStyle::Winged) DrawWing(pen, f, look, flap, false);
     if (arms) DrawArm(pen, look, shoulderNear, pose.armNear, body);
     if (!f.back) {

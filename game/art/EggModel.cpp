@@ -56,7 +56,8 @@ glm::vec2 EggModel::WobbleAndOpen(const std::string& state, float s, float time)
     }
     // Idle: mostly still, with a little wiggle each cycle.
     float phase = std::fmod(s, 2.6f);
-    float wiggle = phase > 2.0f ? 0.09f * std::sin((phase - 2.0f) * 20.0f) * (2.6f - phase) / 0.6f : 0.0f;
+    float wiggle =
+        phase > 2.0f ? 0.09f * std::sin((phase - 2.0f) * 20.0f) * (2.6f - phase) / 0.6f : 0.0f;
     return {wiggle + 0.015f * std::sin(time * 1.3f), 0.0f};
 }
 
@@ -67,7 +68,8 @@ void EggModel::DrawWorld(const WorldView& view, DrawList& list) {
     if (!p) return;
     float unit = Height * transform().LocalScale().y * view.PixelsPerUnit(p->depth);
     if (unit < 2.0f) return;
-    glm::vec2 wo = WobbleAndOpen(a.CurrentState(), a.StateTime(), static_cast<float>(Time::Elapsed()));
+    glm::vec2 wo =
+        WobbleAndOpen(a.CurrentState(), a.StateTime(), static_cast<float>(Time::Elapsed()));
     const Material& m = GetMaterial();
     CreaturePalette pal = PaletteFor(ColourType);
     Color shell = Shading::Lighten(pal.Body, 0.15f);
@@ -87,7 +89,8 @@ void EggModel::DrawWorld(const WorldView& view, DrawList& list) {
     }
     if (open <= 0.0f) {
         std::vector<glm::vec2> all;
-        for (int i = 0; i < N; ++i) all.push_back(EggPoint(2.0f * PI * static_cast<float>(i) / static_cast<float>(N)));
+        for (int i = 0; i < N; ++i)
+            all.push_back(EggPoint(2.0f * PI * static_cast<float>(i) / static_cast<float>(N)));
         pen.Polygon(all, pen.Paint(shell));
     } else {
         pen.Polygon(lower, pen.Paint(shell));
@@ -96,15 +99,19 @@ void EggModel::DrawWorld(const WorldView& view, DrawList& list) {
         glm::vec2 pivot{0.0f, crackY};
         for (auto& q : upper) {
             glm::vec2 d = q - pivot;
-            q = pivot + glm::vec2(d.x * std::cos(spin) - d.y * std::sin(spin), d.x * std::sin(spin) + d.y * std::cos(spin)) +
+            q = pivot +
+                glm::vec2(d.x * std::cos(spin) - d.y * std::sin(spin),
+                          d.x * std::sin(spin) + d.y * std::cos(spin)) +
                 glm::vec2(open * 0.25f, lift);
         }
         upper.push_back(glm::vec2(0.3f, crackY) + glm::vec2(open * 0.25f, lift));
-        uint8_t alpha = static_cast<uint8_t>(255.0f * std::clamp(1.0f - (open - 0.6f) / 0.4f, 0.0f, 1.0f));
+        uint8_t alpha =
+            static_cast<uint8_t>(255.0f * std::clamp(1.0f - (open - 0.6f) / 0.4f, 0.0f, 1.0f));
         pen.Polygon(upper, pen.Paint(shell).WithAlpha(alpha));
     }
     // Soft shading: a shadowed crescent low on the right, a highlight high on the left.
-    pen.FlatEllipse({0.09f, 0.3f}, {0.2f, 0.24f}, 0.2f, pen.Paint(Shading::Scale(shell, 0.85f)).WithAlpha(120));
+    pen.FlatEllipse({0.09f, 0.3f}, {0.2f, 0.24f}, 0.2f,
+                    pen.Paint(Shading::Scale(shell, 0.85f)).WithAlpha(120));
     pen.FlatEllipse({-0.12f, 0.66f}, {0.07f, 0.12f}, -0.35f, Color{255, 255, 255, 150});
     // Speckles and a zigzag band, in the palette's darker and lighter colours.
     uint32_t s = Seed * 2654435761u;
@@ -125,7 +132,9 @@ void EggModel::DrawWorld(const WorldView& view, DrawList& list) {
     if (open > 0.0f) {
         pen.Line(zig, 0.03f, pen.Ink());
     } else if (a.CurrentState() == OPEN && a.StateTime() > CRACK_AT * 0.4f) {
-        pen.Line(std::span(zig).subspan(0, 1 + static_cast<size_t>(8.0f * std::min(1.0f, a.StateTime() / CRACK_AT))), 0.02f, pen.Ink());
+        pen.Line(std::span(zig).subspan(
+                     0, 1 + static_cast<size_t>(8.0f * std::min(1.0f, a.StateTime() / CRACK_AT))),
+                 0.02f, pen.Ink());
     } else {
         pen.Line(zig, 0.035f, pen.Paint(pal.Accent));
     }

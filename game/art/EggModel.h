@@ -11,7 +11,7 @@
 namespace klonky {
 
 class EggModel : public Shape<EggModel> {
-public:
+  public:
     static constexpr const char* IDLE = "Idle";
     static constexpr const char* SHAKE = "Shake";
     static constexpr const char* OPEN = "Open";

@@ -31,14 +31,18 @@ void FlagModel::DrawWorld(const WorldView& view, DrawList& list) {
     // The cloth as strips, each shaded by its slope so the wave reads.
     constexpr int STRIPS = 10;
     const float width = 0.55f, top = 0.98f, depth = 0.34f;
-    auto wave = [&](float x) { return std::sin(time * WaveSpeed - x * 7.0f) * 0.045f * (x / width); };
+    auto wave = [&](float x) {
+        return std::sin(time * WaveSpeed - x * 7.0f) * 0.045f * (x / width);
+    };
     Color cloth = m.Apply(ClothColor);
     std::vector<glm::vec2> outline;
     for (int i = 0; i < STRIPS; ++i) {
-        float x0 = width * static_cast<float>(i) / STRIPS, x1 = width * static_cast<float>(i + 1) / STRIPS;
+        float x0 = width * static_cast<float>(i) / STRIPS,
+              x1 = width * static_cast<float>(i + 1) / STRIPS;
         float h0 = depth * (1.0f - 0.25f * x0 / width), h1 = depth * (1.0f - 0.25f * x1 / width);
         float y0 = top + wave(x0), y1 = top + wave(x1);
-        const std::array<glm::vec2, 4> strip = {pen.P({x0, y0}), pen.P({x1, y1}), pen.P({x1, y1 - h1}), pen.P({x0, y0 - h0})};
+        const std::array<glm::vec2, 4> strip = {pen.P({x0, y0}), pen.P({x1, y1}),
+                                                pen.P({x1, y1 - h1}), pen.P({x0, y0 - h0})};
         float slope = (y1 - y0) / (x1 - x0);
         FillQuad(list, strip, Shading::Scale(cloth, 1.0f + std::clamp(slope, -0.5f, 0.5f) * 0.6f));
     }
@@ -65,7 +69,8 @@ void FlagModel::DrawWorld(const WorldView& view, DrawList& list) {
         std::array<glm::vec2, 5> core;
         for (int k = 0; k < 5; ++k) {
             core[static_cast<size_t>(k)] = pts[static_cast<size_t>(2 * k + 1)];
-            const std::array<glm::vec2, 3> tip = {pts[static_cast<size_t>((2 * k + 9) % 10)], pts[static_cast<size_t>(2 * k)],
+            const std::array<glm::vec2, 3> tip = {pts[static_cast<size_t>((2 * k + 9) % 10)],
+                                                  pts[static_cast<size_t>(2 * k)],
                                                   pts[static_cast<size_t>(2 * k + 1)]};
             list.AddConvexPolygon(tip, star);
         }

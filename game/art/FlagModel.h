@@ -5,11 +5,11 @@
 namespace klonky {
 
 class FlagModel : public Shape<FlagModel> {
-public:
+  public:
     Color ClothColor = Color::Rgb(0xf2584a);
     Color StarColor{255, 255, 255, 255};
     bool ShowStar = true;
-    float Height = 2.2f;   // world units at scale 1
+    float Height = 2.2f;  // world units at scale 1
     float WaveSpeed = 4.0f;
 
     void DrawWorld(const WorldView& view, DrawList& list) override;

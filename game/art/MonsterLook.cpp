@@ -16,7 +16,8 @@ MonsterLook MonsterLook::ForSpecies(int species, int colourType) {
     look.Pattern = static_cast<PatternStyle>((i / 2 + i) % 5);
     look.Tail = static_cast<TailStyle>((i * 5 + 2) % 4);
     // A beak wants a face that can carry it; one-eyed monsters look best with a plain head.
-    if (look.Mouth == MouthStyle::Beak && look.Head == HeadShape::Snout) look.Head = HeadShape::Round;
+    if (look.Mouth == MouthStyle::Beak && look.Head == HeadShape::Snout)
+        look.Head = HeadShape::Round;
     look.ColourType = colourType;
     look.Colors = PaletteFor(colourType);
     look.Seed = static_cast<uint32_t>(i) * 2654435761u + 12345u;

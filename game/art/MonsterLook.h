@@ -34,8 +34,8 @@ struct MonsterLook {
     static MonsterLook ForSpecies(int species, int colourType);
     // Same shape parts (colours aside).
     bool SameShape(const MonsterLook& o) const {
-        return Body == o.Body && Head == o.Head && Limbs == o.Limbs && Crest == o.Crest && Eyes == o.Eyes &&
-               Mouth == o.Mouth && Pattern == o.Pattern && Tail == o.Tail;
+        return Body == o.Body && Head == o.Head && Limbs == o.Limbs && Crest == o.Crest &&
+               Eyes == o.Eyes && Mouth == o.Mouth && Pattern == o.Pattern && Tail == o.Tail;
     }
 };
 

@@ -20,7 +20,9 @@ float Smooth(float e0, float e1, float x) {
     return t * t * (3.0f - 2.0f * t);
 }
 // Rises over [a, b], falls over [b, c]: the shape of a blow.
-float Bump(float a, float b, float c, float x) { return x < b ? Smooth(a, b, x) : 1.0f - Smooth(b, c, x); }
+float Bump(float a, float b, float c, float x) {
+    return x < b ? Smooth(a, b, x) : 1.0f - Smooth(b, c, x);
+}
 
 struct StateSpec {
     const char* name;
@@ -36,14 +38,17 @@ constexpr StateSpec STATES[] = {
     {MonsterModel::IDLE, 1.6f, true, "", "", -1, ""},
     {MonsterModel::HIT_ONCE, 0.5f, false, MonsterModel::IDLE, "", -1, ""},
     {MonsterModel::FALL_DOWN, 1.0f, false, "", "", 0.6f, MonsterModel::FOOTSTEP},
-    {MonsterModel::ATTACK_EFFECT, 1.2f, false, MonsterModel::IDLE, "", 0.85f, MonsterModel::BOTH_HANDS_ATTACK},
-    {MonsterModel::RAMPAGE_HIT, 0.6f, false, MonsterModel::IDLE, MonsterModel::RAMPAGE_HIT_FLAG, -1, ""},
+    {MonsterModel::ATTACK_EFFECT, 1.2f, false, MonsterModel::IDLE, "", 0.85f,
+     MonsterModel::BOTH_HANDS_ATTACK},
+    {MonsterModel::RAMPAGE_HIT, 0.6f, false, MonsterModel::IDLE, MonsterModel::RAMPAGE_HIT_FLAG, -1,
+     ""},
     {"Attack 1", 0.8f, false, MonsterModel::IDLE, "", 0.3f, MonsterModel::RIGHT_ATTACK},
     {"Attack 2", 0.8f, false, MonsterModel::IDLE, "", 0.3f, MonsterModel::LEFT_ATTACK},
     {"Attack 3", 0.9f, false, MonsterModel::IDLE, "", 0.45f, MonsterModel::LEFT_FOOT_ATTACK},
     {"Attack 4", 1.0f, false, MonsterModel::IDLE, "", 0.52f, MonsterModel::BOTH_HANDS_ATTACK},
     {MonsterModel::ROAR, 1.0f, false, MonsterModel::IDLE, "", 0.35f, MonsterModel::MOUTH_ATTACK},
-    {MonsterModel::RAMPAGE, 1.6f, false, MonsterModel::IDLE, "", 1.0f, MonsterModel::BOTH_HANDS_ATTACK},
+    {MonsterModel::RAMPAGE, 1.6f, false, MonsterModel::IDLE, "", 1.0f,
+     MonsterModel::BOTH_HANDS_ATTACK},
 };
 
 float DurationOf(const std::string& state) {
@@ -193,7 +198,8 @@ void MonsterModel::DrawWorld(const WorldView& view, DrawList& list) {
     Pose pose = CurrentPose();
 
     float height = Look.Height * scale.y;
-    glm::vec3 anchorWorld = feet + forward * (pose.forward * height) + glm::vec3(0, pose.up * height, 0);
+    glm::vec3 anchorWorld =
+        feet + forward * (pose.forward * height) + glm::vec3(0, pose.up * height, 0);
     auto anchor = view.Project(anchorWorld);
     auto ground = view.Project(feet + forward * (pose.forward * height));
     if (!anchor || !ground) return;
@@ -211,9 +217,11 @@ void MonsterModel::DrawWorld(const WorldView& view, DrawList& list) {
 
     // The shadow stays on the ground while the body jumps.
     float shadowScale = 1.0f / (1.0f + pose.up * 2.0f);
-    list.AddEllipse(ground->screen, glm::vec2(0.42f, 0.09f) * unit * shadowScale, 0.0f, Color{20, 30, 60, 70});
+    list.AddEllipse(ground->screen, glm::vec2(0.42f, 0.09f) * unit * shadowScale, 0.0f,
+                    Color{20, 30, 60, 70});
 
-    DrawCreature(pen, {Look, pose, std::clamp(side, -1.0f, 1.0f), toward, static_cast<float>(Time::Elapsed())});
+    DrawCreature(pen, {Look, pose, std::clamp(side, -1.0f, 1.0f), toward,
+                       static_cast<float>(Time::Elapsed())});
 }
 
 }  // namespace klonky

@@ -12,7 +12,7 @@
 namespace klonky {
 
 class MonsterModel : public Shape<MonsterModel> {
-public:
+  public:
     static constexpr const char* IDLE = "Idle";
     static constexpr const char* HIT_ONCE = "Hit Once";
     static constexpr const char* FALL_DOWN = "Fall Down";
@@ -36,13 +36,13 @@ public:
     struct Pose {
         float forward = 0, up = 0;  // body heights, along its facing and up
         float stretchX = 1, stretchY = 1;
-        float tilt = 0;              // radians, leaning forward
-        float armNear = 0, armFar = 0;  // raise, radians
+        float tilt = 0;                   // radians, leaning forward
+        float armNear = 0, armFar = 0;    // raise, radians
         float footNear = 0, footFar = 0;  // lift, body heights
-        float mouth = 0;             // 0 shut .. 1 wide open
-        float eyes = 1;              // 1 open .. 0 shut
+        float mouth = 0;                  // 0 shut .. 1 wide open
+        float eyes = 1;                   // 1 open .. 0 shut
         bool dizzy = false;
-        float shake = 0;             // sideways jitter, body heights
+        float shake = 0;  // sideways jitter, body heights
     };
 
     MonsterLook Look;

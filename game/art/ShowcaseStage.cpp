@@ -40,9 +40,9 @@ GameObject& BuildShowcaseStage(Scene& scene, const ShowcaseOptions& options) {
     road.Overlay = true;
 
     // Blocks in staggered rows behind the stage and down the sides.
-    const BuildingModel::Style styles[] = {BuildingModel::Style::Office, BuildingModel::Style::Apartment,
-                                           BuildingModel::Style::Shop, BuildingModel::Style::Tower,
-                                           BuildingModel::Style::Brick};
+    const BuildingModel::Style styles[] = {
+        BuildingModel::Style::Office, BuildingModel::Style::Apartment, BuildingModel::Style::Shop,
+        BuildingModel::Style::Tower, BuildingModel::Style::Brick};
     for (int i = 0; i < options.buildings; ++i) {
         int row = i / 7, col = i % 7;
         float x = -15.0f + 5.0f * static_cast<float>(col) + (row % 2 == 1 ? 2.5f : 0.0f);
@@ -51,7 +51,8 @@ GameObject& BuildShowcaseStage(Scene& scene, const ShowcaseOptions& options) {
         b.GetTransform().SetLocalPosition({x, 0, z});
         auto& model = b.AddComponent<BuildingModel>();
         model.BuildingStyle = styles[static_cast<size_t>((i * 3 + row) % 5)];
-        model.Floors = 3 + (i * 7 + row * 3) % 6 + (model.BuildingStyle == BuildingModel::Style::Tower ? 4 : 0);
+        model.Floors = 3 + (i * 7 + row * 3) % 6 +
+                       (model.BuildingStyle == BuildingModel::Style::Tower ? 4 : 0);
         model.Footprint = {3.0f + static_cast<float>(i % 3) * 0.4f, 3.0f};
         model.Seed = static_cast<uint32_t>(i * 17 + 3);
     }
@@ -59,7 +60,8 @@ GameObject& BuildShowcaseStage(Scene& scene, const ShowcaseOptions& options) {
     // Monsters in two staggered rows, the outer ones turned inwards, all a little towards us.
     for (int i = 0; i < options.monsters; ++i) {
         bool front = i % 2 == 0;
-        float x = options.monsters > 1 ? -2.5f + 5.0f * static_cast<float>(i) / static_cast<float>(options.monsters - 1)
+        float x = options.monsters > 1 ? -2.5f + 5.0f * static_cast<float>(i) /
+                                                     static_cast<float>(options.monsters - 1)
                                        : 0.0f;
         GameObject& m = scene.CreateObject("Monster" + std::to_string(i), &root);
         m.GetTransform().SetLocalPosition({x, 0, front ? -0.6f : 1.8f});

@@ -8,7 +8,7 @@ namespace klonky {
 
 struct ShowcaseOptions {
     int buildings = 20;
-    int monsters = 5;   // in a row, colour types 0..4 (then repeating)
+    int monsters = 5;  // in a row, colour types 0..4 (then repeating)
     int particles = 200;
     bool egg = true;
     bool flag = true;

@@ -1,10 +1,10 @@
 #include "game/battle/BattleHarness.h"
 
-#include "engine/game/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/game/Game.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"

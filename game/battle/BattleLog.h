@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Singleton.h"
 
 namespace klonky {
 

@@ -50,7 +50,8 @@ ParsedFighter ParseBattleFighter(std::string_view text, const MonsterContent& mo
     auto [end, problem] = std::from_chars(number.data(), number.data() + number.size(), level);
     // Past the sane bound a level is a typo or a test of the arithmetic, not a battle; up to
     // it, a level over the species' cap is only lowered.
-    if (problem != std::errc() || end != number.data() + number.size() || !Monster::IsSaneLevel(level)) {
+    if (problem != std::errc() || end != number.data() + number.size() ||
+        !Monster::IsSaneLevel(level)) {
         out.error = "the level of " + species + " must be a whole number from 1 to " +
                     std::to_string(breed->MaxLevel) + ", not \"" + std::string(number) + "\"";
         return out;

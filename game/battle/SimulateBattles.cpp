@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/game/Game.h"
 #include "engine/store/StoreBackend.h"
 #include "game/battle/BattleHarness.h"
 #include "game/items/ItemContent.h"

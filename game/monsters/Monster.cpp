@@ -39,7 +39,8 @@ void Monster::Awake() {
     EnsureModelLoaded();
     health = MaxHealth();
     attackEventSubscription = View().AttackEvent.Subscribe([this](AttackAnimationEvent e) {
-        bool big = e == AttackAnimationEvent::BothHandsAttack || e == AttackAnimationEvent::MouthAttack;
+        bool big =
+            e == AttackAnimationEvent::BothHandsAttack || e == AttackAnimationEvent::MouthAttack;
         CameraShake.Invoke(big ? CameraEffect::SHAKE_BIG : CameraEffect::SHAKE);
     });
     startColor = View().MaterialColor();
@@ -47,7 +48,9 @@ void Monster::Awake() {
     AddAnchors();
 }
 
-void Monster::Update() { UpdateGlow(); }
+void Monster::Update() {
+    UpdateGlow();
+}
 
 void Monster::OnDestroy() {
     if (!isAI) SetLevel(Level());
@@ -77,7 +80,8 @@ void Monster::AddAnchors() {
     if (!self.Child("PreviewCameraPosition")) {
         GameObject& preview = scene().CreateObject("PreviewCameraPosition", &self);
         preview.GetTransform().SetLocalPosition({-4.81f, 0.8f, -4.97f});
-        preview.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
+        preview.GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0)));
     }
 }
 
@@ -95,7 +99,9 @@ void Monster::SetLevel(int value) {
         Store::Instance().SetInt(levelKey, value);
 }
 
-int Monster::XP() const { return Store::Instance().GetInt(Key(" XP"), 0); }
+int Monster::XP() const {
+    return Store::Instance().GetInt(Key(" XP"), 0);
+}
 
 void Monster::SetXP(int value) {
     if (Level() >= MaxLevel()) return;
@@ -120,7 +126,9 @@ int Monster::NextLevelXP() const {
     return data->XPPerLevel[static_cast<size_t>(index)];
 }
 
-bool Monster::Unlocked() const { return Store::Instance().GetInt(Key("Unlocked"), 0) == 1; }
+bool Monster::Unlocked() const {
+    return Store::Instance().GetInt(Key("Unlocked"), 0) == 1;
+}
 
 void Monster::SetUnlocked(bool value) {
     Store::Instance().SetInt(Key("Unlocked"), value ? 1 : 0);
@@ -139,9 +147,13 @@ bool Monster::NeedsToEvolve() const {
     return !targetOwned && Level() >= species->EvolutionLevel;
 }
 
-int Monster::EnergyRemaining() const { return Store::Instance().GetInt(Key(" energyRemaining"), MaxEnergy); }
+int Monster::EnergyRemaining() const {
+    return Store::Instance().GetInt(Key(" energyRemaining"), MaxEnergy);
+}
 
-void Monster::SetEnergyRemaining(int value) { Store::Instance().SetInt(Key(" energyRemaining"), value); }
+void Monster::SetEnergyRemaining(int value) {
+    Store::Instance().SetInt(Key(" energyRemaining"), value);
+}
 
 void Monster::AddEnergy(int amount) {
     int current = EnergyRemaining();
@@ -149,7 +161,9 @@ void Monster::AddEnergy(int amount) {
     SetEnergyRemaining(std::min(SaturatingAdd(current, amount), MaxEnergy));
 }
 
-void Monster::RefillEnergy() { SetEnergyRemaining(MaxEnergy); }
+void Monster::RefillEnergy() {
+    SetEnergyRemaining(MaxEnergy);
+}
 
 void Monster::ConsumeEnergy(int amount) {
     SetEnergyRemaining(SaturatingSub(EnergyRemaining(), amount));
@@ -162,7 +176,9 @@ int Monster::StatValue(StatCurve curve, int level, float span) {
     return SaturatingTruncate(value);
 }
 
-int Monster::MaxHealth() const { return StatValue(species->HealthCurve, Level(), species->DammitTrellMaxLevel); }
+int Monster::MaxHealth() const {
+    return StatValue(species->HealthCurve, Level(), species->DammitTrellMaxLevel);
+}
 
 int Monster::CurrentHealth() {
     if (health < 0) health = 0;
@@ -170,16 +186,20 @@ int Monster::CurrentHealth() {
 }
 
 int Monster::Attack() const {
-    float base = static_cast<float>(StatValue(species->AttackCurve, Level(), species->DammitTrellMaxLevel));
+    float base =
+        static_cast<float>(StatValue(species->AttackCurve, Level(), species->DammitTrellMaxLevel));
     return SaturatingTruncate(AttackMultiplier() * base);
 }
 
 int Monster::Defence() const {
-    float base = static_cast<float>(StatValue(species->DefenceCurve, Level(), species->DammitTrellMaxLevel));
+    float base =
+        static_cast<float>(StatValue(species->DefenceCurve, Level(), species->DammitTrellMaxLevel));
     return SaturatingTruncate(DefenceMultiplier() * base);
 }
 
-int Monster::Speed() const { return StatValue(species->SpeedCurve, Level(), species->DammitTrellMaxLevel); }
+int Monster::Speed() const {
+    return StatValue(species->SpeedCurve, Level(), species->DammitTrellMaxLevel);
+}
 
 float Monster::HealthPerc() {
     return static_cast<float>(CurrentHealth()) / static_cast<float>(MaxHealth());
@@ -226,8 +246,9 @@ Monster::TypeAdvantage Monster::GetTypeAdvantage(const Monster& enemy) const {
 }
 
 std::string Monster::GetFormattedStats() const {
-    return "<pos=0%>DEFENCE: <pos=65%>" + std::to_string(Defence()) + "\n<pos=0%>ATTACK: <pos=65%>" +
-           std::to_string(Attack()) + "\n<pos=0%>SPEED: <pos=65%>" + std::to_string(Speed());
+    return "<pos=0%>DEFENCE: <pos=65%>" + std::to_string(Defence()) +
+           "\n<pos=0%>ATTACK: <pos=65%>" + std::to_string(Attack()) + "\n<pos=0%>SPEED: <pos=65%>" +
+           std::to_string(Speed());
 }
 
 std::string Monster::GetHiddenStats() {

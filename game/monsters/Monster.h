@@ -12,8 +12,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Color.h"
-#include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterBreed.h"
+#include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterView.h"
 #include "game/monsters/MoveInfo.h"
 #include "game/monsters/StatusEffect.h"
@@ -29,7 +29,7 @@ concept TournamentWithRounds = requires(const T& t, size_t i) {
 };
 
 class Monster : public Behaviour<Monster> {
-public:
+  public:
     using MonsterType = klonky::MonsterType;
     using Rarity = MonsterRarity;
     using TypeAdvantage = klonky::TypeAdvantage;
@@ -86,7 +86,8 @@ public:
     void ConsumeEnergy(int amount);
     template <TournamentWithRounds T>
     void ConsumeEnergy(const T& tournament, int roundNumber) {
-        ConsumeEnergy(static_cast<int>(tournament.Rounds[static_cast<size_t>(roundNumber)].EnergyCost));
+        ConsumeEnergy(
+            static_cast<int>(tournament.Rounds[static_cast<size_t>(roundNumber)].EnergyCost));
     }
 
     // ---- stats ----
@@ -146,14 +147,17 @@ public:
     void LowerMoveCooldowns();
     float CriticalChance(const Monster& defender) const;
     bool MoveHits(const Monster& enemy, const MoveInfo& move) const;
-    int EvaluateDamage(Monster& attacker, Monster& defender, const MoveInfo& move, bool attackingSelf);
+    int EvaluateDamage(Monster& attacker, Monster& defender, const MoveInfo& move,
+                       bool attackingSelf);
     int EvaluateHeal(const Monster& attacker, const MoveInfo& move) const;
     // Damage goes to the shields first, in list order; bypassShield changes nothing.
     void Hurt(int damage, bool bypassShield = false);
 
     // ---- status effects ----
     Routine AddStatusEffect(StatusEffect statusEffect);
-    const std::vector<std::shared_ptr<StatusEffect>>& StatusEffects() const { return statusEffects; }
+    const std::vector<std::shared_ptr<StatusEffect>>& StatusEffects() const {
+        return statusEffects;
+    }
     bool HasStatusEffect(std::string_view statusName) const;
     void RemoveStatus(std::string_view statusName);
     bool HasNegativeStatusEffect() const;
@@ -192,7 +196,7 @@ public:
     int Health() const { return health; }
     void SetHealth(int value) { health = value; }
 
-private:
+  private:
     std::string Key(std::string_view suffix) const { return characterName + std::string(suffix); }
     float RampageCapacity() const;
     void StoreRampage();

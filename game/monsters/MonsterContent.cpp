@@ -198,8 +198,8 @@ MoveInfo ReadMove(ContentObject& o, const std::map<std::string, StatusEffect>& e
     m.DefenceNegation = FloatIn(o, "DefenceNegation", 0.0f, 0.0f, 1.0f);
     m.CarryAfterShield = o.Optional<bool>("CarryAfterShield", false);
     m.CoolDownDuration = IntIn(o, "CoolDownDuration", 0, 0, 10);
-    if (m.AttackDamage == 0.0f && m.HealAmount == 0 && m.EffectOnMe.empty() && m.EffectOnOpponent.empty() &&
-        m.CoinReward == 0)
+    if (m.AttackDamage == 0.0f && m.HealAmount == 0 && m.EffectOnMe.empty() &&
+        m.EffectOnOpponent.empty() && m.CoinReward == 0)
         o.Fail("AttackDamage", "the move does nothing: no damage, heal, coins or effect");
     return m;
 }
@@ -224,12 +224,14 @@ std::map<std::string, MoveInfo> ReadMoves(const std::filesystem::path& dir,
 using Look = MonsterLook;
 constexpr EnumNames<Look::BodyShape, 5> BODY_NAMES{{"Round", "Pear", "Tall", "Wide", "Blob"}};
 constexpr EnumNames<Look::HeadShape, 4> HEAD_NAMES{{"OnBody", "Round", "Wide", "Snout"}};
-constexpr EnumNames<Look::LimbStyle, 5> LIMB_NAMES{{"Stubby", "Long", "Tentacles", "Winged", "FourLegged"}};
+constexpr EnumNames<Look::LimbStyle, 5> LIMB_NAMES{
+    {"Stubby", "Long", "Tentacles", "Winged", "FourLegged"}};
 constexpr EnumNames<Look::CrestStyle, 7> CREST_NAMES{
     {"None", "Horns", "CurlyHorns", "Ears", "LongEars", "Spikes", "Antennae"}};
 constexpr EnumNames<Look::EyeStyle, 5> EYE_NAMES{{"Two", "One", "Three", "Sleepy", "Angry"}};
 constexpr EnumNames<Look::MouthStyle, 5> MOUTH_NAMES{{"Smile", "Fangs", "Grin", "Beak", "Open"}};
-constexpr EnumNames<Look::PatternStyle, 5> PATTERN_NAMES{{"None", "Belly", "Spots", "Stripes", "Patches"}};
+constexpr EnumNames<Look::PatternStyle, 5> PATTERN_NAMES{
+    {"None", "Belly", "Spots", "Stripes", "Patches"}};
 constexpr EnumNames<Look::TailStyle, 4> TAIL_NAMES{{"None", "Round", "Spiky", "Long"}};
 
 MonsterLook ReadLook(const ContentObject& o, CharacterId id, MonsterType type) {
@@ -272,7 +274,8 @@ AIControllerSettings ReadAI(const ContentObject& species) {
         ai.MovePriority[i] =
             FloatIn(o, "Move" + std::to_string(i + 1) + "Priority", 1.0f, 0.0f, 100.0f);
     ai.HealThreshold = FloatIn(o, "HealThreshold", 0.5f, 0.0f, 100000.0f);
-    if (std::all_of(ai.MovePriority.begin(), ai.MovePriority.end(), [](float p) { return p == 0.0f; }))
+    if (std::all_of(ai.MovePriority.begin(), ai.MovePriority.end(),
+                    [](float p) { return p == 0.0f; }))
         species.Fail("defaultAIController", "gives every move a weight of 0");
     return ai;
 }
@@ -359,19 +362,22 @@ MonsterBreed ReadSpecies(ContentObject& o, const std::map<std::string, MoveInfo>
 // ---- rules over the whole catalogue ----
 
 bool StunFree(const MonsterBreed& s) {
-    return std::none_of(s.movePrefabs.begin(), s.movePrefabs.end(), [](const MoveInfo& m) { return m.StunsOpponent(); });
+    return std::none_of(s.movePrefabs.begin(), s.movePrefabs.end(),
+                        [](const MoveInfo& m) { return m.StunsOpponent(); });
 }
 
-bool AnyHatchable(const MonsterContent& content, MonsterRarity rarity, const std::set<MonsterType>& types,
-                  bool starter) {
+bool AnyHatchable(const MonsterContent& content, MonsterRarity rarity,
+                  const std::set<MonsterType>& types, bool starter) {
     return std::any_of(content.Species.begin(), content.Species.end(), [&](const auto& s) {
-        return s->Hatchable && s->CharacterRarity == rarity && types.contains(s->Type) && (!starter || StunFree(*s));
+        return s->Hatchable && s->CharacterRarity == rarity && types.contains(s->Type) &&
+               (!starter || StunFree(*s));
     });
 }
 
 std::string TypeList(const std::set<MonsterType>& types) {
     std::string text;
-    for (MonsterType t : types) text += (text.empty() ? "" : ", ") + std::string(MonsterTypeName(t));
+    for (MonsterType t : types)
+        text += (text.empty() ? "" : ", ") + std::string(MonsterTypeName(t));
     return text;
 }
 
@@ -379,42 +385,53 @@ std::string TypeList(const std::set<MonsterType>& types) {
 // the rarity rolls that follow them.
 void CheckHatchPools(const MonsterContent& content) {
     ContentPlace place{MonsterContent::BREEDS_FILE, "Species"};
-    const std::set<MonsterType> all = {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN, MonsterType::YELLOW,
-                                       MonsterType::PURPLE};
-    const std::set<MonsterType> four = {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN, MonsterType::YELLOW};
+    const std::set<MonsterType> all = {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN,
+                                       MonsterType::YELLOW, MonsterType::PURPLE};
+    const std::set<MonsterType> four = {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN,
+                                        MonsterType::YELLOW};
     for (MonsterType t : four)
         if (!AnyHatchable(content, MonsterRarity::COMMON, {t}, true))
             Content::Fail(place, "Hatchable",
-                          "no hatchable COMMON " + std::string(MonsterTypeName(t)) + " species without a stunning move");
+                          "no hatchable COMMON " + std::string(MonsterTypeName(t)) +
+                              " species without a stunning move");
     auto secondType = [](MonsterType first) {
         switch (first) {
-            case MonsterType::RED: return MonsterType::GREEN;
-            case MonsterType::BLUE: return MonsterType::YELLOW;
-            case MonsterType::GREEN: return MonsterType::RED;
-            case MonsterType::YELLOW: return MonsterType::BLUE;
-            case MonsterType::PURPLE: break;
+            case MonsterType::RED:
+                return MonsterType::GREEN;
+            case MonsterType::BLUE:
+                return MonsterType::YELLOW;
+            case MonsterType::GREEN:
+                return MonsterType::RED;
+            case MonsterType::YELLOW:
+                return MonsterType::BLUE;
+            case MonsterType::PURPLE:
+                break;
         }
         return MonsterType::GREEN;
     };
-    const MonsterRarity rarities[] = {MonsterRarity::COMMON, MonsterRarity::UNCOMMON, MonsterRarity::RARE,
-                                      MonsterRarity::EPIC};
+    const MonsterRarity rarities[] = {MonsterRarity::COMMON, MonsterRarity::UNCOMMON,
+                                      MonsterRarity::RARE, MonsterRarity::EPIC};
     for (MonsterType first : all) {
-        if (!AnyHatchable(content, MonsterRarity::COMMON, {first}, true)) continue;  // cannot be hatched first
+        if (!AnyHatchable(content, MonsterRarity::COMMON, {first}, true))
+            continue;  // cannot be hatched first
         MonsterType second = secondType(first);
         if (!AnyHatchable(content, MonsterRarity::COMMON, {second}, true))
-            Content::Fail(place, "Hatchable", "no starter species for the second hatch of type " +
-                                                  std::string(MonsterTypeName(second)));
+            Content::Fail(place, "Hatchable",
+                          "no starter species for the second hatch of type " +
+                              std::string(MonsterTypeName(second)));
         std::set<MonsterType> third = four;
         third.erase(first);
         third.erase(second);
         for (MonsterRarity r : rarities)
             if (!AnyHatchable(content, r, third, false))
-                Content::Fail(place, "Hatchable", "no hatchable " + std::string(RarityName(r)) + " species of types " +
-                                                      TypeList(third) + " for a third hatch");
+                Content::Fail(place, "Hatchable",
+                              "no hatchable " + std::string(RarityName(r)) + " species of types " +
+                                  TypeList(third) + " for a third hatch");
     }
     for (MonsterRarity r : rarities)
         if (!AnyHatchable(content, r, all, false))
-            Content::Fail(place, "Hatchable", "no hatchable " + std::string(RarityName(r)) + " species");
+            Content::Fail(place, "Hatchable",
+                          "no hatchable " + std::string(RarityName(r)) + " species");
 }
 
 }  // namespace
@@ -425,7 +442,8 @@ const MonsterBreed* MonsterContent::Find(CharacterId id) const {
     return nullptr;
 }
 
-MonsterContent LoadMonsterContent(const std::filesystem::path& contentDir, const std::vector<int32_t>& xpPerLevel) {
+MonsterContent LoadMonsterContent(const std::filesystem::path& contentDir,
+                                  const std::vector<int32_t>& xpPerLevel) {
     // Entries past the one read at the highest possible cap describe levels no monster reaches.
     constexpr size_t XP_ENTRIES = static_cast<size_t>(Monster::MAX_SANE_LEVEL) + 2;
     if (xpPerLevel.size() > XP_ENTRIES)
@@ -469,7 +487,8 @@ MonsterContent LoadMonsterContent(const std::filesystem::path& contentDir, const
         const MonsterBreed& target = *byId[static_cast<size_t>(s.MonsterToEvolveTo)];
         // An evolved monster starts at the level it evolved at, which must be one it can hold.
         if (s.EvolutionLevel > target.MaxLevel)
-            Content::Fail(places[i], "EvolutionLevel", "is above the level cap of " + std::string(CharacterIdName(target.Id)));
+            Content::Fail(places[i], "EvolutionLevel",
+                          "is above the level cap of " + std::string(CharacterIdName(target.Id)));
     }
     for (size_t i = 1; i < byId.size(); ++i) content.Species.push_back(std::move(byId[i]));
     CheckHatchPools(content);
@@ -482,11 +501,13 @@ std::string ValidateMonsterContent(const std::filesystem::path& contentDir) {
 }
 
 std::string DescribeMonsterContent(const MonsterContent& content) {
-    return std::to_string(content.Species.size()) + " species, " + std::to_string(content.Moves.size()) + " moves, " +
+    return std::to_string(content.Species.size()) + " species, " +
+           std::to_string(content.Moves.size()) + " moves, " +
            std::to_string(content.StatusEffects.size()) + " status effects";
 }
 
-Monster& CreateMonsterTemplate(Scene& scene, std::shared_ptr<const MonsterBreed> species, GameObject* parent) {
+Monster& CreateMonsterTemplate(Scene& scene, std::shared_ptr<const MonsterBreed> species,
+                               GameObject* parent) {
     std::string name(CharacterIdName(species->Id));
     GameObject& object = scene.CreateObject(name, parent);
     object.SetActive(false);

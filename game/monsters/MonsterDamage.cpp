@@ -15,9 +15,12 @@ namespace {
 // taken in double: 1.15f is 1.1499999761581421, which decides some truncations.
 double TypeFactor(TypeAdvantage advantage) {
     switch (advantage) {
-        case TypeAdvantage::Advantage: return static_cast<double>(1.15f);
-        case TypeAdvantage::Disadvantage: return static_cast<double>(0.85f);
-        case TypeAdvantage::Neutral: break;
+        case TypeAdvantage::Advantage:
+            return static_cast<double>(1.15f);
+        case TypeAdvantage::Disadvantage:
+            return static_cast<double>(0.85f);
+        case TypeAdvantage::Neutral:
+            break;
     }
     return 1.0;
 }
@@ -62,7 +65,8 @@ int Monster::EvaluateDamage(Monster& attacker, Monster& defender, const MoveInfo
     int damage = SaturatingTruncate(type * (crit * static_cast<double>(base)));
     if (move.LeaveAtLeastThisMuchHealth != 0) {
         int left = defender.CurrentHealth();
-        if (int64_t{left} - damage < move.LeaveAtLeastThisMuchHealth) return left - move.LeaveAtLeastThisMuchHealth;
+        if (int64_t{left} - damage < move.LeaveAtLeastThisMuchHealth)
+            return left - move.LeaveAtLeastThisMuchHealth;
     }
     return std::max(damage, 1);
 }
@@ -70,7 +74,8 @@ int Monster::EvaluateDamage(Monster& attacker, Monster& defender, const MoveInfo
 int Monster::EvaluateHeal(const Monster& attacker, const MoveInfo& move) const {
     auto level = static_cast<float>(SaturatingMul(2, attacker.Level()));
     auto power = static_cast<float>(move.HealAmount);
-    float heal = (Random::Battle().Range(0.85f, 1.0f) * 10.0f) * ((level / 5.0f + 2.0f) * power / 50.0f + 2.0f);
+    float heal = (Random::Battle().Range(0.85f, 1.0f) * 10.0f) *
+                 ((level / 5.0f + 2.0f) * power / 50.0f + 2.0f);
     return SaturatingTruncate(heal);
 }
 

@@ -10,7 +10,9 @@
 
 namespace klonky {
 
-float Monster::RampageCapacity() const { return rampageLimit * static_cast<float>(MaxHealth()); }
+float Monster::RampageCapacity() const {
+    return rampageLimit * static_cast<float>(MaxHealth());
+}
 
 int Monster::RampageLimit() const {
     return SaturatingTruncate(RampageCapacity());
@@ -23,7 +25,8 @@ float Monster::RampagePerc() const {
 }
 
 bool Monster::HasDoubleRampage() const {
-    return static_cast<float>(rampageValue) >= (rampageLimit + rampageLimit) * static_cast<float>(MaxHealth());
+    return static_cast<float>(rampageValue) >=
+           (rampageLimit + rampageLimit) * static_cast<float>(MaxHealth());
 }
 
 float Monster::PrefabRampagePerc() const {
@@ -58,7 +61,9 @@ void Monster::StartRampageHit() {
     View().SetFlag("RampageHit", true);
 }
 
-void Monster::EndRampageHit() { View().SetFlag("RampageHit", false); }
+void Monster::EndRampageHit() {
+    View().SetFlag("RampageHit", false);
+}
 
 void Monster::UpdateGlow() {
     constexpr Color RED{255, 0, 0, 255};

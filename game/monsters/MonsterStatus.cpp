@@ -57,7 +57,8 @@ void Monster::RemoveStatus(std::string_view statusName) {
 }
 
 bool Monster::HasNegativeStatusEffect() const {
-    return std::any_of(statusEffects.begin(), statusEffects.end(), [](const auto& e) { return e->IsNegative; });
+    return std::any_of(statusEffects.begin(), statusEffects.end(),
+                       [](const auto& e) { return e->IsNegative; });
 }
 
 void Monster::RemoveNegativeStatuses() {
@@ -70,7 +71,8 @@ bool Monster::GetStatusEffectsIsAbleToAttack() {
         if (effect->Sleep) {
             // Sleep can only end early on its last turn.
             if (effect->Duration == 1 && Random::Battle().Range(0.0f, 1.0f) <= 0.7f) {
-                BattleLogLine.Invoke(std::string(PLAYER_NAME_COLOR) + characterName + "<color=#f1eded> woke up");
+                BattleLogLine.Invoke(std::string(PLAYER_NAME_COLOR) + characterName +
+                                     "<color=#f1eded> woke up");
                 effect->Duration = 0;
             } else {
                 able = false;
@@ -83,11 +85,13 @@ bool Monster::GetStatusEffectsIsAbleToAttack() {
 }
 
 bool Monster::IsStunned() const {
-    return std::any_of(statusEffects.begin(), statusEffects.end(), [](const auto& e) { return e->Stun; });
+    return std::any_of(statusEffects.begin(), statusEffects.end(),
+                       [](const auto& e) { return e->Stun; });
 }
 
 bool Monster::IsAsleep() const {
-    return std::any_of(statusEffects.begin(), statusEffects.end(), [](const auto& e) { return e->Sleep; });
+    return std::any_of(statusEffects.begin(), statusEffects.end(),
+                       [](const auto& e) { return e->Sleep; });
 }
 
 bool Monster::HaveAnyHealthChangeStatusEffects() const {
@@ -108,8 +112,8 @@ void Monster::ProcessStatusEffects() {
                                  "<color=#f1eded> is Hurt by <color=#faca09>" + effect->Name +
                                  "<color=#f75a5a> (-" + std::to_string(damage) + ")");
             if (statusEffectManager)
-                statusEffectManager->StartRoutine(
-                    statusEffectManager->PlayStatusEffect(klonky::StatusEffects::POISON_DAMAGE, &View()));
+                statusEffectManager->StartRoutine(statusEffectManager->PlayStatusEffect(
+                    klonky::StatusEffects::POISON_DAMAGE, &View()));
         } else if (effect->HealthChange > 0.0f) {
             Heal(SaturatingTruncate(
                 std::ceil(effect->HealthChange * static_cast<float>(MaxHealth()))));

@@ -3,22 +3,27 @@
 // playback speed and flags, the surface colour that flashes and glows, and the attack events
 // of its animations. The world's monster model implements it; NullMonsterView stands in when
 // nothing is drawn (headless runs, tests) and remembers what it was asked.
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Component.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Color.h"
 
 namespace klonky {
 
 // Animation events that shake the camera when a blow lands.
-enum class AttackAnimationEvent { LeftAttack, RightAttack, LeftFootAttack, BothHandsAttack, MouthAttack };
+enum class AttackAnimationEvent {
+    LeftAttack,
+    RightAttack,
+    LeftFootAttack,
+    BothHandsAttack,
+    MouthAttack
+};
 
 // A copied view starts with no listeners of its own: the views declare their fields.
 class MonsterView : public Component {
@@ -80,7 +85,7 @@ class NullMonsterView : public Behaviour<NullMonsterView, MonsterView> {
     bool AnimatorEnabled = true;
     int MaterialCopies = 0;
 
-private:
+  private:
     Color color{};
     bool hasMaterial = false;
 };

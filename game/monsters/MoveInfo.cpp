@@ -7,7 +7,9 @@
 
 namespace klonky {
 
-MoveInfo::MoveInfo(const MoveInfo& other) { *this = other; }
+MoveInfo::MoveInfo(const MoveInfo& other) {
+    *this = other;
+}
 
 MoveInfo& MoveInfo::operator=(const MoveInfo& other) {
     if (this == &other) return *this;

@@ -15,7 +15,7 @@ class GameObject;
 class Monster;
 
 class MoveInfo {
-public:
+  public:
     MoveInfo() = default;
     // Copies the content and the cooldown; listeners and the target stay with the original.
     MoveInfo(const MoveInfo& other);
@@ -75,7 +75,7 @@ public:
     // True when the move puts a stunning effect on its target (the first hatches avoid these).
     bool StunsOpponent() const;
 
-private:
+  private:
     int coolDownLeft = 0;
     Monster* target = nullptr;
 };

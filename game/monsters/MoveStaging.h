@@ -52,10 +52,14 @@ enum class AttackEffects {
     MUD_SLIDE,
 };
 inline constexpr EnumNames<AttackEffects, 22> ATTACK_EFFECT_NAMES{
-    {"NONE", "RAMPAGE_CHARGE", "FAST_LINES", "FIREWORK", "GROUND_SMASH", "GROUND_SMASH_DOUBLE",
-     "PARTICLES", "PUNCH", "SLASH", "SLASH_DOUBLE", "SLASH_MULTI", "SOUND_WAVES", "SPIN", "TEETH",
-     "TEETH_MULTI", "WHIRLWIND", "THROW_FIRE", "RAIN_FIRE", "MUD_BEAM", "ELEPHANT_WATER",
-     "RAIN_COINS", "MUD_SLIDE"}};
+    {"NONE",         "RAMPAGE_CHARGE", "FAST_LINES",
+     "FIREWORK",     "GROUND_SMASH",   "GROUND_SMASH_DOUBLE",
+     "PARTICLES",    "PUNCH",          "SLASH",
+     "SLASH_DOUBLE", "SLASH_MULTI",    "SOUND_WAVES",
+     "SPIN",         "TEETH",          "TEETH_MULTI",
+     "WHIRLWIND",    "THROW_FIRE",     "RAIN_FIRE",
+     "MUD_BEAM",     "ELEPHANT_WATER", "RAIN_COINS",
+     "MUD_SLIDE"}};
 
 enum class MoveType { BASIC_ATTACK = 0, STRONG_ATTACK = 1, STAT_CHANGE = 2, POISON = 3, HEAL = 4 };
 inline constexpr EnumNames<MoveType, 5> MOVE_TYPE_NAMES{

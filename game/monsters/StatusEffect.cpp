@@ -49,7 +49,8 @@ std::vector<std::string> ApplicationMessages(const StatusEffect& effect, std::st
     };
     std::vector<std::string> lines;
     for (const auto& [holds, text] : tests)
-        if (holds) lines.push_back(std::string(sideColor) + std::string(monsterName) + std::string(text));
+        if (holds)
+            lines.push_back(std::string(sideColor) + std::string(monsterName) + std::string(text));
     return lines;
 }
 

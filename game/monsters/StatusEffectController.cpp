@@ -6,7 +6,9 @@
 
 namespace klonky {
 
-void StatusEffectController::Awake() { gameObject().SetActive(false); }
+void StatusEffectController::Awake() {
+    gameObject().SetActive(false);
+}
 
 void StatusEffectController::Update() {
     if (Play) SetPhase(Progress);
@@ -14,9 +16,15 @@ void StatusEffectController::Update() {
 
 void StatusEffectController::SetPhase(float t) {
     switch (mode) {
-        case OffsetMode::MainTexture: TextureOffset = {0.0f, t}; break;
-        case OffsetMode::ShaderVector: ShaderOffset = {0.0f, t, 0.0f, 0.0f}; break;
-        case OffsetMode::ShaderVectorReversed: ShaderOffset = {0.0f, -t, 0.0f, 0.0f}; break;
+        case OffsetMode::MainTexture:
+            TextureOffset = {0.0f, t};
+            break;
+        case OffsetMode::ShaderVector:
+            ShaderOffset = {0.0f, t, 0.0f, 0.0f};
+            break;
+        case OffsetMode::ShaderVectorReversed:
+            ShaderOffset = {0.0f, -t, 0.0f, 0.0f};
+            break;
     }
 }
 

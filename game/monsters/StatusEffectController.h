@@ -2,9 +2,8 @@
 // One status visual (a heal swirl, poison bubbles, a shield bubble...): hidden until played,
 // then shown while a phase runs from 0 to endFrame, scrolling its texture. The drawing reads
 // TextureOffset or ShaderOffset, whichever its mode animates.
-#include <optional>
-
 #include <glm/glm.hpp>
+#include <optional>
 
 #include "engine/audio/Sounds.h"
 #include "engine/core/Component.h"
@@ -12,7 +11,7 @@
 namespace klonky {
 
 class StatusEffectController : public Behaviour<StatusEffectController> {
-public:
+  public:
     enum class OffsetMode { MainTexture, ShaderVector, ShaderVectorReversed };
 
     void Awake() override;
@@ -32,7 +31,7 @@ public:
     glm::vec2 TextureOffset{0.0f};
     glm::vec4 ShaderOffset{0.0f};  // the shader vector "_offset"
 
-private:
+  private:
     void SetPhase(float t);
 };
 

@@ -12,7 +12,8 @@
 namespace klonky {
 
 std::array<StatusEffectController**, 9> StatusEffectManager::Slots() {
-    return {&heal, &poison, &attackUp, &attackDown, &defenceUp, &defenceDown, &stun, &sleep, &shield};
+    return {&heal,        &poison, &attackUp, &attackDown, &defenceUp,
+            &defenceDown, &stun,   &sleep,    &shield};
 }
 
 const FieldList<StatusEffectManager>& StatusEffectManager::Fields() {
@@ -26,8 +27,8 @@ const FieldList<StatusEffectManager>& StatusEffectManager::Fields() {
 }
 
 void StatusEffectManager::CreateDefaultVisuals() {
-    constexpr const char* NAMES[] = {"Heal", "Poison", "AttackUp", "AttackDown", "DefenceUp",
-                                     "DefenceDown", "Stun", "Sleep", "Shield"};
+    constexpr const char* NAMES[] = {"Heal",        "Poison", "AttackUp", "AttackDown", "DefenceUp",
+                                     "DefenceDown", "Stun",   "Sleep",    "Shield"};
     size_t i = 0;
     for (StatusEffectController** slot : Slots()) {
         GameObject& object = scene().CreateObject(NAMES[i++], &gameObject());
@@ -36,7 +37,8 @@ void StatusEffectManager::CreateDefaultVisuals() {
     // The sleep and shield visuals linger; the buffs are quick.
     sleep->duration = 2.5f;
     shield->duration = 1.5f;
-    for (StatusEffectController* quick : {attackUp, attackDown, defenceUp, defenceDown}) quick->duration = 1.2f;
+    for (StatusEffectController* quick : {attackUp, attackDown, defenceUp, defenceDown})
+        quick->duration = 1.2f;
 }
 
 Routine StatusEffectManager::PlayVisual(StatusEffectController* visual) {
@@ -66,7 +68,9 @@ Routine StatusEffectManager::Flash(MonsterView* material, Color color) {
 Routine StatusEffectManager::PlayStatusEffect(StatusEffects effect, MonsterView* monsterMaterial) {
     AudioManager* audio = AudioManager::Instance();
     switch (effect) {
-        case StatusEffects::HEAL: co_await PlayVisual(heal); break;
+        case StatusEffects::HEAL:
+            co_await PlayVisual(heal);
+            break;
         case StatusEffects::POISON:
             StartRoutine(Flash(monsterMaterial, PoisonColor));
             co_await PlayVisual(poison);
@@ -85,15 +89,25 @@ Routine StatusEffectManager::PlayStatusEffect(StatusEffects effect, MonsterView*
             if (audio) audio->PlayStunSound();
             co_await PlayVisual(stun);
             break;
-        case StatusEffects::SLEEP: co_await PlayVisual(sleep); break;
+        case StatusEffects::SLEEP:
+            co_await PlayVisual(sleep);
+            break;
         case StatusEffects::SPEED_UP:
         case StatusEffects::SPEED_DOWN:
         case StatusEffects::HEAL_BLOCK:
-        case StatusEffects::LEVEL_UP: co_await PlayVisual(stun); break;
-        case StatusEffects::POISON_DAMAGE: StartRoutine(Flash(monsterMaterial, PoisonColor)); break;
-        case StatusEffects::SHIELD: co_await PlayVisual(shield); break;
+        case StatusEffects::LEVEL_UP:
+            co_await PlayVisual(stun);
+            break;
+        case StatusEffects::POISON_DAMAGE:
+            StartRoutine(Flash(monsterMaterial, PoisonColor));
+            break;
+        case StatusEffects::SHIELD:
+            co_await PlayVisual(shield);
+            break;
         case StatusEffects::NONE:
-        default: co_await NextFrame(); break;
+        default:
+            co_await NextFrame();
+            break;
     }
 }
 

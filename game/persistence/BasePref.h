@@ -16,7 +16,7 @@ namespace klonky {
 // the program, so the owner may drop its own at any time and the registry never holds a
 // dangling preference when it re-initialises them all.
 class BasePref {
-public:
+  public:
     virtual ~BasePref() = default;
     BasePref(const BasePref&) = delete;
     BasePref& operator=(const BasePref&) = delete;
@@ -32,10 +32,10 @@ public:
     // The same write-back, named for the cloud-save pass.
     virtual void PutLocalDataIntoCloudData() = 0;
 
-protected:
+  protected:
     BasePref(std::string key, EntryType entryType) : prefsKey(std::move(key)), type(entryType) {}
 
-private:
+  private:
     bool isLoaded = false;  // part of the record; no operation sets it
     std::string prefsKey;
     EntryType type;

@@ -31,7 +31,9 @@ void EveryPref(Pass pass) {
 
 }  // namespace
 
-std::vector<uint8_t> GameSaveData::SerializeData() const { return SaveBlob::Write(savedData); }
+std::vector<uint8_t> GameSaveData::SerializeData() const {
+    return SaveBlob::Write(savedData);
+}
 
 BlobStatus GameSaveData::CheckIfHasData(std::span<const uint8_t> bytes) {
     std::optional<int32_t> count = SaveBlob::ReadCount(bytes);

@@ -22,7 +22,7 @@ class LocalPrefsDateTime;
 // The outcome of reading a blob: fine, or the reason it was turned down as a whole (for the
 // caller to log; nothing is changed in that case).
 class [[nodiscard]] BlobStatus {
-public:
+  public:
     static BlobStatus Ok() { return BlobStatus(std::nullopt); }
     static BlobStatus Failed(std::string why) { return BlobStatus(std::move(why)); }
     bool IsOk() const { return !error; }
@@ -32,13 +32,13 @@ public:
         return error ? *error : NONE;
     }
 
-private:
+  private:
     explicit BlobStatus(std::optional<std::string> e) : error(std::move(e)) {}
     std::optional<std::string> error;
 };
 
 class GameSaveData : public Behaviour<GameSaveData> {
-public:
+  public:
     std::vector<uint8_t> SerializeData() const;
     // Reads only the count: logs it and notes a non-empty save.
     BlobStatus CheckIfHasData(std::span<const uint8_t> bytes);
@@ -82,7 +82,7 @@ public:
     // The same pass with PutLocalDataIntoCloudData; neither touches the entries.
     static void LoadAllPrefsIntoCloud();
 
-private:
+  private:
     const GameSaveEntry* Find(std::string_view name) const;
 
     std::vector<GameSaveEntry> savedData;

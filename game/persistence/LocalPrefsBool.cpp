@@ -12,8 +12,12 @@ void LocalPrefsBool::Write(const std::string& key, bool value) {
     Store::Instance().SetInt(key, value ? 1 : 0);
 }
 
-std::string LocalPrefsBool::ToString() const { return Value() ? "True" : "False"; }
+std::string LocalPrefsBool::ToString() const {
+    return Value() ? "True" : "False";
+}
 
-bool operator==(const LocalPrefsBool& a, bool b) { return a.Value() == b; }
+bool operator==(const LocalPrefsBool& a, bool b) {
+    return a.Value() == b;
+}
 
 }  // namespace klonky

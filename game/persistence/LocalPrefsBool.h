@@ -18,12 +18,12 @@ class LocalPrefsBool final : public TypedPref<LocalPrefsBool, bool> {
     // "True" or "False".
     std::string ToString() const;
 
-private:
-  friend TypedPref;
-  static constexpr EntryType ENTRY_TYPE = EntryType::BOOL;
-  static bool UnreadValue() { return false; }
-  static bool Read(const std::string& key, bool fallback);
-  static void Write(const std::string& key, bool value);
+  private:
+    friend TypedPref;
+    static constexpr EntryType ENTRY_TYPE = EntryType::BOOL;
+    static bool UnreadValue() { return false; }
+    static bool Read(const std::string& key, bool fallback);
+    static void Write(const std::string& key, bool value);
 };
 
 // The bool-first form comes from this by reversal.

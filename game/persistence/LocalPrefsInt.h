@@ -31,12 +31,12 @@ class LocalPrefsInt final : public TypedPref<LocalPrefsInt, int32_t> {
     std::string ToString(std::string_view format) const;
     int64_t ToLong() const;
 
-private:
-  friend TypedPref;
-  static constexpr EntryType ENTRY_TYPE = EntryType::INT;
-  static int32_t UnreadValue() { return -1; }
-  static int32_t Read(const std::string& key, int32_t fallback);
-  static void Write(const std::string& key, int32_t value);
+  private:
+    friend TypedPref;
+    static constexpr EntryType ENTRY_TYPE = EntryType::INT;
+    static int32_t UnreadValue() { return -1; }
+    static int32_t Read(const std::string& key, int32_t fallback);
+    static void Write(const std::string& key, int32_t value);
 };
 
 // Sums and differences wrap around at the 32-bit ends, as the stored integer does.

@@ -23,6 +23,8 @@ LocalPrefsString& operator+(LocalPrefsString& left, const LocalPrefsString& righ
     return left + std::string_view(right.Value());
 }
 
-bool operator==(const LocalPrefsString& a, std::string_view b) { return a.Value() == b; }
+bool operator==(const LocalPrefsString& a, std::string_view b) {
+    return a.Value() == b;
+}
 
 }  // namespace klonky

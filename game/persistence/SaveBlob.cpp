@@ -1,7 +1,6 @@
 #include "game/persistence/SaveBlob.h"
 
 #include <algorithm>
-
 #include <optional>
 #include <string_view>
 
@@ -16,7 +15,7 @@ constexpr size_t MIN_ENTRY_BYTES = 7;
 constexpr int MAX_LENGTH_BYTES = 5;
 
 class Writer {
-public:
+  public:
     void Int32(int32_t value) {
         auto bits = static_cast<uint32_t>(value);
         for (int i = 0; i < 4; ++i) bytes.push_back(static_cast<uint8_t>(bits >> (8 * i)));
@@ -33,7 +32,7 @@ public:
     }
     std::vector<uint8_t> Take() { return std::move(bytes); }
 
-private:
+  private:
     std::vector<uint8_t> bytes;
 };
 
@@ -87,7 +86,7 @@ std::string ReplaceInvalidUtf8(std::string_view s) {
 }
 
 class Reader {
-public:
+  public:
     explicit Reader(std::span<const uint8_t> b) : bytes(b) {}
 
     size_t Remaining() const { return bytes.size() - at; }
@@ -127,7 +126,7 @@ public:
         return true;
     }
 
-private:
+  private:
     static bool Fail(std::string& error, std::string why) {
         error = std::move(why);
         return false;
@@ -138,12 +137,17 @@ private:
 };
 
 std::string EntryLog(const GameSaveEntry& e) {
-    std::string line = "SaveData: Name: " + e.Name + " || Type: " + std::string(EntryTypeName(e.Type));
+    std::string line =
+        "SaveData: Name: " + e.Name + " || Type: " + std::string(EntryTypeName(e.Type));
     switch (e.Type) {
-        case EntryType::STRING: return line + " || String value: " + e.StringValue.value_or("");
-        case EntryType::INT: return line + " || Int value: " + std::to_string(e.IntValue);
-        case EntryType::BOOL: return line + " || Bool value: " + (e.BoolValue ? "True" : "False");
-        case EntryType::DATETIME: return line + " || DateTime value: " + e.DateTimeValue.ToText();
+        case EntryType::STRING:
+            return line + " || String value: " + e.StringValue.value_or("");
+        case EntryType::INT:
+            return line + " || Int value: " + std::to_string(e.IntValue);
+        case EntryType::BOOL:
+            return line + " || Bool value: " + (e.BoolValue ? "True" : "False");
+        case EntryType::DATETIME:
+            return line + " || DateTime value: " + e.DateTimeValue.ToText();
     }
     return line;
 }
@@ -205,9 +209,15 @@ std::vector<uint8_t> Write(std::span<const GameSaveEntry> entries) {
                                  " is a STRING without a text; it is written as an empty text");
                 out.Text(e.StringValue.value_or(""));
                 break;
-            case EntryType::INT: out.Int32(e.IntValue); break;
-            case EntryType::BOOL: out.Byte(e.BoolValue ? 1 : 0); break;
-            case EntryType::DATETIME: out.Text(e.DateTimeValue.ToText()); break;
+            case EntryType::INT:
+                out.Int32(e.IntValue);
+                break;
+            case EntryType::BOOL:
+                out.Byte(e.BoolValue ? 1 : 0);
+                break;
+            case EntryType::DATETIME:
+                out.Text(e.DateTimeValue.ToText());
+                break;
         }
     }
     return out.Take();
@@ -232,8 +242,9 @@ BlobRead Read(std::span<const uint8_t> bytes) {
     Log::Info("CLOUD SAVES: numberOfEntries: " + std::to_string(result.count));
     // A negative count reads no entries, like an empty list.
     if (result.count > 0 && static_cast<size_t>(result.count) > in.Remaining() / MIN_ENTRY_BYTES) {
-        result.error = "the blob's " + std::to_string(result.count) + " entries cannot fit in its " +
-                       std::to_string(in.Remaining()) + " remaining bytes";
+        result.error = "the blob's " + std::to_string(result.count) +
+                       " entries cannot fit in its " + std::to_string(in.Remaining()) +
+                       " remaining bytes";
         return result;
     }
     result.entries.reserve(static_cast<size_t>(std::max(result.count, 0)));
@@ -241,7 +252,8 @@ BlobRead Read(std::span<const uint8_t> bytes) {
         GameSaveEntry entry;
         if (!ReadEntry(in, entry, why)) {
             result.error = "entry " + std::to_string(i) +
-                           (entry.Name.empty() ? std::string() : " (" + entry.Name + ")") + " " + why;
+                           (entry.Name.empty() ? std::string() : " (" + entry.Name + ")") + " " +
+                           why;
             result.entries.clear();
             return result;
         }

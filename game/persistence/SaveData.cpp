@@ -15,11 +15,17 @@ namespace {
 int32_t GetInt(std::string_view key, int32_t fallback) {
     return Store::Instance().GetInt(key, fallback);
 }
-void SetInt(std::string_view key, int32_t value) { Store::Instance().SetInt(key, value); }
+void SetInt(std::string_view key, int32_t value) {
+    Store::Instance().SetInt(key, value);
+}
 
 // Flags are 1 or 0; anything but exactly 1 reads as false.
-bool GetFlag(std::string_view key, bool fallback) { return GetInt(key, fallback ? 1 : 0) == 1; }
-void SetFlag(std::string_view key, bool value) { SetInt(key, value ? 1 : 0); }
+bool GetFlag(std::string_view key, bool fallback) {
+    return GetInt(key, fallback ? 1 : 0) == 1;
+}
+void SetFlag(std::string_view key, bool value) {
+    SetInt(key, value ? 1 : 0);
+}
 
 MonsterType GetType(std::string_view key) {
     std::string name = Store::Instance().GetString(key, MonsterTypeName(MonsterType::RED));
@@ -34,26 +40,43 @@ MonsterType GetType(std::string_view key) {
 
 }  // namespace
 
-const std::shared_ptr<LocalPrefsInt> SaveData::totalPlayTime = LocalPrefsInt::Make("TotalPlayTime", 0);
+const std::shared_ptr<LocalPrefsInt> SaveData::totalPlayTime =
+    LocalPrefsInt::Make("TotalPlayTime", 0);
 
 SaveData::~SaveData() {
     Singleton<SaveData>::Unregister(this);
 }
 
-void SaveData::Awake() { Singleton<SaveData>::Register(this); }
+void SaveData::Awake() {
+    Singleton<SaveData>::Register(this);
+}
 
 void SaveData::OnDestroy() {
     Singleton<SaveData>::Unregister(this);
 }
 
-int32_t SaveData::Money() { return GetInt("Money", 0); }
-void SaveData::SetMoney(int32_t value) { SetInt("Money", value); }
-int32_t SaveData::Gems() { return GetInt("Gems", 0); }
-void SaveData::SetGems(int32_t value) { SetInt("Gems", value); }
-int32_t SaveData::FreeEggs() { return GetInt("FreeEggs", 0); }
-void SaveData::SetFreeEggs(int32_t value) { SetInt("FreeEggs", value); }
+int32_t SaveData::Money() {
+    return GetInt("Money", 0);
+}
+void SaveData::SetMoney(int32_t value) {
+    SetInt("Money", value);
+}
+int32_t SaveData::Gems() {
+    return GetInt("Gems", 0);
+}
+void SaveData::SetGems(int32_t value) {
+    SetInt("Gems", value);
+}
+int32_t SaveData::FreeEggs() {
+    return GetInt("FreeEggs", 0);
+}
+void SaveData::SetFreeEggs(int32_t value) {
+    SetInt("FreeEggs", value);
+}
 
-int32_t SaveData::PlayerXP() { return GetInt("PlayerXP", 1); }
+int32_t SaveData::PlayerXP() {
+    return GetInt("PlayerXP", 1);
+}
 
 void SaveData::SetPlayerXP(int32_t value) {
     // Ends: NextLevelXP is at least 1, so every pass takes something off the value.
@@ -65,7 +88,9 @@ void SaveData::SetPlayerXP(int32_t value) {
     SetInt("PlayerXP", value);
 }
 
-int32_t SaveData::PlayerLevel() { return GetInt("PlayerLevel", 0); }
+int32_t SaveData::PlayerLevel() {
+    return GetInt("PlayerLevel", 0);
+}
 
 void SaveData::SetPlayerLevel(int32_t value) {
     SetInt("PlayerLevel", value);
@@ -83,38 +108,94 @@ int32_t SaveData::NextLevelXP() {
     return static_cast<int32_t>(need);
 }
 
-float SaveData::Volume() { return Store::Instance().GetFloat("Volume", 1.0f); }
-void SaveData::SetVolume(float value) { Store::Instance().SetFloat("Volume", value); }
+float SaveData::Volume() {
+    return Store::Instance().GetFloat("Volume", 1.0f);
+}
+void SaveData::SetVolume(float value) {
+    Store::Instance().SetFloat("Volume", value);
+}
 
-int32_t SaveData::TrainingLeft() { return GetInt("TrainingLeft", 5); }
-void SaveData::SetTrainingLeft(int32_t value) { SetInt("TrainingLeft", std::min(value, maxTraining)); }
+int32_t SaveData::TrainingLeft() {
+    return GetInt("TrainingLeft", 5);
+}
+void SaveData::SetTrainingLeft(int32_t value) {
+    SetInt("TrainingLeft", std::min(value, maxTraining));
+}
 
-bool SaveData::TrainingComplete() { return GetFlag("TrainingComplete", false); }
-void SaveData::SetTrainingComplete(bool value) { SetFlag("TrainingComplete", value); }
-bool SaveData::UnlockedGauntlett() { return GetFlag("UnlockedGauntlett", false); }
-void SaveData::SetUnlockedGauntlett(bool value) { SetFlag("UnlockedGauntlett", value); }
-bool SaveData::ShowGauntlettFirst() { return GetFlag("ShowGauntlettFirst", false); }
-void SaveData::SetShowGauntlettFirst(bool value) { SetFlag("ShowGauntlettFirst", value); }
-bool SaveData::AskedToRate() { return GetFlag("AskedToRate", false); }
-void SaveData::SetAskedToRate(bool value) { SetFlag("AskedToRate", value); }
-bool SaveData::AskToRateNext() { return GetFlag("AskToRateNext", false); }
-void SaveData::SetAskToRateNext(bool value) { SetFlag("AskToRateNext", value); }
-bool SaveData::AskedToNotify() { return GetFlag("AskedToNotify", false); }
-void SaveData::SetAskedToNotify(bool value) { SetFlag("AskedToNotify", value); }
-bool SaveData::Notifications() { return GetFlag("Notifications", true); }
-void SaveData::SetNotifications(bool value) { SetFlag("Notifications", value); }
-int32_t SaveData::BattleLogLines() { return GetInt("BattleLogLines", 4); }
-void SaveData::SetBattleLogLines(int32_t value) { SetInt("BattleLogLines", value); }
-bool SaveData::ShowBattleLog() { return GetFlag("ShowBattleLog", true); }
-void SaveData::SetShowBattleLog(bool value) { SetFlag("ShowBattleLog", value); }
+bool SaveData::TrainingComplete() {
+    return GetFlag("TrainingComplete", false);
+}
+void SaveData::SetTrainingComplete(bool value) {
+    SetFlag("TrainingComplete", value);
+}
+bool SaveData::UnlockedGauntlett() {
+    return GetFlag("UnlockedGauntlett", false);
+}
+void SaveData::SetUnlockedGauntlett(bool value) {
+    SetFlag("UnlockedGauntlett", value);
+}
+bool SaveData::ShowGauntlettFirst() {
+    return GetFlag("ShowGauntlettFirst", false);
+}
+void SaveData::SetShowGauntlettFirst(bool value) {
+    SetFlag("ShowGauntlettFirst", value);
+}
+bool SaveData::AskedToRate() {
+    return GetFlag("AskedToRate", false);
+}
+void SaveData::SetAskedToRate(bool value) {
+    SetFlag("AskedToRate", value);
+}
+bool SaveData::AskToRateNext() {
+    return GetFlag("AskToRateNext", false);
+}
+void SaveData::SetAskToRateNext(bool value) {
+    SetFlag("AskToRateNext", value);
+}
+bool SaveData::AskedToNotify() {
+    return GetFlag("AskedToNotify", false);
+}
+void SaveData::SetAskedToNotify(bool value) {
+    SetFlag("AskedToNotify", value);
+}
+bool SaveData::Notifications() {
+    return GetFlag("Notifications", true);
+}
+void SaveData::SetNotifications(bool value) {
+    SetFlag("Notifications", value);
+}
+int32_t SaveData::BattleLogLines() {
+    return GetInt("BattleLogLines", 4);
+}
+void SaveData::SetBattleLogLines(int32_t value) {
+    SetInt("BattleLogLines", value);
+}
+bool SaveData::ShowBattleLog() {
+    return GetFlag("ShowBattleLog", true);
+}
+void SaveData::SetShowBattleLog(bool value) {
+    SetFlag("ShowBattleLog", value);
+}
 
-int32_t SaveData::EggsHatched() { return GetInt("EggsHatched", 0); }
-void SaveData::SetEggsHatched(int32_t value) { SetInt("EggsHatched", value); }
-int32_t SaveData::RareEggsHatched() { return GetInt("RareEggsHatched", 0); }
-void SaveData::SetRareEggsHatched(int32_t value) { SetInt("RareEggsHatched", value); }
-bool SaveData::HatchedFirstMonster() { return EggsHatched() > 0; }
+int32_t SaveData::EggsHatched() {
+    return GetInt("EggsHatched", 0);
+}
+void SaveData::SetEggsHatched(int32_t value) {
+    SetInt("EggsHatched", value);
+}
+int32_t SaveData::RareEggsHatched() {
+    return GetInt("RareEggsHatched", 0);
+}
+void SaveData::SetRareEggsHatched(int32_t value) {
+    SetInt("RareEggsHatched", value);
+}
+bool SaveData::HatchedFirstMonster() {
+    return EggsHatched() > 0;
+}
 
-MonsterType SaveData::FirstHatchedMonsterType() { return GetType("FirstHatchedMonsterType"); }
+MonsterType SaveData::FirstHatchedMonsterType() {
+    return GetType("FirstHatchedMonsterType");
+}
 
 void SaveData::SetFirstHatchedMonsterType(MonsterType type) {
     std::string_view name = MonsterTypeName(type);
@@ -123,7 +204,9 @@ void SaveData::SetFirstHatchedMonsterType(MonsterType type) {
     FirstHatchedMonsterTypeChanged.Invoke(type);
 }
 
-MonsterType SaveData::PreviousHatchedMonsterType() { return GetType("PreviousHatchedMonsterType"); }
+MonsterType SaveData::PreviousHatchedMonsterType() {
+    return GetType("PreviousHatchedMonsterType");
+}
 void SaveData::SetPreviousHatchedMonsterType(MonsterType type) {
     Store::Instance().SetString("PreviousHatchedMonsterType", MonsterTypeName(type));
 }

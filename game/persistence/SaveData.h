@@ -9,15 +9,15 @@
 
 #include "engine/core/AnimationCurve.h"
 #include "engine/core/Component.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/Event.h"
+#include "engine/core/Singleton.h"
 #include "game/persistence/ColourType.h"
 #include "game/persistence/LocalPrefsInt.h"
 
 namespace klonky {
 
 class SaveData : public Behaviour<SaveData> {
-public:
+  public:
     SaveData() = default;
     SaveData(const SaveData&) = default;
     ~SaveData() override;
@@ -96,7 +96,7 @@ public:
     static bool IsNewVersion(std::string_view version);
     static void SetVersion(std::string_view version);
 
-private:
+  private:
 };
 
 }  // namespace klonky

@@ -22,6 +22,8 @@ bool TutorialInfo::CompletedTutorial(Tutorial tutorial) {
     return Store::Instance().GetInt(Key(tutorial), 0) == 1;
 }
 
-void TutorialInfo::SetCompletedTutorial(Tutorial tutorial) { Store::Instance().SetInt(Key(tutorial), 1); }
+void TutorialInfo::SetCompletedTutorial(Tutorial tutorial) {
+    Store::Instance().SetInt(Key(tutorial), 1);
+}
 
 }  // namespace klonky

@@ -7,7 +7,7 @@
 namespace klonky {
 
 class TutorialInfo {
-public:
+  public:
     enum class Tutorial {
         NONE = 0,
         RAMPAGE = 1,

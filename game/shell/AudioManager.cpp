@@ -9,7 +9,9 @@ AudioManager::~AudioManager() {
     Singleton<AudioManager>::Unregister(this);
 }
 
-void AudioManager::Awake() { Singleton<AudioManager>::Register(this); }
+void AudioManager::Awake() {
+    Singleton<AudioManager>::Register(this);
+}
 
 void AudioManager::OnDestroy() {
     Singleton<AudioManager>::Unregister(this);

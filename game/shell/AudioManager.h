@@ -10,7 +10,7 @@
 namespace klonky {
 
 class AudioManager : public Behaviour<AudioManager> {
-public:
+  public:
     AudioManager() = default;
     AudioManager(const AudioManager&) = default;
     ~AudioManager() override;
@@ -43,7 +43,7 @@ public:
     void PlayFireworkSound() { PlaySound(fireworkSound); }
     void PlayBuildingFallSound() { PlaySound(buildingFall); }
 
-private:
+  private:
 };
 
 }  // namespace klonky

@@ -16,7 +16,9 @@ BGMManager::~BGMManager() {
     Singleton<BGMManager>::Unregister(this);
 }
 
-void BGMManager::Awake() { Singleton<BGMManager>::Register(this); }
+void BGMManager::Awake() {
+    Singleton<BGMManager>::Register(this);
+}
 
 void BGMManager::OnDestroy() {
     Singleton<BGMManager>::Unregister(this);
@@ -24,10 +26,13 @@ void BGMManager::OnDestroy() {
 
 MusicTrack BGMManager::TrackOf(BGM bgm) {
     switch (bgm) {
-        case BGM::BATTLE: return MusicTrack::Battle;
-        case BGM::REVIVE: return MusicTrack::Revive;
+        case BGM::BATTLE:
+            return MusicTrack::Battle;
+        case BGM::REVIVE:
+            return MusicTrack::Revive;
         case BGM::MENU:
-        case BGM::NONE: break;
+        case BGM::NONE:
+            break;
     }
     return MusicTrack::Menu;
 }

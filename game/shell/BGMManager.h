@@ -5,13 +5,13 @@
 
 #include "engine/audio/Sounds.h"
 #include "engine/core/Component.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Singleton.h"
 
 namespace klonky {
 
 class BGMManager : public Behaviour<BGMManager> {
-public:
+  public:
     enum class BGM { MENU = 0, BATTLE = 1, REVIVE = 2, NONE = 3 };
 
     static const FieldList<BGMManager>& Fields();
@@ -29,7 +29,7 @@ public:
 
     static constexpr float FADE_TIME = 1.0f;
 
-private:
+  private:
     static MusicTrack TrackOf(BGM bgm);
     Routine FadeIn(MusicTrack track);
     Routine FadeOut(MusicTrack track);

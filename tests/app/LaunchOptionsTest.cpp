@@ -7,8 +7,7 @@ namespace {
 
 TEST(LaunchOptionsTest, ReadsEveryValueForm) {
     ParseResult r = ParseCommandLine({"--headless", "--data-dir", "/tmp/d", "--seed=7", "--dt",
-                                      "0.02", "--frames", "10", "--clock",
-                                      "12/23/2026 10:00:00"});
+                                      "0.02", "--frames", "10", "--clock", "12/23/2026 10:00:00"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.dataDir, "/tmp/d");

@@ -22,8 +22,12 @@ constexpr int EFFECT_GROUP = 1;
 // The loops are made loud; under the effects they sit lower, so a hit on a loud bar is heard
 // clearly instead of clipping the mix.
 constexpr float MUSIC_BED = 0.6f;
-int TrackChannel(MusicTrack t) { return static_cast<int>(t); }
-int Volume128(float v) { return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+int TrackChannel(MusicTrack t) {
+    return static_cast<int>(t);
+}
+int Volume128(float v) {
+    return static_cast<int>(std::lround(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
 
 // The sound libraries under SDL print their own errors to stderr while SDL probes for a
 // device (a machine without a sound card gets a screenful). The reason SDL reports is all the
@@ -77,11 +81,15 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 
     auto begin = std::chrono::steady_clock::now();
     for (int i = 0; i < MUSIC_TRACK_COUNT; ++i)
-        audio->Load(audio->music[static_cast<size_t>(i)], Synth::Music(static_cast<MusicTrack>(i)), true);
-    for (SoundClip clip : AllClips()) audio->Load(audio->clips[static_cast<size_t>(clip)], Synth::Clip(clip), false);
-    auto ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
-    Log::Info("audio: " + std::to_string(SOUND_CLIP_COUNT) + " clips and " + std::to_string(MUSIC_TRACK_COUNT) +
-              " loops synthesized in " + std::to_string(static_cast<int>(ms)) + " ms");
+        audio->Load(audio->music[static_cast<size_t>(i)], Synth::Music(static_cast<MusicTrack>(i)),
+                    true);
+    for (SoundClip clip : AllClips())
+        audio->Load(audio->clips[static_cast<size_t>(clip)], Synth::Clip(clip), false);
+    auto ms =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    Log::Info("audio: " + std::to_string(SOUND_CLIP_COUNT) + " clips and " +
+              std::to_string(MUSIC_TRACK_COUNT) + " loops synthesized in " +
+              std::to_string(static_cast<int>(ms)) + " ms");
     return audio;
 }
 
@@ -117,11 +125,17 @@ void SdlAudio::StartTrack(MusicTrack track) {
     if (chunk) Mix_PlayChannel(TrackChannel(track), chunk, -1);
 }
 
-void SdlAudio::PauseTrack(MusicTrack track) { Mix_Pause(TrackChannel(track)); }
+void SdlAudio::PauseTrack(MusicTrack track) {
+    Mix_Pause(TrackChannel(track));
+}
 
-void SdlAudio::ResumeTrack(MusicTrack track) { Mix_Resume(TrackChannel(track)); }
+void SdlAudio::ResumeTrack(MusicTrack track) {
+    Mix_Resume(TrackChannel(track));
+}
 
-void SdlAudio::StopTrack(MusicTrack track) { Mix_HaltChannel(TrackChannel(track)); }
+void SdlAudio::StopTrack(MusicTrack track) {
+    Mix_HaltChannel(TrackChannel(track));
+}
 
 void SdlAudio::ApplyTrackVolume(MusicTrack track, float volume) {
     Mix_Volume(TrackChannel(track), Volume128(volume * MUSIC_BED));

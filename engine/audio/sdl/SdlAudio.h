@@ -14,7 +14,7 @@ struct Mix_Chunk;
 namespace klonky {
 
 class SdlAudio : public AudioDevice {
-public:
+  public:
     // nullptr (with the reason logged) when no sound device can be opened.
     static std::unique_ptr<SdlAudio> Open();
     struct Private {};
@@ -23,7 +23,7 @@ public:
     SdlAudio(const SdlAudio&) = delete;
     SdlAudio& operator=(const SdlAudio&) = delete;
 
-protected:
+  protected:
     void StartTrack(MusicTrack track) override;
     void PauseTrack(MusicTrack track) override;
     void ResumeTrack(MusicTrack track) override;
@@ -31,7 +31,7 @@ protected:
     void ApplyTrackVolume(MusicTrack track, float volume) override;
     void StartClip(SoundClip clip, float volume) override;
 
-private:
+  private:
     struct Sound {
         std::vector<int16_t> pcm;  // stereo, interleaved
         Mix_Chunk* chunk = nullptr;

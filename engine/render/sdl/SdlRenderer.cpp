@@ -18,16 +18,19 @@ static_assert(sizeof(Color) == sizeof(SDL_Color) && offsetof(Color, a) == offset
 std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window) {
     auto r = std::make_unique<SdlRenderer>(Private{});
     r->window = window;
-    r->renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    r->renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!r->renderer) {
-        Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+        Log::Warning(std::string("window: no accelerated renderer (") + SDL_GetError() +
+                     "), drawing in software");
         r->renderer = SDL_CreateRenderer(window, -1, 0);
     }
     if (!r->renderer) return nullptr;
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(r->renderer, &info);
     r->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    Log::Info(std::string("window: renderer ") + info.name + (r->vsync ? " with vsync" : " without vsync"));
+    Log::Info(std::string("window: renderer ") + info.name +
+              (r->vsync ? " with vsync" : " without vsync"));
     SDL_SetRenderDrawBlendMode(r->renderer, SDL_BLENDMODE_BLEND);
     return r;
 }
@@ -51,7 +54,8 @@ SdlRenderer::~SdlRenderer() {
 
 TextureId SdlRenderer::CreateTexture(int width, int height, const uint32_t* rgbaPixels) {
     if (width <= 0 || height <= 0) return 0;
-    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC, width, height);
+    SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA8888, SDL_TEXTUREACCESS_STATIC,
+                                       width, height);
     if (!t) {
         Log::Warning(std::string("renderer: cannot create a texture: ") + SDL_GetError());
         return 0;
@@ -92,8 +96,10 @@ void SdlRenderer::Submit(const DrawList& list) {
     for (const DrawCommand& c : list.Commands()) {
         if (c.indexCount == 0 || size_t{c.firstIndex} + c.indexCount > is.size()) continue;
         if (c.clipped) {
-            int x0 = static_cast<int>(std::floor(c.clip.x)), y0 = static_cast<int>(std::floor(c.clip.y));
-            int x1 = static_cast<int>(std::ceil(c.clip.x + c.clip.w)), y1 = static_cast<int>(std::ceil(c.clip.y + c.clip.h));
+            int x0 = static_cast<int>(std::floor(c.clip.x)),
+                y0 = static_cast<int>(std::floor(c.clip.y));
+            int x1 = static_cast<int>(std::ceil(c.clip.x + c.clip.w)),
+                y1 = static_cast<int>(std::ceil(c.clip.y + c.clip.h));
             SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
             SDL_RenderSetClipRect(renderer, &rect);
         } else {
@@ -117,8 +123,9 @@ void SdlRenderer::Submit(const DrawList& list) {
         const Vertex* v = vs.data() + base;
         if (SDL_RenderGeometryRaw(renderer, texture, &v->position.x, sizeof(Vertex),
                                   reinterpret_cast<const SDL_Color*>(&v->color), sizeof(Vertex),
-                                  texture ? &v->uv.x : nullptr, sizeof(Vertex), static_cast<int>(*high - base + 1),
-                                  rebased.data(), static_cast<int>(c.indexCount), sizeof(uint32_t)) != 0 &&
+                                  texture ? &v->uv.x : nullptr, sizeof(Vertex),
+                                  static_cast<int>(*high - base + 1), rebased.data(),
+                                  static_cast<int>(c.indexCount), sizeof(uint32_t)) != 0 &&
             !geometryFailed) {
             geometryFailed = true;  // once: a broken draw would otherwise flood the log every frame
             Log::Warning(std::string("renderer: a draw was refused: ") + SDL_GetError());
@@ -133,8 +140,10 @@ void SdlRenderer::Draw(const DrawList& list) {
 }
 
 void SdlRenderer::EndFrame() {
-    if (window) SDL_RenderPresent(renderer);
-    else SDL_RenderFlush(renderer);
+    if (window)
+        SDL_RenderPresent(renderer);
+    else
+        SDL_RenderFlush(renderer);
 }
 
 glm::ivec2 SdlRenderer::OutputSize() const {
@@ -154,8 +163,8 @@ std::vector<uint32_t> SdlRenderer::ReadPixels() {
     }
     glm::ivec2 size = OutputSize();
     std::vector<uint32_t> pixels(static_cast<size_t>(size.x) * static_cast<size_t>(size.y));
-    if (pixels.empty() ||
-        SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA8888, pixels.data(), size.x * 4) != 0)
+    if (pixels.empty() || SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA8888,
+                                               pixels.data(), size.x * 4) != 0)
         return {};
     for (uint32_t& p : pixels) p |= 0xffu;
     return pixels;
@@ -165,8 +174,8 @@ bool SdlRenderer::SaveScreenshot(const std::filesystem::path& file) {
     std::vector<uint32_t> pixels = ReadPixels();
     if (pixels.empty()) return false;
     glm::ivec2 size = OutputSize();
-    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32, size.x * 4,
-                                                           SDL_PIXELFORMAT_RGBA8888);
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32,
+                                                           size.x * 4, SDL_PIXELFORMAT_RGBA8888);
     if (!shot) return false;
     bool ok = IMG_SavePNG(shot, file.string().c_str()) == 0;
     if (!ok) Log::Warning("screenshot: cannot write " + file.string() + ": " + IMG_GetError());

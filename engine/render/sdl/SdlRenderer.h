@@ -16,7 +16,7 @@ struct SDL_Window;
 namespace klonky {
 
 class SdlRenderer : public Renderer {
-public:
+  public:
     // Accelerated with vsync when the system offers it, else whatever SDL can do.
     static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window);
     // Software rendering into an RGBA surface of this size; works with no video subsystem.
@@ -42,7 +42,7 @@ public:
     // The driver promised vsync (the front-end still checks that it keeps the promise).
     bool PromisesVSync() const { return vsync; }
 
-private:
+  private:
     void Submit(const DrawList& list);
 
     SDL_Renderer* renderer = nullptr;

@@ -1,9 +1,8 @@
-#include "engine/render/software/Rasterizer.h"
-
 #include <algorithm>
 #include <cmath>
 
 #include "engine/render/software/RasterMath.h"
+#include "engine/render/software/Rasterizer.h"
 
 namespace klonky {
 
@@ -15,21 +14,24 @@ namespace {
 
 // One side of a convex polygon, top to bottom: the edge under each row in turn.
 class ChainWalk {
-public:
+  public:
     ChainWalk(const std::vector<FixedPoint>& p, size_t from, size_t to, bool ahead, int64_t row)
         : points(p), at(from), end(to), forward(ahead) {
         Enter(row);
     }
     int64_t X() const { return edge.X(); }
     void Next(int64_t row) {
-        if (row < rowEnd) edge.Step();
-        else Enter(row);
+        if (row < rowEnd)
+            edge.Step();
+        else
+            Enter(row);
     }
 
-private:
+  private:
     void Enter(int64_t row) {
         for (;;) {
-            const size_t next = forward ? (at + 1 == points.size() ? 0 : at + 1) : (at == 0 ? points.size() - 1 : at - 1);
+            const size_t next = forward ? (at + 1 == points.size() ? 0 : at + 1)
+                                        : (at == 0 ? points.size() - 1 : at - 1);
             const int64_t endRow = FirstCentre(points[next].y);
             if (endRow > row || next == end) {
                 edge = EdgeWalk(points[at], points[next], row);
@@ -54,14 +56,17 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
     auto inRange = [&](uint32_t i) {
         if (i >= vs.size()) return false;
         const glm::vec2 p = vs[i].position;
-        return p.x > -COORD_LIMIT && p.x < COORD_LIMIT && p.y > -COORD_LIMIT && p.y < COORD_LIMIT;  // NaN too
+        return p.x > -COORD_LIMIT && p.x < COORD_LIMIT && p.y > -COORD_LIMIT &&
+               p.y < COORD_LIMIT;  // NaN too
     };
     if (!inRange(apex) || !inRange(is[1]) || !inRange(is[2])) return 0;
     const Color color = vs[apex].color;
     const bool solid = vs[is[1]].color == color && vs[is[2]].color == color;
 
     polygon.clear();
-    auto snapped = [&](uint32_t i) { return FixedPoint{Snap(vs[i].position.x), Snap(vs[i].position.y)}; };
+    auto snapped = [&](uint32_t i) {
+        return FixedPoint{Snap(vs[i].position.x), Snap(vs[i].position.y)};
+    };
     polygon.push_back(snapped(apex));
     polygon.push_back(snapped(is[1]));
     polygon.push_back(snapped(is[2]));
@@ -91,8 +96,8 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
         return true;
     };
     size_t used = 3;
-    while (used + 3 <= is.size() && polygon.size() < MAX_FAN_POINTS && is[used] == apex && is[used + 1] == is[used - 1] &&
-           inRange(is[used + 2])) {
+    while (used + 3 <= is.size() && polygon.size() < MAX_FAN_POINTS && is[used] == apex &&
+           is[used + 1] == is[used - 1] && inRange(is[used + 2])) {
         const FixedPoint p = snapped(is[used + 2]);
         if (!fits(is[used + 2])) break;
         polygon.push_back(p);
@@ -118,8 +123,10 @@ size_t Rasterizer::Fan(std::span<const Vertex> vs, std::span<const uint32_t> is)
         const int64_t dy = polygon[k + 1 == n ? 0 : k + 1].y - polygon[k].y;
         const int dir = dy > 0 ? 1 : dy < 0 ? -1 : 0;
         if (dir == 0) continue;
-        if (firstDir == 0) firstDir = dir;
-        else if (dir != lastDir) ++yTurns;
+        if (firstDir == 0)
+            firstDir = dir;
+        else if (dir != lastDir)
+            ++yTurns;
         lastDir = dir;
     }
     if (lastDir != firstDir) ++yTurns;
@@ -140,10 +147,14 @@ void Rasterizer::FillConvex(const shading::Setup& s, bool clockwise) {
     if (yStart >= yEnd) return;
     // Clockwise on screen (y grows downwards), forward from the top runs down the right side.
     shading::WithShader(s, [&](const auto& shade) {
-        ChainWalk right(polygon, top, bottom, clockwise, yStart), left(polygon, top, bottom, !clockwise, yStart);
+        ChainWalk right(polygon, top, bottom, clockwise, yStart),
+            left(polygon, top, bottom, !clockwise, yStart);
         for (int64_t y = yStart;;) {
-            const int64_t x0 = std::max<int64_t>(left.X(), clip.X0), x1 = std::min<int64_t>(right.X(), clip.X1);
-            if (x0 < x1) shade(pixels + y * width, static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+            const int64_t x0 = std::max<int64_t>(left.X(), clip.X0),
+                          x1 = std::min<int64_t>(right.X(), clip.X1);
+            if (x0 < x1)
+                shade(pixels + y * width, static_cast<int>(y), static_cast<int>(x0),
+                      static_cast<int>(x1));
             if (++y >= yEnd) break;
             left.Next(y);
             right.Next(y);

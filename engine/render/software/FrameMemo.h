@@ -12,7 +12,7 @@
 namespace klonky {
 
 class FrameMemo {
-public:
+  public:
     // Keeps a copy; the storage is reused, so after the first frames this allocates nothing.
     void Remember(const DrawList& list, Color clear, uint64_t textureGeneration);
     bool Matches(const DrawList& list, Color clear, uint64_t textureGeneration) const;
@@ -21,7 +21,7 @@ public:
     std::span<const uint32_t> Indices() const { return indices; }
     std::span<const DrawCommand> Commands() const { return commands; }
 
-private:
+  private:
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawCommand> commands;

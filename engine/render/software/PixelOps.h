@@ -13,7 +13,9 @@ namespace klonky::pixel {
 constexpr uint32_t ALPHA = 0xffu;
 constexpr uint32_t LANES = 0x00ff00ffu;
 
-constexpr uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) { return (r << 24) | (g << 16) | (b << 8) | a; }
+constexpr uint32_t Pack(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return (r << 24) | (g << 16) | (b << 8) | a;
+}
 
 // x / 255, rounded, for x up to 255 * 255.
 constexpr uint32_t Div255(uint32_t x) {
@@ -36,15 +38,18 @@ constexpr uint32_t Blend(uint32_t dst, uint32_t src, uint32_t a) {
 
 inline void BlendPixel(uint32_t& dst, uint32_t src) {
     uint32_t a = src & ALPHA;
-    if (a == 255) dst = src;
-    else if (a != 0) dst = Blend(dst, src, a);
+    if (a == 255)
+        dst = src;
+    else if (a != 0)
+        dst = Blend(dst, src, a);
 }
 
 // Texture times vertex colour, channel by channel (the tint of glyphs and images).
 constexpr uint32_t Modulate(uint32_t texel, uint32_t color) {
     if (color == 0xffffffffu) return texel;
     // Glyph atlases are white with coverage in alpha: only the alpha needs a multiply.
-    if ((texel | ALPHA) == 0xffffffffu) return (color & ~ALPHA) | Div255((texel & ALPHA) * (color & ALPHA));
+    if ((texel | ALPHA) == 0xffffffffu)
+        return (color & ~ALPHA) | Div255((texel & ALPHA) * (color & ALPHA));
     uint32_t out = 0;
     for (int shift = 0; shift < 32; shift += 8)
         out |= Div255(((texel >> shift) & 0xff) * ((color >> shift) & 0xff)) << shift;
@@ -72,9 +77,10 @@ inline void FillSpan(uint32_t* dst, int n, uint32_t src) {
     // Four pixels at a time on 16-bit lanes; the same rounding as Blend, so results agree.
     const __m128i zero = _mm_setzero_si128();
     const __m128i ia = _mm_set1_epi16(static_cast<short>(255 - a));
-    const __m128i sa = _mm_add_epi16(
-        _mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero), _mm_set1_epi16(static_cast<short>(a))),
-        _mm_set1_epi16(128));
+    const __m128i sa =
+        _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(s)), zero),
+                                      _mm_set1_epi16(static_cast<short>(a))),
+                      _mm_set1_epi16(128));
     for (; i + 4 <= n; i += 4) {
         __m128i* p = reinterpret_cast<__m128i*>(dst + i);
         __m128i d = _mm_loadu_si128(p);

@@ -38,15 +38,19 @@ inline int64_t Snap(float v) {
 }
 
 // The first pixel row (or column) whose centre is at or past this fixed-point coordinate.
-inline int64_t FirstCentre(int64_t f) { return (f - HALF + ONE - 1) >> SUBPIXEL_BITS; }
+inline int64_t FirstCentre(int64_t f) {
+    return (f - HALF + ONE - 1) >> SUBPIXEL_BITS;
+}
 
 // floor(n / d) for d > 0, given inverse = 1.0 / d. A 64-bit integer division costs many times
 // a double multiply, and the double quotient is never more than one off (quotients are pixel
 // counts, far below 2^53), so it is settled exactly with one integer multiply.
 inline int64_t FloorDiv(int64_t n, int64_t d, double inverse) {
     auto q = static_cast<int64_t>(static_cast<double>(n) * inverse);
-    if (q * d > n) --q;
-    else if ((q + 1) * d <= n) ++q;
+    if (q * d > n)
+        --q;
+    else if ((q + 1) * d <= n)
+        ++q;
     return q;
 }
 
@@ -54,7 +58,7 @@ inline int64_t FloorDiv(int64_t n, int64_t d, double inverse) {
 // of it, stepped exactly in integers (quotient and remainder), so both triangles sharing an
 // edge find the same pixel on every row.
 class EdgeWalk {
-public:
+  public:
     EdgeWalk() = default;
     EdgeWalk(FixedPoint a, FixedPoint b, int64_t row) {  // a above b
         const int64_t dx = b.x - a.x, dy = b.y - a.y;
@@ -78,13 +82,13 @@ public:
         error += d & wrapped;
     }
 
-private:
+  private:
     int64_t x = 0, error = 0, stepX = 0, stepError = 0, d = 1;
 };
 
 // Planes through three points, one division shared by all the attributes.
 class PlaneBasis {
-public:
+  public:
     explicit PlaneBasis(const glm::vec2 (&q)[3])
         : e1x(q[1].x - q[0].x), e1y(q[1].y - q[0].y), e2x(q[2].x - q[0].x), e2y(q[2].y - q[0].y) {
         inverse = 1.0f / (e1x * e2y - e2x * e1y);
@@ -96,7 +100,7 @@ public:
         return {f0, (d1 * e2y - d2 * e1y) * inverse, (d2 * e1x - d1 * e2x) * inverse};
     }
 
-private:
+  private:
     float e1x, e1y, e2x, e2y, inverse;
 };
 
@@ -105,7 +109,9 @@ inline float Channel(Color c, int k) {
     return static_cast<float>(channels[k]);
 }
 
-inline bool SameRgb(Color a, Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+inline bool SameRgb(Color a, Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b;
+}
 
 // Colour planes through three vertices' colours, and the shader they need: only alpha
 // varies across a fringe, so its colour channels are flat and need no planes.
@@ -113,7 +119,8 @@ inline void SetColorPlanes(Setup& s, const PlaneBasis& basis, Color c0, Color c1
     s.VaryingColor = true;
     const bool alphaOnly = SameRgb(c0, c1) && SameRgb(c0, c2);
     for (int k = 0; k < 3; ++k)
-        s.Channels[k] = alphaOnly ? Plane{Channel(c0, k), 0.0f, 0.0f} : basis.Through(Channel(c0, k), Channel(c1, k), Channel(c2, k));
+        s.Channels[k] = alphaOnly ? Plane{Channel(c0, k), 0.0f, 0.0f}
+                                  : basis.Through(Channel(c0, k), Channel(c1, k), Channel(c2, k));
     s.Channels[3] = basis.Through(c0.a, c1.a, c2.a);
     s.Type = alphaOnly ? Setup::Kind::Ramp : Setup::Kind::Gouraud;
     s.FlatRows = true;

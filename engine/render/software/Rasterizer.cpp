@@ -12,7 +12,9 @@ using namespace raster;
 using shading::Plane;
 using shading::Setup;
 
-Rasterizer::Rasterizer() { polygon.reserve(MAX_FAN_POINTS); }
+Rasterizer::Rasterizer() {
+    polygon.reserve(MAX_FAN_POINTS);
+}
 
 void Rasterizer::SetTarget(uint32_t* p, int w, int h) {
     pixels = p;
@@ -25,7 +27,9 @@ void Rasterizer::SetClip(PixelBox c) {
     clip = {std::max(c.X0, 0), std::max(c.Y0, 0), std::min(c.X1, width), std::min(c.Y1, height)};
 }
 
-void Rasterizer::SetTexture(const SoftwareTexture* t) { texture = t; }
+void Rasterizer::SetTexture(const SoftwareTexture* t) {
+    texture = t;
+}
 
 void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     if (a.color.a == 0 && b.color.a == 0 && c.color.a == 0) return;
@@ -36,10 +40,12 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     if (!(maxX > static_cast<float>(clip.X0) - 1 && minX < static_cast<float>(clip.X1) + 1 &&
           maxY > static_cast<float>(clip.Y0) - 1 && minY < static_cast<float>(clip.Y1) + 1))
         return;
-    if (!(minX > -COORD_LIMIT && maxX < COORD_LIMIT && minY > -COORD_LIMIT && maxY < COORD_LIMIT)) return;
+    if (!(minX > -COORD_LIMIT && maxX < COORD_LIMIT && minY > -COORD_LIMIT && maxY < COORD_LIMIT))
+        return;
 
     const Vertex* v[3] = {&a, &b, &c};
-    FixedPoint p[3] = {{Snap(pa.x), Snap(pa.y)}, {Snap(pb.x), Snap(pb.y)}, {Snap(pc.x), Snap(pc.y)}};
+    FixedPoint p[3] = {
+        {Snap(pa.x), Snap(pa.y)}, {Snap(pb.x), Snap(pb.y)}, {Snap(pc.x), Snap(pc.y)}};
     auto order = [&](int i, int j) {
         if (p[j].y < p[i].y) {
             std::swap(p[i], p[j]);
@@ -49,7 +55,8 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     order(0, 1);
     order(1, 2);
     order(0, 1);
-    const int64_t cross = (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
+    const int64_t cross =
+        (p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[1].y - p[0].y) * (p[2].x - p[0].x);
     if (cross == 0) return;
     const int64_t yStart = std::max<int64_t>(FirstCentre(p[0].y), clip.Y0);
     const int64_t yMid = FirstCentre(p[1].y);
@@ -84,9 +91,11 @@ void Rasterizer::Triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
             EdgeWalk& left = longEdgeLeft ? longEdge : shortEdge;
             EdgeWalk& right = longEdgeLeft ? shortEdge : longEdge;
             for (int64_t y = from; y < to; ++y) {
-                const int64_t x0 = std::max<int64_t>(left.X(), clip.X0), x1 = std::min<int64_t>(right.X(), clip.X1);
+                const int64_t x0 = std::max<int64_t>(left.X(), clip.X0),
+                              x1 = std::min<int64_t>(right.X(), clip.X1);
                 if (x0 < x1)
-                    shade(pixels + y * width, static_cast<int>(y), static_cast<int>(x0), static_cast<int>(x1));
+                    shade(pixels + y * width, static_cast<int>(y), static_cast<int>(x0),
+                          static_cast<int>(x1));
                 left.Step();
                 right.Step();
             }
@@ -109,16 +118,22 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
     for (const Vertex* q : v) {
         const float x = q->position.x, y = q->position.y;
         if (x != xa) {
-            if (xb == xa) xb = x;
-            else if (x != xb) return false;
+            if (xb == xa)
+                xb = x;
+            else if (x != xb)
+                return false;
         }
         if (y != ya) {
-            if (yb == ya) yb = y;
-            else if (y != yb) return false;
+            if (yb == ya)
+                yb = y;
+            else if (y != yb)
+                return false;
         }
     }
-    const float x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb), y1 = std::max(ya, yb);
-    if (!(x0 < x1 && y0 < y1) || !(x0 > -COORD_LIMIT && x1 < COORD_LIMIT && y0 > -COORD_LIMIT && y1 < COORD_LIMIT))
+    const float x0 = std::min(xa, xb), x1 = std::max(xa, xb), y0 = std::min(ya, yb),
+                y1 = std::max(ya, yb);
+    if (!(x0 < x1 && y0 < y1) ||
+        !(x0 > -COORD_LIMIT && x1 < COORD_LIMIT && y0 > -COORD_LIMIT && y1 < COORD_LIMIT))
         return false;
     // Corners: bit 0 right, bit 1 bottom. A corner met twice must carry the same values.
     const Vertex* corner[4] = {};
@@ -128,16 +143,19 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
         const bool right = q.position.x == x1, bottom = q.position.y == y1;
         if ((!right && q.position.x != x0) || (!bottom && q.position.y != y0)) return false;
         const int k = (right ? 1 : 0) | (bottom ? 2 : 0);
-        if (corner[k] && (corner[k]->color != q.color || (texture && corner[k]->uv != q.uv))) return false;
+        if (corner[k] && (corner[k]->color != q.color || (texture && corner[k]->uv != q.uv)))
+            return false;
         corner[k] = &q;
         covered[i / 3] |= 1u << k;
     }
     // Each triangle has three corners and they miss opposite ones: they meet on a diagonal
     // and tile the rectangle.
     const unsigned missed = (~covered[0] & 0xfu) | (~covered[1] & 0xfu);
-    if (std::popcount(covered[0]) != 3 || std::popcount(covered[1]) != 3 || (missed != 0b1001u && missed != 0b0110u))
+    if (std::popcount(covered[0]) != 3 || std::popcount(covered[1]) != 3 ||
+        (missed != 0b1001u && missed != 0b0110u))
         return false;
-    const Color tl = corner[0]->color, tr = corner[1]->color, bl = corner[2]->color, br = corner[3]->color;
+    const Color tl = corner[0]->color, tr = corner[1]->color, bl = corner[2]->color,
+                br = corner[3]->color;
     const bool constant = tl == tr && tl == bl && tl == br;
     const bool vertical = tl == tr && bl == br, horizontal = tl == bl && tr == br;
     if (!constant && !vertical && !horizontal) return false;
@@ -147,8 +165,10 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
     if (tl.a == 0 && tr.a == 0 && bl.a == 0 && br.a == 0) return true;
 
     const int64_t sx0 = Snap(x0), sx1 = Snap(x1), sy0 = Snap(y0), sy1 = Snap(y1);
-    const int64_t px0 = std::max<int64_t>(FirstCentre(sx0), clip.X0), px1 = std::min<int64_t>(FirstCentre(sx1), clip.X1);
-    const int64_t py0 = std::max<int64_t>(FirstCentre(sy0), clip.Y0), py1 = std::min<int64_t>(FirstCentre(sy1), clip.Y1);
+    const int64_t px0 = std::max<int64_t>(FirstCentre(sx0), clip.X0),
+                  px1 = std::min<int64_t>(FirstCentre(sx1), clip.X1);
+    const int64_t py0 = std::max<int64_t>(FirstCentre(sy0), clip.Y0),
+                  py1 = std::min<int64_t>(FirstCentre(sy1), clip.Y1);
     if (px0 >= px1 || py0 >= py1) return true;
 
     Setup s;
@@ -163,7 +183,8 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
         SetColorPlanes(s, PlaneBasis(q), tl, tr, bl);
     }
     if (texture) {
-        const auto tw = static_cast<float>(texture->Width), th = static_cast<float>(texture->Height);
+        const auto tw = static_cast<float>(texture->Width),
+                   th = static_cast<float>(texture->Height);
         const float u0 = corner[0]->uv.x * tw, u1 = corner[1]->uv.x * tw;
         const float v0 = corner[0]->uv.y * th, v1 = corner[2]->uv.y * th;
         s.U = {u0, (u1 - u0) / w, 0.0f};
@@ -174,7 +195,8 @@ bool Rasterizer::Quad(const Vertex* const (&v)[6]) {
     }
     shading::WithShader(s, [&](const auto& shade) {
         for (int64_t y = py0; y < py1; ++y)
-            shade(pixels + y * width, static_cast<int>(y), static_cast<int>(px0), static_cast<int>(px1));
+            shade(pixels + y * width, static_cast<int>(y), static_cast<int>(px0),
+                  static_cast<int>(px1));
     });
     return true;
 }

@@ -19,7 +19,7 @@ struct PixelBox {
 };
 
 class Rasterizer {
-public:
+  public:
     Rasterizer();
     // Pixels are 0xRRGGBBAA, row-major, width * height of them; the clip resets to all of it.
     void SetTarget(uint32_t* pixels, int width, int height);
@@ -43,7 +43,7 @@ public:
         int64_t x, y;
     };
 
-private:
+  private:
     void FillConvex(const shading::Setup& s, bool clockwise);
 
     uint32_t* pixels = nullptr;

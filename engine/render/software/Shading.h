@@ -32,12 +32,12 @@ inline uint32_t ToByte(float v) {
 struct Setup {
     enum class Kind { Solid, Ramp, Gouraud, TexelCopy, Filtered };  // Ramp: only alpha varies
     Kind Type = Kind::Solid;
-    uint32_t Color = 0;          // the colour, or the texture's tint, when it does not vary
-    bool VaryingColor = false;   // else Channels are unused
-    bool FlatRows = false;       // colour varies only from row to row
+    uint32_t Color = 0;         // the colour, or the texture's tint, when it does not vary
+    bool VaryingColor = false;  // else Channels are unused
+    bool FlatRows = false;      // colour varies only from row to row
     float OriginX = 0, OriginY = 0;
-    Plane Channels[4];           // r, g, b, a in 0..255
-    Plane U, V;                  // in texels (Filtered: texel centres at whole numbers)
+    Plane Channels[4];             // r, g, b, a in 0..255
+    Plane U, V;                    // in texels (Filtered: texel centres at whole numbers)
     int OffsetX = 0, OffsetY = 0;  // TexelCopy: texel = pixel + offset
     const SoftwareTexture* Texture = nullptr;
 };
@@ -50,19 +50,22 @@ struct Gradient {
     Gradient() = default;
     Gradient(const Plane& p, const Setup& s)
         : Base(p.C + p.Dx * (0.5f - s.OriginX) + p.Dy * (0.5f - s.OriginY)), Dx(p.Dx), Dy(p.Dy) {}
-    float At(int x, int y) const { return Base + Dx * static_cast<float>(x) + Dy * static_cast<float>(y); }
+    float At(int x, int y) const {
+        return Base + Dx * static_cast<float>(x) + Dy * static_cast<float>(y);
+    }
 };
 
 // Colour along a span, one pixel at a time.
 class ColorWalk {
-public:
+  public:
     explicit ColorWalk(const Setup& s) {
         for (int k = 0; k < 4; ++k) channel[k] = Gradient(s.Channels[k], s);
     }
 #if defined(__SSE2__)
     // The four channels side by side, alpha first so they pack straight into 0xRRGGBBAA.
     void Start(int x, int y) {
-        value = _mm_setr_ps(channel[3].At(x, y), channel[2].At(x, y), channel[1].At(x, y), channel[0].At(x, y));
+        value = _mm_setr_ps(channel[3].At(x, y), channel[2].At(x, y), channel[1].At(x, y),
+                            channel[0].At(x, y));
         step = _mm_setr_ps(channel[3].Dx, channel[2].Dx, channel[1].Dx, channel[0].Dx);
     }
     uint32_t Current() const {
@@ -72,18 +75,22 @@ public:
         const __m128i words = _mm_packs_epi32(bytes, bytes);
         return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
     }
-    void Next() { value = _mm_add_ps(value, step); }
+    void Next() {
+        value = _mm_add_ps(value, step);
+    }
 #else
     void Start(int x, int y) {
         for (int k = 0; k < 4; ++k) value[k] = channel[k].At(x, y);
     }
-    uint32_t Current() const { return pixel::Pack(ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3])); }
+    uint32_t Current() const {
+        return pixel::Pack(ToByte(value[0]), ToByte(value[1]), ToByte(value[2]), ToByte(value[3]));
+    }
     void Next() {
         for (int k = 0; k < 4; ++k) value[k] += channel[k].Dx;
     }
 #endif
 
-private:
+  private:
     Gradient channel[4];
 #if defined(__SSE2__)
     __m128 value, step;
@@ -94,11 +101,13 @@ private:
 
 struct SolidShader {
     uint32_t Color;
-    void operator()(uint32_t* row, int, int x0, int x1) const { pixel::FillSpan(row + x0, x1 - x0, Color); }
+    void operator()(uint32_t* row, int, int x0, int x1) const {
+        pixel::FillSpan(row + x0, x1 - x0, Color);
+    }
 };
 
 class GouraudShader {
-public:
+  public:
     explicit GouraudShader(const Setup& s) : walk(s), flatRows(s.FlatRows) {}
     void operator()(uint32_t* row, int y, int x0, int x1) const {
         ColorWalk color = walk;
@@ -115,15 +124,16 @@ public:
         }
     }
 
-private:
+  private:
     ColorWalk walk;
     bool flatRows;
 };
 
 // One colour, its alpha varying: a fringe's fade.
 class RampShader {
-public:
-    explicit RampShader(const Setup& s) : alpha(s.Channels[3], s), rgb(s.Color & ~pixel::ALPHA), flatRows(s.FlatRows) {}
+  public:
+    explicit RampShader(const Setup& s)
+        : alpha(s.Channels[3], s), rgb(s.Color & ~pixel::ALPHA), flatRows(s.FlatRows) {}
     void operator()(uint32_t* row, int y, int x0, int x1) const {
         float a = alpha.At(x0, y);
         if (flatRows) {
@@ -133,7 +143,7 @@ public:
         for (int x = x0; x < x1; ++x, a += alpha.Dx) row[x] = pixel::Blend(row[x], rgb, ToByte(a));
     }
 
-private:
+  private:
     Gradient alpha;
     uint32_t rgb;
     bool flatRows;
@@ -156,13 +166,14 @@ struct TexelCopyShader {
         // The common case, a glyph: one tint, the span inside the texture.
         const uint32_t* src = t.Row(ty) + tx0;
         uint32_t* dst = row + x0;
-        const uint32_t tint = S.Color, tintAlpha = tint & pixel::ALPHA, tintRgb = tint & ~pixel::ALPHA;
+        const uint32_t tint = S.Color, tintAlpha = tint & pixel::ALPHA,
+                       tintRgb = tint & ~pixel::ALPHA;
         for (int i = 0, n = x1 - x0; i < n; ++i) {
             const uint32_t texel = src[i], coverage = texel & pixel::ALPHA;
             if (coverage == 0) continue;
             const uint32_t c = (texel | pixel::ALPHA) != 0xffffffffu ? pixel::Modulate(texel, tint)
                                : tintAlpha == 255                    ? tintRgb | coverage
-                                                                     : tintRgb | pixel::Div255(coverage * tintAlpha);
+                                                  : tintRgb | pixel::Div255(coverage * tintAlpha);
             pixel::BlendPixel(dst[i], c);
         }
     }
@@ -172,17 +183,22 @@ struct FilteredShader {
     const Setup& S;
     void operator()(uint32_t* row, int y, int x0, int x1) const {
         const SoftwareTexture& t = *S.Texture;
-        const float dx = static_cast<float>(x0) + 0.5f - S.OriginX, dy = static_cast<float>(y) + 0.5f - S.OriginY;
+        const float dx = static_cast<float>(x0) + 0.5f - S.OriginX,
+                    dy = static_cast<float>(y) + 0.5f - S.OriginY;
         float u = S.U.C + S.U.Dx * dx + S.U.Dy * dy, v = S.V.C + S.V.Dx * dx + S.V.Dy * dy;
         const auto n = static_cast<float>(x1 - x0);
         const float uEnd = u + S.U.Dx * n, vEnd = v + S.V.Dx * n;
         // (Textures past 16k texels would overflow the fixed-point coordinates.)
-        auto near = [](float a, int size) { return size < 16384 && a > -2.0f && a < static_cast<float>(size) + 2.0f; };
-        if (!S.VaryingColor && near(u, t.Width) && near(uEnd, t.Width) && near(v, t.Height) && near(vEnd, t.Height)) {
+        auto near = [](float a, int size) {
+            return size < 16384 && a > -2.0f && a < static_cast<float>(size) + 2.0f;
+        };
+        if (!S.VaryingColor && near(u, t.Width) && near(uEnd, t.Width) && near(v, t.Height) &&
+            near(vEnd, t.Height)) {
             // In or about the texture all along: step in 16.16 fixed point.
             constexpr float FIXED = 65536.0f;
             auto fu = static_cast<int32_t>(u * FIXED), fv = static_cast<int32_t>(v * FIXED);
-            const auto du = static_cast<int32_t>(S.U.Dx * FIXED), dv = static_cast<int32_t>(S.V.Dx * FIXED);
+            const auto du = static_cast<int32_t>(S.U.Dx * FIXED),
+                       dv = static_cast<int32_t>(S.V.Dx * FIXED);
             for (int x = x0; x < x1; ++x, fu += du, fv += dv)
                 pixel::BlendPixel(row[x], pixel::Modulate(t.Bilinear(fu, fv), S.Color));
             return;
@@ -201,11 +217,21 @@ struct FilteredShader {
 template <class Fn>
 void WithShader(const Setup& s, Fn&& fn) {
     switch (s.Type) {
-        case Setup::Kind::Solid: fn(SolidShader{s.Color}); break;
-        case Setup::Kind::Ramp: fn(RampShader(s)); break;
-        case Setup::Kind::Gouraud: fn(GouraudShader(s)); break;
-        case Setup::Kind::TexelCopy: fn(TexelCopyShader{s}); break;
-        case Setup::Kind::Filtered: fn(FilteredShader{s}); break;
+        case Setup::Kind::Solid:
+            fn(SolidShader{s.Color});
+            break;
+        case Setup::Kind::Ramp:
+            fn(RampShader(s));
+            break;
+        case Setup::Kind::Gouraud:
+            fn(GouraudShader(s));
+            break;
+        case Setup::Kind::TexelCopy:
+            fn(TexelCopyShader{s});
+            break;
+        case Setup::Kind::Filtered:
+            fn(FilteredShader{s});
+            break;
     }
 }
 

@@ -11,7 +11,8 @@ namespace {
 
 // Clip rects cover every pixel they touch, as the window's scissor rect does.
 PixelBox ClipPixels(RectF r) {
-    const float x0 = std::floor(r.x), y0 = std::floor(r.y), x1 = std::ceil(r.x + r.w), y1 = std::ceil(r.y + r.h);
+    const float x0 = std::floor(r.x), y0 = std::floor(r.y), x1 = std::ceil(r.x + r.w),
+                y1 = std::ceil(r.y + r.h);
     if (!(x0 <= x1 && y0 <= y1)) return {};  // also NaN
     auto pixel = [](float v) { return static_cast<int>(std::clamp(v, -1e8f, 1e8f)); };
     return {pixel(x0), pixel(y0), pixel(x1), pixel(y1)};
@@ -32,8 +33,10 @@ TextureId SoftwareRenderer::CreateTexture(int width, int height, const uint32_t*
     t.Width = width;
     t.Height = height;
     const size_t count = static_cast<size_t>(width) * static_cast<size_t>(height);
-    if (rgbaPixels) t.Texels.assign(rgbaPixels, rgbaPixels + count);
-    else t.Texels.assign(count, 0);
+    if (rgbaPixels)
+        t.Texels.assign(rgbaPixels, rgbaPixels + count);
+    else
+        t.Texels.assign(count, 0);
     TextureId id = nextTexture++;
     textures.emplace(id, std::move(t));
     return id;
@@ -67,7 +70,8 @@ void SoftwareRenderer::StartDrawing() {
 
 void SoftwareRenderer::Draw(const DrawList& list) {
     ++drawsThisFrame;
-    if (drawsThisFrame == 1 && memoShown && frameDone && memo.Matches(list, frameClear, textureGeneration)) {
+    if (drawsThisFrame == 1 && memoShown && frameDone &&
+        memo.Matches(list, frameClear, textureGeneration)) {
         reusing = true;  // the last finished frame is this one already
         return;
     }
@@ -120,7 +124,7 @@ void SoftwareRenderer::Rasterize(std::span<const Vertex> vs, std::span<const uin
 }
 
 void SoftwareRenderer::EndFrame() {
-    if (reusing) return;  // the finished buffer shows this frame already
+    if (reusing) return;           // the finished buffer shows this frame already
     if (!started) StartDrawing();  // nothing was drawn: the clear colour alone
     finished.resize(drawing.size());
     std::swap(drawing, finished);

@@ -16,7 +16,7 @@
 namespace klonky {
 
 class SoftwareRenderer : public Renderer {
-public:
+  public:
     explicit SoftwareRenderer(glm::ivec2 size);
 
     TextureId CreateTexture(int width, int height, const uint32_t* rgbaPixels) override;
@@ -32,7 +32,7 @@ public:
     // The last finished frame, 0xRRGGBBAA, row-major, opaque; empty before the first.
     const std::vector<uint32_t>& Pixels() const { return finished; }
 
-private:
+  private:
     void StartDrawing();  // clears the buffer being drawn
     void Rasterize(std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                    std::span<const DrawCommand> commands);
@@ -51,8 +51,8 @@ private:
     // This frame so far.
     Color frameClear;
     int drawsThisFrame = 0;
-    bool started = false;  // the drawing buffer is cleared for it
-    bool reusing = false;  // it is the last finished frame again: nothing to draw
+    bool started = false;    // the drawing buffer is cleared for it
+    bool reusing = false;    // it is the last finished frame again: nothing to draw
     FrameMemo memo;          // what the last single-list frame was drawn from
     bool memoShown = false;  // ... and the finished buffer shows exactly that
 };

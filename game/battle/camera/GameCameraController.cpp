@@ -40,19 +40,26 @@ void GameCameraController::Awake() {
     if (rampageBack) rampageBack->SetActive(false);
 }
 
-void GameCameraController::Start() { currentCameraTarget = DefaultCameraTarget; }
+void GameCameraController::Start() {
+    currentCameraTarget = DefaultCameraTarget;
+}
 
 glm::vec3 GameCameraController::PlacementOf(CameraPosition position) const {
     switch (position) {
         case CameraPosition::STANDARD:
             return DefaultCameraPosition ? DefaultCameraPosition->GetTransform().LocalPosition()
                                          : StandardPosition.Position;
-        case CameraPosition::STAGE_RIGHT: return StageRightPosition.Position;
-        case CameraPosition::PLAYER_MONSTER_FRONT: return PlayerMonsterFrontPosition.Position;
-        case CameraPosition::ENEMY_MONSTER_FRONT: return EnemyMonsterFrontPosition.Position;
+        case CameraPosition::STAGE_RIGHT:
+            return StageRightPosition.Position;
+        case CameraPosition::PLAYER_MONSTER_FRONT:
+            return PlayerMonsterFrontPosition.Position;
+        case CameraPosition::ENEMY_MONSTER_FRONT:
+            return EnemyMonsterFrontPosition.Position;
         case CameraPosition::PLAYER_MONSTER_CAMERA:
-        case CameraPosition::ENEMY_MONSTER_CAMERA: return Zero.Position;
-        case CameraPosition::TRAINING: return TrainingPosition.Position;
+        case CameraPosition::ENEMY_MONSTER_CAMERA:
+            return Zero.Position;
+        case CameraPosition::TRAINING:
+            return TrainingPosition.Position;
     }
     return StandardPosition.Position;
 }
@@ -63,8 +70,8 @@ Routine GameCameraController::MoveCamera(CameraPosition position, bool instant, 
 }
 
 Routine GameCameraController::MoveCameraToPosition(CameraPosition cameraPosition, bool instant,
-                                                   GameObject* newCameraTarget, glm::vec3 moveTarget,
-                                                   float moveTime) {
+                                                   GameObject* newCameraTarget,
+                                                   glm::vec3 moveTarget, float moveTime) {
     if (glide) StopRoutine(glide);
     glide = {};
     cameraTurnSpeed = TURN_SPEED;
@@ -90,7 +97,8 @@ Routine GameCameraController::MoveCameraToPosition(CameraPosition cameraPosition
         }
     }
     // The close-up in front of the player's monster drifts on, even when already there.
-    if (cameraPosition == CameraPosition::PLAYER_MONSTER_FRONT) glide = StartRoutine(Glide(moveTarget, moveTime));
+    if (cameraPosition == CameraPosition::PLAYER_MONSTER_FRONT)
+        glide = StartRoutine(Glide(moveTarget, moveTime));
 }
 
 Routine GameCameraController::Glide(glm::vec3 target, float duration) {
@@ -113,7 +121,8 @@ Routine GameCameraController::Glide(glm::vec3 target, float duration) {
 void GameCameraController::ResetCamera() {
     currentCameraPosition = CameraPosition::STANDARD;
     transform().SetLocalPosition(StandardPosition.Position);
-    if (DefaultCameraPosition) transform().SetLocalPosition(DefaultCameraPosition->GetTransform().LocalPosition());
+    if (DefaultCameraPosition)
+        transform().SetLocalPosition(DefaultCameraPosition->GetTransform().LocalPosition());
 }
 
 void GameCameraController::LookStraightAtTarget() {
@@ -144,7 +153,8 @@ void GameCameraController::PlayEffect(CameraEffect cameraEffect) {
         cameraTransform->GetTransform().SetLocalPosition(shakeHome);
     }
     bool big = cameraEffect == CameraEffect::SHAKE_BIG;
-    shake = StartRoutine(Shake(big ? SHAKE_BIG_STRENGTH : SHAKE_STRENGTH, big ? SHAKE_BIG_TIME : SHAKE_TIME));
+    shake = StartRoutine(
+        Shake(big ? SHAKE_BIG_STRENGTH : SHAKE_STRENGTH, big ? SHAKE_BIG_TIME : SHAKE_TIME));
 }
 
 Routine GameCameraController::Shake(float strength, float duration) {
@@ -156,7 +166,8 @@ Routine GameCameraController::Shake(float strength, float duration) {
         left -= Time::DeltaTime();
         glm::vec3 offset;
         do {
-            offset = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)};
+            offset = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                      random.Range(-1.0f, 1.0f)};
         } while (glm::dot(offset, offset) > 1.0f);
         camera.SetLocalPosition(shakeHome + offset * strength);
         co_await NextFrame();
@@ -167,16 +178,22 @@ Routine GameCameraController::Shake(float strength, float duration) {
 
 const BackdropPicture& GameCameraController::PictureOf(MonsterType type) const {
     switch (type) {
-        case MonsterType::BLUE: return blue;
-        case MonsterType::GREEN: return green;
-        case MonsterType::YELLOW: return yellow;
-        case MonsterType::PURPLE: return purple;
+        case MonsterType::BLUE:
+            return blue;
+        case MonsterType::GREEN:
+            return green;
+        case MonsterType::YELLOW:
+            return yellow;
+        case MonsterType::PURPLE:
+            return purple;
         case MonsterType::RED:
-        default: return red;
+        default:
+            return red;
     }
 }
 
-Routine GameCameraController::StartRampageEffect(RampageBackground rampageBackground, MonsterType type) {
+Routine GameCameraController::StartRampageEffect(RampageBackground rampageBackground,
+                                                 MonsterType type) {
     if (rampageBackground == RampageBackground::MONSTER_TYPE) {
         if (rampageSprite) rampageSprite->Picture = PictureOf(type);
         if (rampageBack) rampageBack->SetActive(true);

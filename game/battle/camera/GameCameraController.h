@@ -17,7 +17,7 @@ struct WorldCameraPosition {
 };
 
 class GameCameraController : public Behaviour<GameCameraController>, public BattleCamera {
-public:
+  public:
     static constexpr float TURN_SPEED = 2.0f;
     // This turn speed means: look straight at the target every frame (during a glide).
     static constexpr float LOOK_STRAIGHT = -1.0f;
@@ -35,8 +35,8 @@ public:
 
     // cameraPosition's placement; moveTarget and moveTime matter only for PLAYER_MONSTER_FRONT,
     // which glides on from its placement. newCameraTarget null: the stage's look point.
-    Routine MoveCameraToPosition(CameraPosition cameraPosition, bool instant, GameObject* newCameraTarget,
-                                 glm::vec3 moveTarget, float moveTime);
+    Routine MoveCameraToPosition(CameraPosition cameraPosition, bool instant,
+                                 GameObject* newCameraTarget, glm::vec3 moveTarget, float moveTime);
     // Back to the standard placement at once.
     void ResetCamera();
     void PlayEffect(CameraEffect cameraEffect);
@@ -44,8 +44,8 @@ public:
     Routine EndRampageEffect();
 
     // What the battle asks of its camera.
-    Routine MoveCamera(CameraPosition position, bool instant, GameObject* target, glm::vec3 moveToTarget,
-                       float moveTime) override;
+    Routine MoveCamera(CameraPosition position, bool instant, GameObject* target,
+                       glm::vec3 moveToTarget, float moveTime) override;
     Routine ShowRampageBackground(RampageBackground background, MonsterType type) override {
         return StartRampageEffect(background, type);
     }
@@ -76,7 +76,7 @@ public:
     GameObject* DefaultCameraTarget = nullptr;
     GameObject* DefaultCameraPosition = nullptr;
 
-private:
+  private:
     Routine Glide(glm::vec3 target, float duration);
     Routine Shake(float strength, float duration);
     Routine Backdrop(float seconds);

@@ -6,7 +6,9 @@
 
 namespace klonky {
 
-float RampageBackdrop::Now() { return static_cast<float>(klonky::Time::Elapsed()); }
+float RampageBackdrop::Now() {
+    return static_cast<float>(klonky::Time::Elapsed());
+}
 
 void RampageBackdrop::DrawWorld(const WorldView& view, DrawList& list) {
     glm::vec2 size = view.OutputSize();

@@ -11,7 +11,7 @@ struct BackdropPicture {
 };
 
 class RampageBackdrop : public Shape<RampageBackdrop> {
-public:
+  public:
     static constexpr int RAYS = 14;
 
     BackdropPicture Picture{Color::Rgb(0xff5a5a), Color::Rgb(0x8a0f2b), Color::Rgb(0xffc36b)};
@@ -20,7 +20,7 @@ public:
     float SortDepth(const WorldView&) const override { return 0.0f; }
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
-private:
+  private:
     static float Now();
 };
 

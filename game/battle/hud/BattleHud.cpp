@@ -39,15 +39,16 @@ using namespace Ui;
 constexpr Color BAR_BACK{20, 22, 50, 210};
 
 // A bar with a change bar behind its top bar, both filling from the left.
-HealthBarScaler& MakeBar(Scene& scene, GameObject& parent, const std::string& name, RectF box, Color top,
-                         Color bottom) {
+HealthBarScaler& MakeBar(Scene& scene, GameObject& parent, const std::string& name, RectF box,
+                         Color top, Color bottom) {
     Image& track = Panel(scene, parent, name, box, Color{0, 0, 0, 140}, box.h * 0.5f);
     track.SetShadow(CLEAR, {});
     GameObject& o = track.gameObject();
     auto& scaler = o.AddComponent<HealthBarScaler>();
     float inset = box.h > 20 ? 5.0f : 2.0f;
     RectF inner{inset, inset, box.w - 2 * inset, box.h - 2 * inset};
-    Image& change = Box(scene, o, "change", inner).AddComponent<Image>(scaler.damageColor, inner.h * 0.5f);
+    Image& change =
+        Box(scene, o, "change", inner).AddComponent<Image>(scaler.damageColor, inner.h * 0.5f);
     change.SetFillMethod(Image::FillMethod::Horizontal);
     Image& topBar = Box(scene, o, "top", inner).AddComponent<Image>(top, inner.h * 0.5f);
     topBar.SetGradientBottom(bottom);
@@ -58,7 +59,8 @@ HealthBarScaler& MakeBar(Scene& scene, GameObject& parent, const std::string& na
 }
 
 // popupTop: where the floating numbers rise from, over the scene beside the bar.
-HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& name, RectF box, float popupTop) {
+HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& name, RectF box,
+                         float popupTop) {
     Image& back = Panel(scene, parent, name, box, BAR_BACK, 44);
     back.SetOutline(Color{255, 255, 255, 60}, 3);
     GameObject& o = back.gameObject();
@@ -73,11 +75,14 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
     Image& pill = Panel(scene, o, "colour", {606, 16, 180, 54}, WHITE, 27);
     pill.SetShadow(CLEAR, {});
     bar.colourImage = &pill;
-    bar.levelText = &Text(scene, pill.gameObject(), "level", {0, 0, 180, 54}, "", 36, WHITE, HorizontalAlign::Center);
+    bar.levelText = &Text(scene, pill.gameObject(), "level", {0, 0, 180, 54}, "", 36, WHITE,
+                          HorizontalAlign::Center);
     bar.levelText->SetBold(true);
     bar.levelText->SetShadow(Color{0, 0, 0, 120}, {0, 3});
-    bar.healthBar = &MakeBar(scene, o, "health", {196, 82, 590, 46}, Color::Rgb(0x7cff9b), Color::Rgb(0x1faa59));
-    bar.shieldBar = &MakeBar(scene, o, "shield", {196, 132, 590, 16}, Color::Rgb(0x8fd8ff), Color::Rgb(0x2f80ff));
+    bar.healthBar = &MakeBar(scene, o, "health", {196, 82, 590, 46}, Color::Rgb(0x7cff9b),
+                             Color::Rgb(0x1faa59));
+    bar.shieldBar = &MakeBar(scene, o, "shield", {196, 132, 590, 16}, Color::Rgb(0x8fd8ff),
+                             Color::Rgb(0x2f80ff));
     bar.healthText = &Text(scene, o, "healthText", {196, 148, 330, 40}, "", 34, WHITE);
     bar.healthText->SetBold(true);
     bar.healthText->SetWrap(false);
@@ -92,15 +97,19 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
                    Mark{&bar.neutral, "neutral", "EVEN", MUTED}}) {
         Image& tag = Panel(scene, o, m.name, {12, 150, 166, 36}, m.color, 18);
         tag.SetShadow(CLEAR, {});
-        Text(scene, tag.gameObject(), "text", {0, 0, 166, 36}, m.text, 26, WHITE, HorizontalAlign::Center).SetBold(true);
+        Text(scene, tag.gameObject(), "text", {0, 0, 166, 36}, m.text, 26, WHITE,
+             HorizontalAlign::Center)
+            .SetBold(true);
         *m.slot = &tag.gameObject();
         tag.gameObject().SetActive(false);
     }
     for (int i = 0; i < 4; ++i) {
-        Image& icon = Panel(scene, o, "status" + std::to_string(i), {540.0f + 62.0f * static_cast<float>(i), 150, 56, 36},
-                            WHITE, 12);
+        Image& icon = Panel(scene, o, "status" + std::to_string(i),
+                            {540.0f + 62.0f * static_cast<float>(i), 150, 56, 36}, WHITE, 12);
         icon.SetShadow(CLEAR, {});
-        Text(scene, icon.gameObject(), "tag", {0, 0, 56, 36}, "", 22, WHITE, HorizontalAlign::Center).SetBold(true);
+        Text(scene, icon.gameObject(), "tag", {0, 0, 56, 36}, "", 22, WHITE,
+             HorizontalAlign::Center)
+            .SetBold(true);
         icon.gameObject().SetActive(false);
         bar.statusIcons.push_back(&icon);
     }
@@ -125,15 +134,18 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
     return bar;
 }
 
-MoveButton& MakeMoveButton(Scene& scene, GameObject& parent, int index, RectF box, MoveInfoPanel& info) {
+MoveButton& MakeMoveButton(Scene& scene, GameObject& parent, int index, RectF box,
+                           MoveInfoPanel& info) {
     Button& button = MakeButton(scene, parent, "move" + std::to_string(index), box, "", ORANGE, 58);
     GameObject& o = button.gameObject();
     auto& move = o.AddComponent<MoveButton>();
     move.button = &button;
     move.background = o.GetComponent<Image>();
     move.nameText = o.Child("Label")->GetComponent<Label>();
-    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {16, 30}, {box.w - 32, 120}, {0, 0});
-    move.cooldownText = &Text(scene, o, "cooldown", {16, box.h - 96, box.w - 32, 70}, "", 40, WHITE, HorizontalAlign::Center);
+    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {16, 30}, {box.w - 32, 120},
+                                                           {0, 0});
+    move.cooldownText = &Text(scene, o, "cooldown", {16, box.h - 96, box.w - 32, 70}, "", 40, WHITE,
+                              HorizontalAlign::Center);
     move.cooldownText->SetBold(true);
     move.cooldownText->SetShadow(Color{0, 0, 0, 170});
     move.otherLabels.push_back(move.nameText);
@@ -167,7 +179,8 @@ RampageBar& MakeRampage(Scene& scene, GameObject& parent, RectF box, Button*& bu
     fill.SetGradientBottom(Color::Rgb(0xffd23f));
     fill.SetRaycastTarget(false);
     // The dark cover over the empty part, hanging from the top.
-    Image& empty = Box(scene, track, "empty", {0, 0, box.w - 80, box.h - 110}).AddComponent<Image>(Color{25, 10, 45, 220}, 22);
+    Image& empty = Box(scene, track, "empty", {0, 0, box.w - 80, box.h - 110})
+                       .AddComponent<Image>(Color{25, 10, 45, 220}, 22);
     empty.SetFillMethod(Image::FillMethod::Vertical);
     empty.SetFillOrigin(Image::FillOrigin::End);
     empty.SetRaycastTarget(false);
@@ -175,9 +188,12 @@ RampageBar& MakeRampage(Scene& scene, GameObject& parent, RectF box, Button*& bu
     Label& caption = *o.Child("Label")->GetComponent<Label>();
     caption.SetText("RAMPAGE");
     caption.SetFontSize(40);
-    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {6, box.h - 84}, {box.w - 12, 70}, {0, 0});
+    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {6, box.h - 84},
+                                                           {box.w - 12, 70}, {0, 0});
     Image& x2 = Panel(scene, o, "x2", {box.w - 86, -18, 100, 70}, Color::Rgb(0xffd23f), 35);
-    Text(scene, x2.gameObject(), "text", {0, 0, 100, 70}, "x2", 44, Color::Rgb(0x5a2396), HorizontalAlign::Center).SetBold(true);
+    Text(scene, x2.gameObject(), "text", {0, 0, 100, 70}, "x2", 44, Color::Rgb(0x5a2396),
+         HorizontalAlign::Center)
+        .SetBold(true);
     bar.doubleLabel = &x2.gameObject();
     x2.gameObject().SetActive(false);
     GameObject& blocker = Box(scene, o, "blocker", {0, 0, box.w, box.h});
@@ -190,12 +206,15 @@ RampageBar& MakeRampage(Scene& scene, GameObject& parent, RectF box, Button*& bu
 BattleLogView& MakeLog(Scene& scene, GameObject& parent, RectF box) {
     GameObject& o = Box(scene, parent, "BattleLog", box);
     auto& view = o.AddComponent<BattleLogView>();
-    Image& back = Box(scene, o, "panel", {0, 0, box.w, box.h}).AddComponent<Image>(Color{15, 18, 45, 170}, 28);
+    Image& back = Box(scene, o, "panel", {0, 0, box.w, box.h})
+                      .AddComponent<Image>(Color{15, 18, 45, 170}, 28);
     back.SetRaycastTarget(false);
     view.panel = &back.gameObject();
     for (int i = 0; i < BattleLog::DEFAULT_LINE_COUNT; ++i) {
         Label& line = Text(scene, back.gameObject(), "line" + std::to_string(i),
-                           {24, 12.0f + BattleLogView::LINE_HEIGHT * static_cast<float>(i), box.w - 48, BattleLogView::LINE_HEIGHT}, "", 34, WHITE);
+                           {24, 12.0f + BattleLogView::LINE_HEIGHT * static_cast<float>(i),
+                            box.w - 48, BattleLogView::LINE_HEIGHT},
+                           "", 34, WHITE);
         line.SetWrap(false);
         line.SetAutoShrink(24);
         view.lines.push_back(&line);
@@ -203,23 +222,25 @@ BattleLogView& MakeLog(Scene& scene, GameObject& parent, RectF box) {
     return view;
 }
 
-GameObject& MakeOverlay(Scene& scene, GameObject& parent, const std::string& name, RectF box, const std::string& text) {
+GameObject& MakeOverlay(Scene& scene, GameObject& parent, const std::string& name, RectF box,
+                        const std::string& text) {
     Image& bubble = Panel(scene, parent, name, box, Color::Rgb(0xfff6d6), 40);
     bubble.SetOutline(Color::Rgb(0xffb000), 6);
     bubble.SetRaycastTarget(false);
-    Label& label = Text(scene, bubble.gameObject(), "text", {30, 10, box.w - 60, box.h - 20}, text, 44, INK,
-                        HorizontalAlign::Center);
+    Label& label = Text(scene, bubble.gameObject(), "text", {30, 10, box.w - 60, box.h - 20}, text,
+                        44, INK, HorizontalAlign::Center);
     label.SetBold(true);
     bubble.gameObject().SetActive(false);
     return bubble.gameObject();
 }
 
-CanvasGroup& MakeFlashText(Scene& scene, GameObject& parent, const std::string& name, const std::string& text,
-                           Color color) {
+CanvasGroup& MakeFlashText(Scene& scene, GameObject& parent, const std::string& name,
+                           const std::string& text, Color color) {
     GameObject& o = Box(scene, parent, name, {0, 620, 1080, 170});
     auto& group = o.AddComponent<CanvasGroup>();
     group.SetBlocksRaycasts(false);
-    Label& label = Text(scene, o, "text", {0, 0, 1080, 170}, text, 120, color, HorizontalAlign::Center);
+    Label& label =
+        Text(scene, o, "text", {0, 0, 1080, 170}, text, 120, color, HorizontalAlign::Center);
     label.SetBold(true);
     label.SetWrap(false);
     label.SetShadow(Color{60, 0, 20, 220}, {0, 8});
@@ -231,7 +252,8 @@ PauseScreen& MakePause(Scene& scene, GameObject& parent) {
     GameObject& shade = Fill(scene, parent, "PauseScreen");
     shade.AddComponent<Image>(SHADE);
     GameObject& card = Panel(scene, shade, "card", {90, 520, 900, 820}, PANEL, 56).gameObject();
-    Text(scene, card, "title", {0, 40, 900, 110}, "PAUSED", 86, NAVY, HorizontalAlign::Center).SetBold(true);
+    Text(scene, card, "title", {0, 40, 900, 110}, "PAUSED", 86, NAVY, HorizontalAlign::Center)
+        .SetBold(true);
     Text(scene, card, "volumeLabel", {80, 190, 740, 60}, "<sprite=4> Volume", 44, INK);
     GameObject& slider = Box(scene, card, "volume", {80, 270, 740, 90});
     auto& s = slider.AddComponent<Slider>();
@@ -257,29 +279,36 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     GameObject& hudRoot = Fill(scene, root, "Hud");
     hud.hudRoot = &hudRoot;
     hud.enemyBar = &MakeHealthBar(scene, hudRoot, "EnemyHealthBar", {30, 40, 800, 196}, 560);
-    hud.pauseButton = &MakeButton(scene, hudRoot, "pauseButton", {880, 52, 170, 170}, "II", BLUE, 70);
+    hud.pauseButton =
+        &MakeButton(scene, hudRoot, "pauseButton", {880, 52, 170, 170}, "II", BLUE, 70);
     hud.battleLog = &MakeLog(scene, hudRoot, {30, 256, 800, 310});
     hud.playerBar = &MakeHealthBar(scene, hudRoot, "PlayerHealthBar", {250, 1010, 800, 196}, -110);
     hud.rampageBar = &MakeRampage(scene, hudRoot, {30, 1010, 200, 300}, hud.rampageButton);
-    hud.itemButton = &MakeButton(scene, hudRoot, "itemButton", {250, 1222, 360, 88}, "<sprite=2> ITEMS", GREEN, 44);
+    hud.itemButton = &MakeButton(scene, hudRoot, "itemButton", {250, 1222, 360, 88},
+                                 "<sprite=2> ITEMS", GREEN, 44);
 
     hud.moveInfoPanel = &MakeMoveInfoPanel(scene, root);
     for (int i = 0; i < 4; ++i) {
-        RectF box{30.0f + 525.0f * static_cast<float>(i % 2), 1336.0f + 282.0f * static_cast<float>(i / 2), 495, 262};
-        hud.moveButtons[static_cast<size_t>(i)] = &MakeMoveButton(scene, hudRoot, i + 1, box, *hud.moveInfoPanel);
+        RectF box{30.0f + 525.0f * static_cast<float>(i % 2),
+                  1336.0f + 282.0f * static_cast<float>(i / 2), 495, 262};
+        hud.moveButtons[static_cast<size_t>(i)] =
+            &MakeMoveButton(scene, hudRoot, i + 1, box, *hud.moveInfoPanel);
     }
-    hud.criticalText = &MakeFlashText(scene, root, "CriticalText", "CRITICAL HIT!", Color::Rgb(0xffd23f));
+    hud.criticalText =
+        &MakeFlashText(scene, root, "CriticalText", "CRITICAL HIT!", Color::Rgb(0xffd23f));
     hud.missText = &MakeFlashText(scene, root, "MissText", "MISS!", WHITE);
 
     using Overlay = BattleScreen::Overlay;
-    hud.overlays[static_cast<size_t>(Overlay::FirstMove)] =
-        &MakeOverlay(scene, root, "FirstMoveTutorial", {250, 1216, 800, 104}, "Tap a move to attack!");
-    hud.overlays[static_cast<size_t>(Overlay::FirstDamage)] = &MakeOverlay(
-        scene, root, "FirstDamageTutorial", {120, 620, 840, 180}, "Ouch! Keep an eye on your health bar.");
-    hud.overlays[static_cast<size_t>(Overlay::SecondMove)] = &MakeOverlay(
-        scene, root, "SecondMoveTutorial", {250, 1216, 800, 104}, "Hold a move to see what it does.");
-    hud.overlays[static_cast<size_t>(Overlay::Potion)] = &MakeOverlay(
-        scene, root, "PotionTutorial", {630, 1216, 420, 104}, "Low! Drink a potion!");
+    hud.overlays[static_cast<size_t>(Overlay::FirstMove)] = &MakeOverlay(
+        scene, root, "FirstMoveTutorial", {250, 1216, 800, 104}, "Tap a move to attack!");
+    hud.overlays[static_cast<size_t>(Overlay::FirstDamage)] =
+        &MakeOverlay(scene, root, "FirstDamageTutorial", {120, 620, 840, 180},
+                     "Ouch! Keep an eye on your health bar.");
+    hud.overlays[static_cast<size_t>(Overlay::SecondMove)] =
+        &MakeOverlay(scene, root, "SecondMoveTutorial", {250, 1216, 800, 104},
+                     "Hold a move to see what it does.");
+    hud.overlays[static_cast<size_t>(Overlay::Potion)] =
+        &MakeOverlay(scene, root, "PotionTutorial", {630, 1216, 420, 104}, "Low! Drink a potion!");
     hud.overlays[static_cast<size_t>(Overlay::Rampage)] = &MakeOverlay(
         scene, root, "RampageTutorial", {250, 1216, 800, 104}, "Meter full! Tap RAMPAGE!");
     hud.overlays[static_cast<size_t>(Overlay::Training)] = &MakeOverlay(
@@ -289,16 +318,23 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     GameObject& itemShade = Fill(scene, root, "ItemPanel");
     itemShade.AddComponent<Image>(SHADE);
     auto& itemPanel = itemShade.AddComponent<ItemPanel>();
-    GameObject& itemCard = Panel(scene, itemShade, "card", {50, 260, 980, 1380}, PANEL, 48).gameObject();
+    GameObject& itemCard =
+        Panel(scene, itemShade, "card", {50, 260, 980, 1380}, PANEL, 48).gameObject();
     Text(scene, itemCard, "title", {40, 24, 700, 100}, "ITEMS", 70, NAVY).SetBold(true);
-    itemPanel.closeButton = &MakeButton(scene, itemCard, "closeButton", {820, 24, 120, 100}, "X", RED, 56);
+    itemPanel.closeButton =
+        &MakeButton(scene, itemCard, "closeButton", {820, 24, 120, 100}, "X", RED, 56);
     itemPanel.list = &Box(scene, itemCard, "list", {20, 140, 940, 1220});
-    GameObject& buy = Panel(scene, itemShade, "BuyPanel", {140, 700, 800, 480}, Color::Rgb(0xfff6d6), 44).gameObject();
+    GameObject& buy =
+        Panel(scene, itemShade, "BuyPanel", {140, 700, 800, 480}, Color::Rgb(0xfff6d6), 44)
+            .gameObject();
     auto& buyPanel = buy.AddComponent<BuyItemPanel>();
-    buyPanel.nameText = &Text(scene, buy, "name", {40, 30, 720, 90}, "", 60, NAVY, HorizontalAlign::Center);
+    buyPanel.nameText =
+        &Text(scene, buy, "name", {40, 30, 720, 90}, "", 60, NAVY, HorizontalAlign::Center);
     buyPanel.nameText->SetBold(true);
-    buyPanel.amountText = &Text(scene, buy, "amount", {40, 120, 720, 60}, "", 40, INK, HorizontalAlign::Center);
-    buyPanel.priceText = &Text(scene, buy, "price", {40, 180, 720, 70}, "", 50, INK, HorizontalAlign::Center);
+    buyPanel.amountText =
+        &Text(scene, buy, "amount", {40, 120, 720, 60}, "", 40, INK, HorizontalAlign::Center);
+    buyPanel.priceText =
+        &Text(scene, buy, "price", {40, 180, 720, 70}, "", 50, INK, HorizontalAlign::Center);
     MakeButton(scene, buy, "buyButton", {60, 300, 400, 130}, "BUY", GREEN, 56);
     MakeButton(scene, buy, "closeButton", {490, 300, 250, 130}, "BACK", GREY, 48);
     buy.SetActive(false);
@@ -317,7 +353,8 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
             &Text(scene, row, "description", {24, 56, 580, 40}, "", 26, SOFT_INK);
         slot.descriptionText->SetWrap(false);
         slot.descriptionText->SetAutoShrink(18);
-        slot.amountText = &Text(scene, row, "amount", {500, 4, 110, 54}, "", 40, INK, HorizontalAlign::Right);
+        slot.amountText =
+            &Text(scene, row, "amount", {500, 4, 110, 54}, "", 40, INK, HorizontalAlign::Right);
         Button& use = MakeButton(scene, row, "useButton", {650, 12, 270, 76}, "USE", GREEN, 42);
         Button& buyButton = MakeButton(scene, row, "buyButton", {650, 12, 270, 76}, "", ORANGE, 38);
         slot.costText = buyButton.gameObject().Child("Label")->GetComponent<Label>();

@@ -60,7 +60,7 @@ class BattleHud : public Behaviour<BattleHud> {
     CanvasGroup* missText = nullptr;
     std::array<GameObject*, 6> overlays{};  // by BattleScreen::Overlay
 
-private:
+  private:
     void Bind(BattleScreen& screen);
     void LinkMonsters();
     void RefreshButtons();

@@ -50,35 +50,47 @@ void BattleHud::Bind(BattleScreen& bound) {
     Keep(ButtonIn(buy, "buyButton")->Clicked.Subscribe([buyPanel] { buyPanel->Buy1(); }));
     Keep(ButtonIn(buy, "closeButton")->Clicked.Subscribe([buyPanel] { buyPanel->Close(); }));
     MoveInfoPanel* info = moveInfoPanel;
-    Keep(ButtonIn(info->gameObject(), "card/closeButton")->Clicked.Subscribe([info] { info->Pressed(); }));
+    Keep(ButtonIn(info->gameObject(), "card/closeButton")->Clicked.Subscribe([info] {
+        info->Pressed();
+    }));
     PauseScreen* pause = pauseScreen;
-    Keep(ButtonIn(pause->gameObject(), "card/resumeButton")->Clicked.Subscribe([pause] { pause->Close(); }));
-    Keep(ButtonIn(pause->gameObject(), "card/abandonButton")->Clicked.Subscribe([pause] { pause->Abandon(); }));
+    Keep(ButtonIn(pause->gameObject(), "card/resumeButton")->Clicked.Subscribe([pause] {
+        pause->Close();
+    }));
+    Keep(ButtonIn(pause->gameObject(), "card/abandonButton")->Clicked.Subscribe([pause] {
+        pause->Abandon();
+    }));
 
     Keep(s->HudLinked.Subscribe([this] { LinkMonsters(); }));
     Keep(s->ButtonsRefreshed.Subscribe([this] { RefreshButtons(); }));
     Keep(s->PhaseChanged.Subscribe([this](TurnPhase phase) {
         // The lessons' pulses stop once their phase is over.
-        if (phase != TurnPhase::AwaitingFirstMoveTutorial) SetPulse(moveButtons[0]->gameObject(), false);
+        if (phase != TurnPhase::AwaitingFirstMoveTutorial)
+            SetPulse(moveButtons[0]->gameObject(), false);
         if (phase != TurnPhase::PotionTutorial) SetPulse(itemButton->gameObject(), false);
     }));
     Keep(s->OverlayChanged.Subscribe([this](BattleScreen::Overlay overlay, bool shown) {
         if (GameObject* o = overlays[static_cast<size_t>(overlay)]) o->SetActive(shown);
     }));
     Keep(s->PulseStarted.Subscribe([this](BattleScreen::Pulse pulse) {
-        SetPulse(pulse == BattleScreen::Pulse::MoveButton1 ? moveButtons[0]->gameObject() : itemButton->gameObject(), true);
+        SetPulse(pulse == BattleScreen::Pulse::MoveButton1 ? moveButtons[0]->gameObject()
+                                                           : itemButton->gameObject(),
+                 true);
     }));
     Keep(s->HudRootChanged.Subscribe([this](bool shown) { hudRoot->SetActive(shown); }));
     Keep(s->ItemPanelChanged.Subscribe([this](bool shown) {
         itemPanel->gameObject().SetActive(shown);
         if (shown && screen->MyMonster() && screen->EnemyMonster())
             itemPanel->UpdateInfo(*screen->MyMonster(), *screen->EnemyMonster(),
-                                  screen->CurrentTurnPhase() == TurnPhase::PotionTutorial, screen->potionPrefab);
+                                  screen->CurrentTurnPhase() == TurnPhase::PotionTutorial,
+                                  screen->potionPrefab);
     }));
-    Keep(s->PauseScreenChanged.Subscribe([this](bool shown) { pauseScreen->gameObject().SetActive(shown); }));
+    Keep(s->PauseScreenChanged.Subscribe(
+        [this](bool shown) { pauseScreen->gameObject().SetActive(shown); }));
     Keep(s->IntroStarted.Subscribe([this] {
         hudRoot->SetActive(true);
-        if (screen->MyMonster() && screen->EnemyMonster()) intro->PlayIntro(*screen->MyMonster(), *screen->EnemyMonster());
+        if (screen->MyMonster() && screen->EnemyMonster())
+            intro->PlayIntro(*screen->MyMonster(), *screen->EnemyMonster());
     }));
 }
 
@@ -116,7 +128,8 @@ void BattleHud::Unlink() {
 void BattleHud::RefreshButtons() {
     bool battle = screen->BattleButtonsInteractable();
     for (size_t i = 0; i < moveButtons.size(); ++i)
-        moveButtons[i]->button->SetInteractable(battle || (i == 0 && screen->BasicAttackInteractable()));
+        moveButtons[i]->button->SetInteractable(battle ||
+                                                (i == 0 && screen->BasicAttackInteractable()));
     itemButton->SetInteractable(screen->ItemButtonInteractable());
 }
 

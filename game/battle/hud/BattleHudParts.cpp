@@ -39,16 +39,20 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
     view.Bind(*panel);
 
     GameObject& card = Panel(scene, *object, "card", {90, 330, 900, 1260}, PANEL, 56).gameObject();
-    Text(scene, card, "title", {0, 30, 900, 110}, "KNOCKED OUT!", 80, Color::Rgb(0xe8384f), HorizontalAlign::Center)
+    Text(scene, card, "title", {0, 30, 900, 110}, "KNOCKED OUT!", 80, Color::Rgb(0xe8384f),
+         HorizontalAlign::Center)
         .SetBold(true);
-    Text(scene, card, "subtitle", {0, 130, 900, 60}, "Revive and fight on?", 44, INK, HorizontalAlign::Center);
+    Text(scene, card, "subtitle", {0, 130, 900, 60}, "Revive and fight on?", 44, INK,
+         HorizontalAlign::Center);
     GameObject& clock = Box(scene, card, "timer", {300, 210, 300, 300});
     clock.AddComponent<Image>(Color::Rgb(0xdde3f5), 150);
-    Image& ring = Box(scene, clock, "fill", {14, 14, 272, 272}).AddComponent<Image>(Color::Rgb(0x2f80ff), 136);
+    Image& ring = Box(scene, clock, "fill", {14, 14, 272, 272})
+                      .AddComponent<Image>(Color::Rgb(0x2f80ff), 136);
     ring.SetGradientBottom(Color::Rgb(0x1c4ba8));
     ring.SetRaycastTarget(false);
     view.timer = &ring;
-    view.secondsText = &Text(scene, clock, "seconds", {0, 0, 300, 300}, "10", 130, WHITE, HorizontalAlign::Center);
+    view.secondsText =
+        &Text(scene, clock, "seconds", {0, 0, 300, 300}, "10", 130, WHITE, HorizontalAlign::Center);
     view.secondsText->SetBold(true);
     view.secondsText->SetShadow(Color{10, 30, 90, 200}, {0, 6});
     Text(scene, card, "hint", {0, 520, 900, 50}, "Hold anywhere to hurry", 34, MUTED,
@@ -62,26 +66,33 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
     };
     auto row = [&](Row r, Label** count, Label** price) -> Button& {
         Button& b = MakeButton(scene, card, r.name, {60, r.y, 780, 140}, "", r.colours, 50);
-        b.gameObject().Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {30, 0}, {420, 140}, {0, 0});
+        b.gameObject().Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {30, 0},
+                                                                            {420, 140}, {0, 0});
         Label& caption = *b.gameObject().Child("Label")->GetComponent<Label>();
         caption.SetText(r.caption);
         caption.SetAlignment(HorizontalAlign::Left);
         if (count) {
-            *count = &Text(scene, b.gameObject(), "count", {420, 0, 120, 140}, "", 42, WHITE, HorizontalAlign::Center);
+            *count = &Text(scene, b.gameObject(), "count", {420, 0, 120, 140}, "", 42, WHITE,
+                           HorizontalAlign::Center);
             (*count)->SetBold(true);
         }
         if (price) {
-            Image& pill = Panel(scene, b.gameObject(), "price", {550, 26, 200, 88}, Color{255, 255, 255, 235}, 44);
+            Image& pill = Panel(scene, b.gameObject(), "price", {550, 26, 200, 88},
+                                Color{255, 255, 255, 235}, 44);
             pill.SetShadow(CLEAR, {});
-            *price = &Text(scene, pill.gameObject(), "text", {0, 0, 200, 88}, "", 40, INK, HorizontalAlign::Center);
+            *price = &Text(scene, pill.gameObject(), "text", {0, 0, 200, 88}, "", 40, INK,
+                           HorizontalAlign::Center);
             (*price)->SetBold(true);
         }
         return b;
     };
-    Button& revive = row({"reviveButton", "REVIVE", GREEN, 590}, &view.reviveCountText, &view.reviveText);
-    Button& full = row({"fullReviveButton", "FULL REVIVE", PURPLE, 750}, &view.fullReviveCountText, &view.fullReviveText);
+    Button& revive =
+        row({"reviveButton", "REVIVE", GREEN, 590}, &view.reviveCountText, &view.reviveText);
+    Button& full = row({"fullReviveButton", "FULL REVIVE", PURPLE, 750}, &view.fullReviveCountText,
+                       &view.fullReviveText);
     Button& video = row({"videoButton", "<sprite=4> WATCH A VIDEO", BLUE, 910}, nullptr, nullptr);
-    Button& no = MakeButton(scene, card, "noThanksButton", {200, 1080, 500, 120}, "NO THANKS", GREY, 46);
+    Button& no =
+        MakeButton(scene, card, "noThanksButton", {200, 1080, 500, 120}, "NO THANKS", GREY, 46);
     view.reviveButton = &revive.gameObject();
     view.fullReviveButton = &full.gameObject();
     view.videoButton = &video.gameObject();
@@ -124,11 +135,13 @@ void BuildIntro(BattleHud& hud, BattleScreen& screen) {
         *h.back = &image;
         Box(scene, back, "lines", {0, 0, 1080, 960}).AddComponent<BattleIntroLines>();
         bool top = h.y == 0;
-        GameObject& portrait = Box(scene, back, "portrait", {top ? 480.0f : 40.0f, top ? 150.0f : 200.0f, 560, 560});
+        GameObject& portrait =
+            Box(scene, back, "portrait", {top ? 480.0f : 40.0f, top ? 150.0f : 200.0f, 560, 560});
         *h.portrait = &portrait.AddComponent<MonsterPortrait>();
         (*h.portrait)->Backing = Color{255, 255, 255, 90};
-        Label& name = Text(scene, back, "name", {top ? 40.0f : 480.0f, top ? 620.0f : 120.0f, 560, 130}, "", 96, WHITE,
-                           top ? HorizontalAlign::Left : HorizontalAlign::Right);
+        Label& name =
+            Text(scene, back, "name", {top ? 40.0f : 480.0f, top ? 620.0f : 120.0f, 560, 130}, "",
+                 96, WHITE, top ? HorizontalAlign::Left : HorizontalAlign::Right);
         name.SetBold(true);
         name.SetWrap(false);
         name.SetAutoShrink(50);

@@ -68,7 +68,9 @@ void BattleIntro::Clear() {
     gameObject().SetActive(false);
 }
 
-bool BattleIntro::Playing() const { return gameObject().ActiveInHierarchy(); }
+bool BattleIntro::Playing() const {
+    return gameObject().ActiveInHierarchy();
+}
 
 void BattleIntro::Update() {
     if (!animator || !playerBack || !opponentBack) return;
@@ -83,7 +85,9 @@ void BattleIntro::Update() {
         r->SetAnchoredPosition({1100.0f * slide, r->AnchoredPosition().y});
     if (vs) {
         vs->SetActive(t > 0.3f && out < 1.0f);
-        float pop = t < 0.3f ? 0.0f : 1.0f + 0.35f * std::exp(-(t - 0.3f) * 8.0f) * std::cos((t - 0.3f) * 25.0f);
+        float pop =
+            t < 0.3f ? 0.0f
+                     : 1.0f + 0.35f * std::exp(-(t - 0.3f) * 8.0f) * std::cos((t - 0.3f) * 25.0f);
         vs->GetTransform().SetLocalScale(glm::vec3(pop * (1.0f - out)));
     }
 }

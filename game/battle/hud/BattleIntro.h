@@ -16,7 +16,7 @@ class MonsterPortrait;
 class RectTransform;
 
 class BattleIntro : public Behaviour<BattleIntro> {
-public:
+  public:
     static constexpr const char* INTRO_STATE = "BattleIntro";
     static constexpr float INTRO_TIME = 1.9f;
 
@@ -38,7 +38,7 @@ public:
     Image* opponentBack = nullptr;
     GameObject* vs = nullptr;
 
-private:
+  private:
     void ShowNamesAndPortraits();
     Routine Closing();
     Monster* mine = nullptr;

@@ -35,7 +35,8 @@ void BattleIntroLines::Draw(UiDrawContext& context, const UiNode& node) {
         glm::vec2 dir{std::cos(a), std::sin(a)};
         glm::vec2 side{-dir.y, dir.x};
         float w = reach * 0.012f * (1.0f + static_cast<float>((seed >> 20) % 3));
-        glm::vec2 tri[3] = {centre + dir * inner, centre + dir * reach + side * w, centre + dir * reach - side * w};
+        glm::vec2 tri[3] = {centre + dir * inner, centre + dir * reach + side * w,
+                            centre + dir * reach - side * w};
         context.list.AddConvexPolygon(tri, c);
     }
 }

@@ -8,7 +8,7 @@
 namespace klonky {
 
 class BattleIntroLines : public UiBehaviour<BattleIntroLines, Graphic> {
-public:
+  public:
     static constexpr float FRAME_TIME = 0.05f;
 
     BattleIntroLines();
@@ -21,7 +21,7 @@ public:
     std::vector<uint32_t> sprites;
     float Speed = 1.0f;
 
-private:
+  private:
     int currentFrame = 0;
     float time = 0.0f;
 };

@@ -1,10 +1,10 @@
 #include "game/battle/hud/BattleItemSlot.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "engine/core/NumberFormat.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/ItemPanel.h"
 #include "game/items/Item.h"
@@ -26,7 +26,9 @@ void BattleItemSlot::SetItem(Item& forItem, BattleScreen& forBattle, BuyItemPane
     buyPanel = panel;
     if (nameText) nameText->SetText(forItem.DisplayName());
     if (descriptionText) descriptionText->SetText(forItem.Description);
-    if (costText) costText->SetText(FormatN0(forItem.Cost) + (forItem.CostsGems ? " <sprite=2>" : " <sprite=0>"));
+    if (costText)
+        costText->SetText(FormatN0(forItem.Cost) +
+                          (forItem.CostsGems ? " <sprite=2>" : " <sprite=0>"));
     ShowAmount();
 }
 
@@ -38,7 +40,9 @@ void BattleItemSlot::ShowAmount() {
     if (useButton) useButton->SetActive(owned > 0);
 }
 
-void BattleItemSlot::OnEnable() { ShowAmount(); }
+void BattleItemSlot::OnEnable() {
+    ShowAmount();
+}
 
 void BattleItemSlot::UpdateInfo(Monster& monster, Monster& enemy) {
     if (!item) return;
@@ -60,7 +64,9 @@ void BattleItemSlot::Hide() {
     SetPressable(useButton, false);
 }
 
-float BattleItemSlot::Opacity() const { return fade ? fade->Alpha() : 1.0f; }
+float BattleItemSlot::Opacity() const {
+    return fade ? fade->Alpha() : 1.0f;
+}
 
 void BattleItemSlot::Pressed() {
     if (!item || !battle) return;
@@ -76,7 +82,8 @@ void BattleItemSlot::Buy1() {
     int32_t wallet = item->CostsGems ? SaveData::Gems() : SaveData::Money();
     if (wallet < item->Cost) return;
     item->Purchase1();
-    if (amountText) amountText->SetText(std::string("X").append(std::to_string(item->AmountOwned())));
+    if (amountText)
+        amountText->SetText(std::string("X").append(std::to_string(item->AmountOwned())));
     // What was just bought is used at once.
     Pressed();
 }

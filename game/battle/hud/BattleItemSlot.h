@@ -13,7 +13,7 @@ class Label;
 class Monster;
 
 class BattleItemSlot : public Behaviour<BattleItemSlot> {
-public:
+  public:
     void SetItem(Item& item, BattleScreen& battle, BuyItemPanel* buyPanel);
     void OnEnable() override;
     void UpdateInfo(Monster& monster, Monster& enemy);
@@ -34,7 +34,7 @@ public:
     GameObject* useButton = nullptr;
     CanvasGroup* fade = nullptr;
 
-private:
+  private:
     void ShowAmount();
     Item* item = nullptr;
     BattleScreen* battle = nullptr;

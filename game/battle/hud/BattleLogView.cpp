@@ -48,7 +48,8 @@ void BattleLogView::Refresh() {
         float top = LINE_HEIGHT * static_cast<float>(lines.size() - shown);
         for (size_t i = 0; i < lines.size(); ++i)
             if (auto* r = lines[i]->gameObject().GetComponent<RectTransform>())
-                r->SetAnchoredPosition({r->AnchoredPosition().x, 12.0f + LINE_HEIGHT * static_cast<float>(i) - top});
+                r->SetAnchoredPosition(
+                    {r->AnchoredPosition().x, 12.0f + LINE_HEIGHT * static_cast<float>(i) - top});
     }
 }
 

@@ -13,18 +13,18 @@ class BattleLog;
 class Label;
 
 class BattleLogView : public Behaviour<BattleLogView> {
-public:
-  static constexpr float LINE_HEIGHT = 48.0f;
-  // A copy shows no log until bound.
-  static const FieldList<BattleLogView>& Fields();
-  void Bind(BattleLog& log);
-  void Update() override;
+  public:
+    static constexpr float LINE_HEIGHT = 48.0f;
+    // A copy shows no log until bound.
+    static const FieldList<BattleLogView>& Fields();
+    void Bind(BattleLog& log);
+    void Update() override;
 
-  std::vector<Label*> lines;
-  // The panel behind the lines, sized to the lines shown.
-  GameObject* panel = nullptr;
+    std::vector<Label*> lines;
+    // The panel behind the lines, sized to the lines shown.
+    GameObject* panel = nullptr;
 
-private:
+  private:
     void Refresh();
     BattleLog* log = nullptr;
     Subscription changed;

@@ -55,9 +55,15 @@ void HealthBar::SetMonster(Monster& bound, Monster& opponent) {
         disadvantage->SetActive(false);
         neutral->SetActive(false);
         switch (bound.GetTypeAdvantage(opponent)) {
-            case TypeAdvantage::Advantage: advantage->SetActive(true); break;
-            case TypeAdvantage::Disadvantage: disadvantage->SetActive(true); break;
-            case TypeAdvantage::Neutral: neutral->SetActive(true); break;
+            case TypeAdvantage::Advantage:
+                advantage->SetActive(true);
+                break;
+            case TypeAdvantage::Disadvantage:
+                disadvantage->SetActive(true);
+                break;
+            case TypeAdvantage::Neutral:
+                neutral->SetActive(true);
+                break;
         }
     }
     if (colourImage) colourImage->SetColor(typeColors[static_cast<size_t>(bound.Type())]);
@@ -82,7 +88,8 @@ Routine HealthBar::Jolt() {
     Random& random = Random::Cosmetic();
     for (float t = 0.0f; t < JOLT_TIME; t += Time::DeltaTime()) {
         float strength = JOLT_STRENGTH * (1.0f - t / JOLT_TIME);
-        rect->SetAnchoredPosition(home + glm::vec2(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)) * strength);
+        rect->SetAnchoredPosition(
+            home + glm::vec2(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)) * strength);
         co_await NextFrame();
     }
     rect->SetAnchoredPosition(home);
@@ -111,7 +118,9 @@ void HealthBar::Update() {
     if (!monster) return;
     if (healthBar) healthBar->SetTargetScale(monster->HealthPerc());
     if (shieldBar) shieldBar->SetTargetScale(monster->ShieldPerc());
-    if (healthText) healthText->SetText(HealthText(monster->CurrentHealth(), monster->MaxHealth(), monster->CurrentShield()));
+    if (healthText)
+        healthText->SetText(
+            HealthText(monster->CurrentHealth(), monster->MaxHealth(), monster->CurrentShield()));
     size_t next = 0;
     for (const auto& effect : monster->StatusEffects()) {
         if (effect->Icon.empty() || next >= statusIcons.size()) continue;

@@ -3,14 +3,13 @@
 // shield bars, the health figures (with half the shield in brackets), status icons and a pool
 // of floating damage numbers.
 #include <array>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-
 #include "engine/core/Component.h"
-#include "engine/core/Fields.h"
 #include "engine/core/Event.h"
+#include "engine/core/Fields.h"
 #include "engine/render/Color.h"
 
 namespace klonky {
@@ -24,7 +23,7 @@ class Monster;
 class MonsterPortrait;
 
 class HealthBar : public Behaviour<HealthBar> {
-public:
+  public:
     static constexpr float JOLT_TIME = 0.3f;
     static constexpr float JOLT_STRENGTH = 14.0f;  // reference units
 
@@ -41,8 +40,9 @@ public:
     Monster* BoundMonster() const { return monster; }
 
     // The type images, by colour type.
-    std::array<Color, 5> typeColors{Color::Rgb(0xff5a4f), Color::Rgb(0x3f8cff), Color::Rgb(0x3fcf5a),
-                                    Color::Rgb(0xffc928), Color::Rgb(0xa55cff)};
+    std::array<Color, 5> typeColors{Color::Rgb(0xff5a4f), Color::Rgb(0x3f8cff),
+                                    Color::Rgb(0x3fcf5a), Color::Rgb(0xffc928),
+                                    Color::Rgb(0xa55cff)};
     Label* nameText = nullptr;
     Label* healthText = nullptr;
     Label* levelText = nullptr;
@@ -56,7 +56,7 @@ public:
     HealthBarScaler* healthBar = nullptr;
     HealthBarScaler* shieldBar = nullptr;
 
-private:
+  private:
     void ShowPopup(int amount);
     Routine Jolt();
 

@@ -11,7 +11,7 @@ namespace klonky {
 class Image;
 
 class HealthBarScaler : public Behaviour<HealthBarScaler> {
-public:
+  public:
     static constexpr float PAUSE = 0.5f;
 
     static const FieldList<HealthBarScaler>& Fields();
@@ -31,7 +31,7 @@ public:
     Color healColor = Color::Rgb(0x7dff8a);
     Color damageColor = Color::Rgb(0xff4d4d);
 
-private:
+  private:
     void Apply();
     float targetScale = 1.0f;
     float topScale = 1.0f;

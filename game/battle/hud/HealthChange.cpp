@@ -1,11 +1,11 @@
 #include "game/battle/hud/HealthChange.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/ui/RectTransform.h"
 
 namespace klonky {

@@ -2,9 +2,8 @@
 // A floating damage or heal number: red with its minus sign for damage, green for a heal. It
 // rises, fades out from half a second, and at one second drops back and hides, ready to be
 // used again from the health bar's pool.
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -14,7 +13,7 @@ namespace klonky {
 class Label;
 
 class HealthChange : public Behaviour<HealthChange> {
-public:
+  public:
     static constexpr float RISE_SPEED = 50.0f;  // reference units a second
     static constexpr float LIFETIME = 1.0f;
 
@@ -29,7 +28,7 @@ public:
     Label* text = nullptr;
     glm::vec2 startPosition{0.0f};
 
-private:
+  private:
     float shownFor = 0.0f;
     float risen = 0.0f;
     float opacity = 1.0f;

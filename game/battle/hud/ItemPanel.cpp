@@ -1,10 +1,10 @@
 #include "game/battle/hud/ItemPanel.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "engine/core/NumberFormat.h"
 #include "game/battle/hud/BattleItemSlot.h"
 #include "game/items/Item.h"
 #include "game/persistence/SaveData.h"
@@ -23,7 +23,9 @@ void BuyItemPanel::DisplayForItem(Item& forItem) {
     // A purchase from this panel closes it.
     amountChanged = forItem.OnAmountChanged.Subscribe([this] { Close(); });
     if (nameText) nameText->SetText(forItem.DisplayName());
-    if (priceText) priceText->SetText(FormatN0(forItem.Cost) + (forItem.CostsGems ? " <sprite=2>" : " <sprite=0>"));
+    if (priceText)
+        priceText->SetText(FormatN0(forItem.Cost) +
+                           (forItem.CostsGems ? " <sprite=2>" : " <sprite=0>"));
     if (amountText) amountText->SetText("You have " + FormatN0(forItem.AmountOwned()));
     gameObject().SetActive(true);
 }
@@ -53,7 +55,8 @@ void ItemPanel::SetUp(const std::vector<Item*>& items, BattleScreen& battle) {
     if (buyPanel) buyPanel->gameObject().SetActive(false);
 }
 
-void ItemPanel::UpdateInfo(Monster& monster, Monster& enemy, bool inPotionTutorial, const Item* potion) {
+void ItemPanel::UpdateInfo(Monster& monster, Monster& enemy, bool inPotionTutorial,
+                           const Item* potion) {
     for (BattleItemSlot* slot : slots) {
         slot->UpdateInfo(monster, enemy);
         if (inPotionTutorial && slot->GetItem() != potion) slot->Hide();

@@ -18,23 +18,23 @@ class Label;
 class Monster;
 
 class BuyItemPanel : public Behaviour<BuyItemPanel> {
-public:
-  static const FieldList<BuyItemPanel>& Fields();
-  void DisplayForItem(Item& item);
-  void Close();
-  void Buy1();
+  public:
+    static const FieldList<BuyItemPanel>& Fields();
+    void DisplayForItem(Item& item);
+    void Close();
+    void Buy1();
 
-  Label* nameText = nullptr;
-  Label* priceText = nullptr;
-  Label* amountText = nullptr;
+    Label* nameText = nullptr;
+    Label* priceText = nullptr;
+    Label* amountText = nullptr;
 
-private:
+  private:
     Item* item = nullptr;
     Subscription amountChanged;
 };
 
 class ItemPanel : public Behaviour<ItemPanel> {
-public:
+  public:
     using RowFactory = std::function<BattleItemSlot&(GameObject& list, size_t index)>;
 
     // Rebuilds the rows for a battle.
@@ -50,7 +50,7 @@ public:
     Button* closeButton = nullptr;
     RowFactory makeRow;
 
-private:
+  private:
     std::vector<BattleItemSlot*> slots;
 };
 

@@ -22,7 +22,8 @@ void MonsterPortrait::Draw(UiDrawContext& context, const UiNode& node) {
     const Transform& t = Model->transform();
     float height = Model->Look.Height * t.LocalScale().y;
     glm::vec3 chest = t.Position() + glm::vec3(0, height * 0.55f, 0);
-    glm::vec3 eye = chest + t.Forward() * (height * 1.9f) + glm::vec3(0, height * 0.1f, 0) + t.Right() * (height * 0.5f);
+    glm::vec3 eye = chest + t.Forward() * (height * 1.9f) + glm::vec3(0, height * 0.1f, 0) +
+                    t.Right() * (height * 0.5f);
     glm::ivec2 size{static_cast<int>(box.w), static_cast<int>(box.h)};
     WorldView view(eye, LookRotation(chest - eye), 40.0f, 0.05f, 100.0f, size);
     scratch.Clear();
@@ -35,7 +36,8 @@ void MonsterPortrait::Draw(UiDrawContext& context, const UiNode& node) {
     }
     context.list.PushClip(box);
     for (const DrawCommand& command : scratch.Commands()) {
-        std::span<const uint32_t> indices(scratch.Indices().data() + command.firstIndex, command.indexCount);
+        std::span<const uint32_t> indices(scratch.Indices().data() + command.firstIndex,
+                                          command.indexCount);
         context.list.AddTriangles(moved, indices, command.texture);
     }
     context.list.PopClip();

@@ -8,14 +8,14 @@ namespace klonky {
 class MonsterModel;
 
 class MonsterPortrait : public UiBehaviour<MonsterPortrait, Graphic> {
-public:
+  public:
     MonsterModel* Model = nullptr;
     Color Backing = Color::Rgb(0xffffff);
     bool Round = true;
 
     void Draw(UiDrawContext& context, const UiNode& node) override;
 
-private:
+  private:
     DrawList scratch;
 };
 

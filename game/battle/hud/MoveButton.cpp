@@ -1,11 +1,11 @@
 #include "game/battle/hud/MoveButton.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/ui/Pulse.h"
 #include "game/battle/hud/MoveInfoPanel.h"
 #include "game/battle/hud/MoveLook.h"
@@ -48,7 +48,8 @@ void MoveButton::Clear() {
 
 void MoveButton::Refresh() {
     if (!move) return;
-    if (cooldownText) cooldownText->SetText("<sprite=3> " + FormatN0(move->CoolDownLeft()) + " TURNS");
+    if (cooldownText)
+        cooldownText->SetText("<sprite=3> " + FormatN0(move->CoolDownLeft()) + " TURNS");
     // The grey goes into the colour: the tint is the button's own (pressed, disabled).
     shade = move->CoolDownLeft() != 0 ? COOLING_TINT : Color{};
     if (move->CoolDownLeft() == 0 && cooldownText) cooldownText->SetText("");

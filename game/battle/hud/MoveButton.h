@@ -19,7 +19,7 @@ class MoveInfoPanel;
 class Pulse;
 
 class MoveButton : public Behaviour<MoveButton> {
-public:
+  public:
     static constexpr float HOLD_TIME = 0.35f;
     static constexpr Color COOLING_TINT{102, 102, 102, 255};  // 0.4 grey
 
@@ -48,7 +48,7 @@ public:
     // A tap that makes the move: the battle screen's TriggerUserMove listens.
     Event<MoveInfo&> MoveChosen;
 
-private:
+  private:
     // The button's pointer events, once it is linked.
     void Listen();
     void Refresh();

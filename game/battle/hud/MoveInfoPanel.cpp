@@ -21,12 +21,17 @@ void MoveInfoPanel::SetMove(const MoveInfo& move) {
     if (nameText) nameText->SetText(move.moveName);
     if (descriptionText) descriptionText->SetText(move.moveDesctiption);
     if (icon) icon->SetColor(MoveLook::Of(move.MoveTypeForUI).top);
-    if (cooldownText) cooldownText->SetText("<sprite=3> " + std::to_string(move.CoolDownDuration) + " TURNS");
+    if (cooldownText)
+        cooldownText->SetText("<sprite=3> " + std::to_string(move.CoolDownDuration) + " TURNS");
     Displayed.Invoke();
 }
 
-void MoveInfoPanel::Pressed() { gameObject().SetActive(false); }
+void MoveInfoPanel::Pressed() {
+    gameObject().SetActive(false);
+}
 
-bool MoveInfoPanel::Open() const { return gameObject().ActiveInHierarchy(); }
+bool MoveInfoPanel::Open() const {
+    return gameObject().ActiveInHierarchy();
+}
 
 }  // namespace klonky

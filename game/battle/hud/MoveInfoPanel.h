@@ -2,9 +2,9 @@
 // The move description popup: name, what the move does and its cooldown, opened by holding a
 // move button; one per battle screen.
 #include "engine/core/Component.h"
-#include "engine/core/Singleton.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Singleton.h"
 
 namespace klonky {
 
@@ -13,13 +13,11 @@ class Label;
 class MoveInfo;
 
 class MoveInfoPanel : public Behaviour<MoveInfoPanel> {
-public:
-  static const FieldList<MoveInfoPanel>& Fields();
-  static MoveInfoPanel* Instance() { return Singleton<MoveInfoPanel>::Registered(); }
-  void Awake() override { Singleton<MoveInfoPanel>::Register(this); }
-  void OnDestroy() override {
-      Singleton<MoveInfoPanel>::Unregister(this);
-  }
+  public:
+    static const FieldList<MoveInfoPanel>& Fields();
+    static MoveInfoPanel* Instance() { return Singleton<MoveInfoPanel>::Registered(); }
+    void Awake() override { Singleton<MoveInfoPanel>::Register(this); }
+    void OnDestroy() override { Singleton<MoveInfoPanel>::Unregister(this); }
 
     void SetMove(const MoveInfo& move);
     // The close button.
@@ -33,7 +31,7 @@ public:
     Image* icon = nullptr;
     Event<> Displayed;
 
-private:
+  private:
 };
 
 }  // namespace klonky

@@ -12,20 +12,20 @@ class BattleTournament;
 class Slider;
 
 class PauseScreen : public Behaviour<PauseScreen> {
-public:
-  static const FieldList<PauseScreen>& Fields();
-  void Awake() override;
-  void OnEnable() override;
+  public:
+    static const FieldList<PauseScreen>& Fields();
+    void Awake() override;
+    void OnEnable() override;
 
-  void Close();
-  void Abandon();
+    void Close();
+    void Abandon();
 
-  Slider* volumeSlider = nullptr;
-  BattleScreen* battleScreen = nullptr;
-  // The tournament of the battle, kept for the screens that follow.
-  const BattleTournament* tournament = nullptr;
+    Slider* volumeSlider = nullptr;
+    BattleScreen* battleScreen = nullptr;
+    // The tournament of the battle, kept for the screens that follow.
+    const BattleTournament* tournament = nullptr;
 
-private:
+  private:
     Subscription volumeChanged;
 };
 

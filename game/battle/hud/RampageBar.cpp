@@ -25,7 +25,9 @@ void RampageBar::SetMonster(Monster& bound, const BattleScreen& boundBattle) {
     Apply();
 }
 
-bool RampageBar::Flashing() const { return blocker && !blocker->ActiveSelf(); }
+bool RampageBar::Flashing() const {
+    return blocker && !blocker->ActiveSelf();
+}
 
 void RampageBar::Update() {
     if (!monster || !battle) return;

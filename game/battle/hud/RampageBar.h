@@ -13,7 +13,7 @@ class Monster;
 class RectTransform;
 
 class RampageBar : public Behaviour<RampageBar> {
-public:
+  public:
     static constexpr float FILL_RATE = 3.0f;
     static constexpr float FLASH_RATE = 1.5f;
 
@@ -29,12 +29,12 @@ public:
     float BarScale() const { return barScale; }
     bool Flashing() const;
 
-    Image* bar = nullptr;             // covers the empty part
+    Image* bar = nullptr;               // covers the empty part
     GameObject* doubleLabel = nullptr;  // "x2"
     Image* flash = nullptr;
-    GameObject* blocker = nullptr;    // catches taps while the meter cannot be used
+    GameObject* blocker = nullptr;  // catches taps while the meter cannot be used
 
-private:
+  private:
     void Apply();
     Monster* monster = nullptr;
     const BattleScreen* battle = nullptr;

@@ -9,13 +9,16 @@
 
 namespace klonky {
 
-void RevivePanelView::Bind(RevivePanel& bound) { panel = &bound; }
+void RevivePanelView::Bind(RevivePanel& bound) {
+    panel = &bound;
+}
 
 void RevivePanelView::Update() {
     if (!panel) return;
     if (timer) timer->SetCutoff(panel->Cutoff());
     if (secondsText) {
-        int left = static_cast<int>(std::ceil((1.0f - panel->Cutoff()) * RevivePanel::REVIVE_DURATION));
+        int left =
+            static_cast<int>(std::ceil((1.0f - panel->Cutoff()) * RevivePanel::REVIVE_DURATION));
         secondsText->SetText(std::to_string(left));
     }
     if (reviveCountText) reviveCountText->SetText("x" + panel->ReviveCountText());

@@ -11,7 +11,7 @@ class Label;
 class RevivePanel;
 
 class RevivePanelView : public Behaviour<RevivePanelView> {
-public:
+  public:
     void Bind(RevivePanel& panel);
     void Update() override;
 
@@ -25,7 +25,7 @@ public:
     GameObject* fullReviveButton = nullptr;
     GameObject* videoButton = nullptr;
 
-private:
+  private:
     RevivePanel* panel = nullptr;
 };
 

@@ -67,7 +67,8 @@ Routine AttackEffectController::PlayEffect(std::optional<EffectAttachment> attac
         for (GameObject* piece : particlesToEnable) piece->SetActive(false);
         for (GameObject* piece : particlesToEnable) {
             piece->SetActive(true);
-            if (auto* rain = piece->GetComponentInChildren<AnimationController>()) rain->Play(RAIN_STATE);
+            if (auto* rain = piece->GetComponentInChildren<AnimationController>())
+                rain->Play(RAIN_STATE);
             co_await Seconds(RAIN_STEP);
         }
     }

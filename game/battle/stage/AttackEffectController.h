@@ -2,11 +2,10 @@
 // One attack effect object (a slash, a firework, falling coins...). It plays by what it has:
 // an animator's "Attack" state, else a particle system, else a mud beam that opens and
 // closes, else a row of pieces that start raining one after another.
-#include <optional>
-#include <vector>
-
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -24,7 +23,7 @@ struct EffectAttachment {
 };
 
 class AttackEffectController : public Behaviour<AttackEffectController> {
-public:
+  public:
     static constexpr const char* ATTACK_STATE = "Attack";
     static constexpr const char* RAIN_STATE = "Rain";
     static constexpr float BEAM_OPEN_RATE = 3.0f;
@@ -43,7 +42,7 @@ public:
     GameObject* mudBeam = nullptr;
     ParticleEmitter* particles = nullptr;
 
-private:
+  private:
     void Attach(const std::optional<EffectAttachment>& attachment);
 };
 

@@ -16,7 +16,8 @@ bool AttackEffectManager::UsesAttachment(AttackEffects effect) {
            effect == AttackEffects::ELEPHANT_WATER;
 }
 
-void AttackEffectManager::PlayAttackEffect(AttackEffects effect, std::optional<EffectAttachment> attachment) {
+void AttackEffectManager::PlayAttackEffect(AttackEffects effect,
+                                           std::optional<EffectAttachment> attachment) {
     if (effect == AttackEffects::NONE) return;
     if (effect == AttackEffects::RAMPAGE_CHARGE || effect == AttackEffects::FIREWORK)
         if (AudioManager* audio = AudioManager::Instance()) audio->PlayChargeRampageSound();
@@ -27,13 +28,15 @@ void AttackEffectManager::PlayAttackEffect(AttackEffects effect, std::optional<E
     StartRoutine(controller->PlayEffect(attachment));
 }
 
-void MonsterAttackEffects::Fire(AttackEffects effect, const std::optional<AttackEffectMount>& mount) {
+void MonsterAttackEffects::Fire(AttackEffects effect,
+                                const std::optional<AttackEffectMount>& mount) {
     std::optional<EffectAttachment> attachment;
     if (mount && mount->attachPoint) {
         // The mount's placement is in the frame of a monster facing its opponent, who stands
         // along the holder's -z.
         glm::quat facing = LookRotation(manager->transform().Rotation() * glm::vec3(0, 0, -1));
-        attachment = EffectAttachment{*mount->attachPoint, facing * mount->localOffset, facing * mount->localRotation};
+        attachment = EffectAttachment{*mount->attachPoint, facing * mount->localOffset,
+                                      facing * mount->localRotation};
     }
     manager->PlayAttackEffect(effect, attachment);
 }

@@ -14,7 +14,7 @@
 namespace klonky {
 
 class AttackEffectManager : public Behaviour<AttackEffectManager> {
-public:
+  public:
     static constexpr size_t KINDS = 22;  // NONE and the twenty-one effects
 
     static const FieldList<AttackEffectManager>& Fields();
@@ -29,17 +29,17 @@ public:
         effects[static_cast<size_t>(effect)] = controller;
     }
 
-private:
+  private:
     std::array<AttackEffectController*, KINDS> effects{};
 };
 
 // The battle's handle on one monster's effects.
 class MonsterAttackEffects : public AttackEffectPlayer {
-public:
+  public:
     explicit MonsterAttackEffects(AttackEffectManager& effects) : manager(&effects) {}
     void Fire(AttackEffects effect, const std::optional<AttackEffectMount>& mount) override;
 
-private:
+  private:
     AttackEffectManager* manager;
 };
 

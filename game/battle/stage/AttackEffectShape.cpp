@@ -14,13 +14,16 @@ namespace {
 constexpr float TAU = 6.2831853f;
 
 // 0 -> 1 -> 0 over the effect, quick in, slower out.
-float Flare(float t) { return t < 0.25f ? t / 0.25f : std::max(0.0f, 1.0f - (t - 0.25f) / 0.75f); }
+float Flare(float t) {
+    return t < 0.25f ? t / 0.25f : std::max(0.0f, 1.0f - (t - 0.25f) / 0.75f);
+}
 
 }  // namespace
 
 float AttackEffectShape::Progress() const {
     if (auto* animator = gameObject().GetComponent<AnimationController>())
-        return animator->IsInState("Attack") ? std::clamp(animator->NormalizedTime(), 0.0f, 1.0f) : 1.0f;
+        return animator->IsInState("Attack") ? std::clamp(animator->NormalizedTime(), 0.0f, 1.0f)
+                                             : 1.0f;
     return 0.0f;
 }
 
@@ -40,7 +43,8 @@ void AttackEffectShape::DrawWorld(const WorldView& view, DrawList& list) {
             // Crescents swept one after another across the target, each a fat arc that thins.
             for (int i = 0; i < Count; ++i) {
                 float start = static_cast<float>(i) / static_cast<float>(Count + 1);
-                float local = std::clamp((t - start) * static_cast<float>(Count + 1) * 0.8f, 0.0f, 1.0f);
+                float local =
+                    std::clamp((t - start) * static_cast<float>(Count + 1) * 0.8f, 0.0f, 1.0f);
                 if (local <= 0.0f || local >= 1.0f) continue;
                 float tilt = (i % 2 == 0 ? -0.7f : 0.7f) + 0.2f * static_cast<float>(i);
                 glm::vec2 offset{(static_cast<float>(i % 3) - 1.0f) * unit * 0.18f, 0.0f};
@@ -83,11 +87,13 @@ void AttackEffectShape::DrawWorld(const WorldView& view, DrawList& list) {
                 float y = at.y + static_cast<float>(jaw) * (open + unit * 0.05f);
                 for (int k = 0; k < 5; ++k) {
                     float x = at.x + (static_cast<float>(k) - 2.0f) * unit * 0.16f;
-                    glm::vec2 tri[3] = {{x - unit * 0.08f, y}, {x + unit * 0.08f, y},
+                    glm::vec2 tri[3] = {{x - unit * 0.08f, y},
+                                        {x + unit * 0.08f, y},
                                         {x, y - static_cast<float>(jaw) * unit * 0.2f}};
                     list.AddConvexPolygon(tri, main.Faded(f));
                 }
-                list.AddLine({at.x - unit * 0.42f, y}, {at.x + unit * 0.42f, y}, unit * 0.05f, edge.Faded(f));
+                list.AddLine({at.x - unit * 0.42f, y}, {at.x + unit * 0.42f, y}, unit * 0.05f,
+                             edge.Faded(f));
             }
             break;
         }
@@ -97,8 +103,10 @@ void AttackEffectShape::DrawWorld(const WorldView& view, DrawList& list) {
             for (int i = 0; i < 3; ++i) {
                 float h = (static_cast<float>(i) - 1.0f) * unit * 0.3f;
                 float a = t * TAU * 2.0f + static_cast<float>(i);
-                list.AddEllipseRing(at + glm::vec2(0, h), {unit * (0.45f + 0.1f * static_cast<float>(i)), unit * 0.12f},
-                                    0.15f * std::sin(a), unit * 0.05f, (i == 1 ? edge : main).Faded(f * 0.9f));
+                list.AddEllipseRing(at + glm::vec2(0, h),
+                                    {unit * (0.45f + 0.1f * static_cast<float>(i)), unit * 0.12f},
+                                    0.15f * std::sin(a), unit * 0.05f,
+                                    (i == 1 ? edge : main).Faded(f * 0.9f));
             }
             break;
         }
@@ -108,18 +116,24 @@ void AttackEffectShape::DrawWorld(const WorldView& view, DrawList& list) {
             float f = Flare(t);
             for (int i = 0; i < 18; ++i) {
                 float y = size.y * std::fmod(static_cast<float>(i) * 0.618f, 1.0f);
-                float len = size.x * (0.25f + 0.3f * std::fmod(static_cast<float>(i) * 0.37f, 1.0f));
-                float x = std::fmod(t * size.x * 3.0f + static_cast<float>(i) * 97.0f, size.x + len) - len;
-                list.AddLine({x, y}, {x + len, y}, 3.0f + static_cast<float>(i % 3) * 2.0f, main.Faded(0.55f * f));
+                float len =
+                    size.x * (0.25f + 0.3f * std::fmod(static_cast<float>(i) * 0.37f, 1.0f));
+                float x =
+                    std::fmod(t * size.x * 3.0f + static_cast<float>(i) * 97.0f, size.x + len) -
+                    len;
+                list.AddLine({x, y}, {x + len, y}, 3.0f + static_cast<float>(i % 3) * 2.0f,
+                             main.Faded(0.55f * f));
             }
             break;
         }
         case Kind::SoundWaves: {
             // Rings rolling out of the mouth.
             for (int i = 0; i < Count; ++i) {
-                float local = std::fmod(t * 1.5f + static_cast<float>(i) / static_cast<float>(Count), 1.0f);
+                float local =
+                    std::fmod(t * 1.5f + static_cast<float>(i) / static_cast<float>(Count), 1.0f);
                 float fade = (1.0f - local) * (t < 0.9f ? 1.0f : (1.0f - t) * 10.0f);
-                list.AddRing(at, unit * (0.15f + 0.8f * local), unit * 0.06f, (i % 2 ? edge : main).Faded(fade));
+                list.AddRing(at, unit * (0.15f + 0.8f * local), unit * 0.06f,
+                             (i % 2 ? edge : main).Faded(fade));
             }
             break;
         }

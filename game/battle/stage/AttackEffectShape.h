@@ -9,18 +9,18 @@ namespace klonky {
 class AnimationController;
 
 class AttackEffectShape : public Shape<AttackEffectShape> {
-public:
+  public:
     enum class Kind { Slash, Punch, Teeth, Whirl, FastLines, SoundWaves, Beam };
 
     Kind EffectKind = Kind::Slash;
-    int Count = 1;          // slashes, bites or rings
-    float Size = 1.6f;      // world units
+    int Count = 1;      // slashes, bites or rings
+    float Size = 1.6f;  // world units
     Color Main = Color::Rgb(0xffffff);
     Color Edge = Color::Rgb(0xffd23f);
 
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
-private:
+  private:
     float Progress() const;
 };
 

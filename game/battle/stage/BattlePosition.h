@@ -11,8 +11,9 @@ namespace klonky {
 class FallBuilding;
 
 class BattlePosition : public Behaviour<BattlePosition> {
-public:
-    // Buildings this close fall; each waits distance / FALL_SPREAD seconds, so the nearest go first.
+  public:
+    // Buildings this close fall; each waits distance / FALL_SPREAD seconds, so the nearest go
+    // first.
     static constexpr float FALL_RADIUS = 15.0f;
     static constexpr float FALL_SPREAD = 25.0f;
     static constexpr float FALLEN_AFTER = 1.0f;
@@ -30,7 +31,7 @@ public:
     GameObject* DefaultCameraPos = nullptr;
     std::vector<FallBuilding*> buildings;
 
-private:
+  private:
     Routine MarkFallen();
     bool fallen = false;
     bool falling = false;

@@ -87,7 +87,8 @@ void CityBattleStage::SetTrainingPosition(int index) {
     BattlePosition& position = *battlePositions[static_cast<size_t>(index)];
     MyMonsterHolder->SetParent(&position.gameObject());
     MyMonsterHolder->GetTransform().SetLocalPosition({0, 0, 0});
-    MyMonsterHolder->GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    MyMonsterHolder->GetTransform().SetLocalRotation(
+        glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
     EnemyMonsterHolder->SetActive(false);
     ShowBuildingsNear(position);
     PlaceRig(position, false);
@@ -105,11 +106,14 @@ void CityBattleStage::PlaceRig(BattlePosition& position, bool reset) {
     rig.SetActive(true);
     if (reset) gameCameraHolder->ResetCamera();
     // Start straight at the look point, so the first frame is already framed.
-    if (position.CameraLookPoint) rig.GetTransform().LookAt(position.CameraLookPoint->GetTransform().Position());
+    if (position.CameraLookPoint)
+        rig.GetTransform().LookAt(position.CameraLookPoint->GetTransform().Position());
     gameCameraHolder->SetSea(sea);
 }
 
-BattleCamera& CityBattleStage::Camera() { return *gameCameraHolder; }
+BattleCamera& CityBattleStage::Camera() {
+    return *gameCameraHolder;
+}
 
 void CityBattleStage::RampageDestroyBuildings() {
     if (battlePositions.empty()) return;

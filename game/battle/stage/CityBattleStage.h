@@ -54,7 +54,7 @@ class CityBattleStage : public Behaviour<CityBattleStage, BattleStage> {
     GameObject* sea = nullptr;
     bool fellDown = false;
 
-private:
+  private:
     void PlaceRig(BattlePosition& position, bool reset);
     void ShowBuildingsNear(BattlePosition& position);
 

@@ -25,7 +25,8 @@ Routine FallBuilding::Fall() {
         clock += Time::DeltaTime() * 0.5f;
         co_await NextFrame();
         float dt = Time::DeltaTime();
-        glm::vec3 step{dt * random.Range(0.0f, 2.0f) * static_cast<float>(random.Range(-1, 2)), dt * -SINK_SPEED,
+        glm::vec3 step{dt * random.Range(0.0f, 2.0f) * static_cast<float>(random.Range(-1, 2)),
+                       dt * -SINK_SPEED,
                        dt * random.Range(0.0f, 0.1f) * static_cast<float>(random.Range(-1, 2))};
         Transform& t = transform();
         t.SetLocalPosition(t.LocalPosition() + step);

@@ -6,8 +6,8 @@
 namespace klonky {
 
 class FallBuilding : public Behaviour<FallBuilding> {
-public:
-    static constexpr float SINK_SPEED = 3.5f;  // units a second
+  public:
+    static constexpr float SINK_SPEED = 3.5f;      // units a second
     static constexpr float FALL_CLOCK_END = 1.2f;  // the clock runs at half speed: 2.4 s
 
     Routine Fall();
@@ -15,7 +15,7 @@ public:
 
     float fallTime = 0.0f;
 
-private:
+  private:
     bool falling = false;
 };
 

@@ -24,12 +24,14 @@ void Shockwave::DrawWorld(const WorldView& view, DrawList& list) {
         float radius = MaxRadius * eased * width;
         for (int i = 0; i < SEGMENTS; ++i) {
             float a = 6.2831853f * static_cast<float>(i) / SEGMENTS;
-            auto p = view.Project(centre + glm::vec3(std::cos(a) * radius, 0.05f, std::sin(a) * radius));
+            auto p =
+                view.Project(centre + glm::vec3(std::cos(a) * radius, 0.05f, std::sin(a) * radius));
             if (p) ring.push_back(p->screen);
         }
         if (ring.size() < 3) continue;
         auto near = view.Project(centre);
-        float thickness = near ? std::max(4.0f, 0.6f * view.PixelsPerUnit(near->depth) * (1.0f - t)) : 6.0f;
+        float thickness =
+            near ? std::max(4.0f, 0.6f * view.PixelsPerUnit(near->depth) * (1.0f - t)) : 6.0f;
         list.AddPolyline(ring, thickness, RingColor.Faded(1.0f - t), true);
     }
 }

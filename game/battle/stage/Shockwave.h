@@ -6,7 +6,7 @@
 namespace klonky {
 
 class Shockwave : public Shape<Shockwave> {
-public:
+  public:
     static constexpr float DURATION = 0.9f;
     float MaxRadius = 12.0f;
     Color RingColor = Color::Rgb(0xfff3c4);
@@ -17,7 +17,7 @@ public:
     void DrawWorld(const WorldView& view, DrawList& list) override;
     float Age() const { return age; }
 
-private:
+  private:
     float age = 0.0f;
 };
 

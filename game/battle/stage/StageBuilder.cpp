@@ -13,7 +13,8 @@
 namespace klonky {
 namespace {
 
-GameObject& AddBuilding(Scene& scene, GameObject& parent, const StageBuilding& b, uint32_t seed, bool canFall) {
+GameObject& AddBuilding(Scene& scene, GameObject& parent, const StageBuilding& b, uint32_t seed,
+                        bool canFall) {
     GameObject& o = scene.CreateObject("Building" + std::to_string(seed), &parent);
     o.GetTransform().SetLocalPosition(b.Position);
     auto& model = o.AddComponent<BuildingModel>();
@@ -85,7 +86,8 @@ GameObject& BuildStageTemplate(Scene& scene, const StageTemplateData& data, Game
         const StageArea& a = data.Areas[i];
         GameObject& area = scene.CreateObject("Area" + std::to_string(i), &areas);
         area.GetTransform().SetLocalPosition(a.Origin);
-        area.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(a.Yaw), glm::vec3(0, 1, 0)));
+        area.GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(a.Yaw), glm::vec3(0, 1, 0)));
         // A road down the middle of each area, where the monsters stand.
         // It belongs to the city, so that a rampage backdrop hides it too.
         glm::quat turn = area.GetTransform().LocalRotation();

@@ -4,11 +4,10 @@
 // that can fall) and the scenery that stays up. Built into inactive template objects that a
 // battle copies.
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "engine/render/Color.h"
 #include "engine/world/BuildingModel.h"
@@ -27,7 +26,7 @@ struct StageBuilding {
 
 struct StageArea {
     glm::vec3 Origin{0.0f};
-    float Yaw = 0.0f;  // degrees about the vertical axis
+    float Yaw = 0.0f;                       // degrees about the vertical axis
     glm::vec3 LookPoint{0.0f, 1.2f, 2.5f};  // local to the position
     glm::vec3 CameraPosition{0.0f};         // the rig's default spot, local to the position
     std::vector<StageBuilding> Buildings;   // relative to the area's origin
@@ -64,6 +63,7 @@ struct StageContent {
 StageContent LoadStageContent(const std::filesystem::path& contentDir);
 
 // An inactive template object holding a CityBattleStage, under `parent` when given.
-GameObject& BuildStageTemplate(Scene& scene, const StageTemplateData& data, GameObject* parent = nullptr);
+GameObject& BuildStageTemplate(Scene& scene, const StageTemplateData& data,
+                               GameObject* parent = nullptr);
 
 }  // namespace klonky

@@ -85,7 +85,8 @@ void Animated(Scene& scene, AttackEffectManager& m, AttackEffects kind, glm::vec
     m.SetEffect(kind, &c);
 }
 
-void Particle(Scene& scene, AttackEffectManager& m, AttackEffects kind, glm::vec3 at, const Burst& b) {
+void Particle(Scene& scene, AttackEffectManager& m, AttackEffects kind, glm::vec3 at,
+              const Burst& b) {
     GameObject& o = EffectObject(scene, m.gameObject(), kind, at);
     auto& c = o.AddComponent<AttackEffectController>();
     c.particles = &Particles(o, b);
@@ -97,7 +98,8 @@ void Rain(Scene& scene, AttackEffectManager& m, AttackEffects kind, const Burst&
     auto& c = o.AddComponent<AttackEffectController>();
     for (int i = 0; i < 5; ++i) {
         GameObject& piece = scene.CreateObject("Drop" + std::to_string(i), &o);
-        piece.GetTransform().SetLocalPosition({(static_cast<float>(i) - 2.0f) * 0.7f, static_cast<float>(i % 2) * 0.6f,
+        piece.GetTransform().SetLocalPosition({(static_cast<float>(i) - 2.0f) * 0.7f,
+                                               static_cast<float>(i % 2) * 0.6f,
                                                static_cast<float>((i * 3) % 5 - 2) * 0.4f});
         auto& a = piece.AddComponent<AnimationController>();
         a.AddState({AttackEffectController::RAIN_STATE, 1.2f, false, "", "", {}});
@@ -111,7 +113,8 @@ void Rain(Scene& scene, AttackEffectManager& m, AttackEffects kind, const Burst&
 
 }  // namespace
 
-GameObject& BuildCameraRigTemplate(Scene& scene, GameObject& parent, const StageCameraPlacements& placements) {
+GameObject& BuildCameraRigTemplate(Scene& scene, GameObject& parent,
+                                   const StageCameraPlacements& placements) {
     GameObject& rig = scene.CreateObject("GameCameraHolderPrefab", &parent);
     rig.SetActive(false);
     auto& controller = rig.AddComponent<GameCameraController>();
@@ -137,20 +140,53 @@ GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent) {
     GameObject& root = scene.CreateObject("AttackEffectsPrefab", &parent);
     root.SetActive(false);
     auto& m = root.AddComponent<AttackEffectManager>();
-    const Color white = Color::Rgb(0xffffff), gold = Color::Rgb(0xffd23f), red = Color::Rgb(0xff4d4d);
+    const Color white = Color::Rgb(0xffffff), gold = Color::Rgb(0xffd23f),
+                red = Color::Rgb(0xff4d4d);
 
     Particle(scene, m, AttackEffects::RAMPAGE_CHARGE, SELF,
-             {.burst = 30, .rate = 90, .duration = 0.9f, .speedMin = 1.5f, .speedMax = 4, .spread = 90, .gravity = 2,
-              .radius = 0.9f, .startSize = 0.16f, .endSize = 0, .lifeMin = 0.5f, .lifeMax = 0.9f,
-              .start = Color::Rgb(0xff3b3b), .end = Color::Rgb(0xffd23f, 0), .look = ParticleEmitter::Look::Star});
+             {.burst = 30,
+              .rate = 90,
+              .duration = 0.9f,
+              .speedMin = 1.5f,
+              .speedMax = 4,
+              .spread = 90,
+              .gravity = 2,
+              .radius = 0.9f,
+              .startSize = 0.16f,
+              .endSize = 0,
+              .lifeMin = 0.5f,
+              .lifeMax = 0.9f,
+              .start = Color::Rgb(0xff3b3b),
+              .end = Color::Rgb(0xffd23f, 0),
+              .look = ParticleEmitter::Look::Star});
     Animated(scene, m, AttackEffects::FAST_LINES, SELF, 0.7f, K::FastLines, 1, 1, white, white);
     Particle(scene, m, AttackEffects::FIREWORK, MOUTH,
-             {.burst = 70, .speedMin = 3, .speedMax = 7, .spread = 50, .gravity = -3, .drag = 1.2f,
-              .startSize = 0.32f, .endSize = 0.05f, .lifeMin = 0.6f, .lifeMax = 1.1f, .start = Color::Rgb(0xfff27a),
-              .end = Color::Rgb(0xff5fa2, 0), .look = ParticleEmitter::Look::Star});
-    Burst dust{.burst = 60, .speedMin = 2, .speedMax = 6, .spread = 75, .gravity = -5, .drag = 1.5f, .radius = 0.6f,
-               .startSize = 0.55f, .endSize = 0.9f, .lifeMin = 0.5f, .lifeMax = 1.0f,
-               .start = Color::Rgb(0xc9a27a, 230), .end = Color::Rgb(0xe8dcc8, 0)};
+             {.burst = 70,
+              .speedMin = 3,
+              .speedMax = 7,
+              .spread = 50,
+              .gravity = -3,
+              .drag = 1.2f,
+              .startSize = 0.32f,
+              .endSize = 0.05f,
+              .lifeMin = 0.6f,
+              .lifeMax = 1.1f,
+              .start = Color::Rgb(0xfff27a),
+              .end = Color::Rgb(0xff5fa2, 0),
+              .look = ParticleEmitter::Look::Star});
+    Burst dust{.burst = 60,
+               .speedMin = 2,
+               .speedMax = 6,
+               .spread = 75,
+               .gravity = -5,
+               .drag = 1.5f,
+               .radius = 0.6f,
+               .startSize = 0.55f,
+               .endSize = 0.9f,
+               .lifeMin = 0.5f,
+               .lifeMax = 1.0f,
+               .start = Color::Rgb(0xc9a27a, 230),
+               .end = Color::Rgb(0xe8dcc8, 0)};
     Particle(scene, m, AttackEffects::GROUND_SMASH, TARGET_GROUND, dust);
     Burst doubleDust = dust;
     doubleDust.burst = 90;
@@ -159,34 +195,71 @@ GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent) {
     doubleDust.speedMax = 8;
     Particle(scene, m, AttackEffects::GROUND_SMASH_DOUBLE, TARGET_GROUND, doubleDust);
     Particle(scene, m, AttackEffects::PARTICLES, TARGET,
-             {.burst = 45, .speedMin = 1.5f, .speedMax = 4, .spread = 180, .gravity = -1, .drag = 1, .radius = 0.5f,
-              .startSize = 0.25f, .endSize = 0, .start = Color::Rgb(0x9cf6ff), .end = Color::Rgb(0xffffff, 0),
+             {.burst = 45,
+              .speedMin = 1.5f,
+              .speedMax = 4,
+              .spread = 180,
+              .gravity = -1,
+              .drag = 1,
+              .radius = 0.5f,
+              .startSize = 0.25f,
+              .endSize = 0,
+              .start = Color::Rgb(0x9cf6ff),
+              .end = Color::Rgb(0xffffff, 0),
               .look = ParticleEmitter::Look::Star});
     Animated(scene, m, AttackEffects::PUNCH, TARGET, 0.35f, K::Punch, 1, 1.6f, white, gold);
-    Animated(scene, m, AttackEffects::SLASH, TARGET, 0.4f, K::Slash, 1, 2.0f, white, Color::Rgb(0x7fd8ff));
-    Animated(scene, m, AttackEffects::SLASH_DOUBLE, TARGET, 0.55f, K::Slash, 2, 2.0f, white, Color::Rgb(0x7fd8ff));
-    Animated(scene, m, AttackEffects::SLASH_MULTI, TARGET, 0.8f, K::Slash, 4, 2.0f, white, Color::Rgb(0xff9ae0));
-    Animated(scene, m, AttackEffects::SOUND_WAVES, MOUTH, 0.9f, K::SoundWaves, 4, 1.6f, white, Color::Rgb(0xb9a8ff));
+    Animated(scene, m, AttackEffects::SLASH, TARGET, 0.4f, K::Slash, 1, 2.0f, white,
+             Color::Rgb(0x7fd8ff));
+    Animated(scene, m, AttackEffects::SLASH_DOUBLE, TARGET, 0.55f, K::Slash, 2, 2.0f, white,
+             Color::Rgb(0x7fd8ff));
+    Animated(scene, m, AttackEffects::SLASH_MULTI, TARGET, 0.8f, K::Slash, 4, 2.0f, white,
+             Color::Rgb(0xff9ae0));
+    Animated(scene, m, AttackEffects::SOUND_WAVES, MOUTH, 0.9f, K::SoundWaves, 4, 1.6f, white,
+             Color::Rgb(0xb9a8ff));
     Animated(scene, m, AttackEffects::SPIN, SELF, 0.7f, K::Whirl, 3, 1.5f, white, gold);
     Animated(scene, m, AttackEffects::TEETH, TARGET, 0.45f, K::Teeth, 1, 1.6f, white, red);
     Animated(scene, m, AttackEffects::TEETH_MULTI, TARGET, 0.9f, K::Teeth, 3, 1.6f, white, red);
-    Animated(scene, m, AttackEffects::WHIRLWIND, TARGET, 0.9f, K::Whirl, 3, 2.2f, Color::Rgb(0xd7f3ff),
-             Color::Rgb(0x8fc6e8));
+    Animated(scene, m, AttackEffects::WHIRLWIND, TARGET, 0.9f, K::Whirl, 3, 2.2f,
+             Color::Rgb(0xd7f3ff), Color::Rgb(0x8fc6e8));
     Particle(scene, m, AttackEffects::THROW_FIRE, MOUTH,
-             {.burst = 10, .rate = 140, .duration = 0.7f, .speedMin = 7, .speedMax = 10, .spread = 10,
-              .direction = TOWARD_TARGET, .gravity = 0.5f, .drag = 0.3f, .radius = 0.1f, .startSize = 0.35f,
-              .endSize = 0.9f, .lifeMin = 0.45f, .lifeMax = 0.6f, .start = Color::Rgb(0xffe45a),
+             {.burst = 10,
+              .rate = 140,
+              .duration = 0.7f,
+              .speedMin = 7,
+              .speedMax = 10,
+              .spread = 10,
+              .direction = TOWARD_TARGET,
+              .gravity = 0.5f,
+              .drag = 0.3f,
+              .radius = 0.1f,
+              .startSize = 0.35f,
+              .endSize = 0.9f,
+              .lifeMin = 0.45f,
+              .lifeMax = 0.6f,
+              .start = Color::Rgb(0xffe45a),
               .end = Color::Rgb(0xff3b1f, 0)});
     Rain(scene, m, AttackEffects::RAIN_FIRE,
-         {.burst = 6, .rate = 12, .duration = 0.8f, .speedMin = 1, .speedMax = 2, .spread = 15,
-          .direction = {0, -1, 0}, .gravity = -9, .startSize = 0.4f, .endSize = 0.25f, .lifeMin = 0.6f,
-          .lifeMax = 0.8f, .start = Color::Rgb(0xffb13b), .end = Color::Rgb(0xff3b1f, 120)});
+         {.burst = 6,
+          .rate = 12,
+          .duration = 0.8f,
+          .speedMin = 1,
+          .speedMax = 2,
+          .spread = 15,
+          .direction = {0, -1, 0},
+          .gravity = -9,
+          .startSize = 0.4f,
+          .endSize = 0.25f,
+          .lifeMin = 0.6f,
+          .lifeMax = 0.8f,
+          .start = Color::Rgb(0xffb13b),
+          .end = Color::Rgb(0xff3b1f, 120)});
     {
         GameObject& o = EffectObject(scene, root, AttackEffects::MUD_BEAM, MOUTH);
         auto& c = o.AddComponent<AttackEffectController>();
         GameObject& beam = scene.CreateObject("MudBeam", &o);
         // The beam runs along its forward: turn it towards the opponent.
-        beam.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+        beam.GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
         auto& s = beam.AddComponent<AttackEffectShape>();
         s.EffectKind = K::Beam;
         s.Size = 1.4f;
@@ -197,17 +270,53 @@ GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent) {
         m.SetEffect(AttackEffects::MUD_BEAM, &c);
     }
     Particle(scene, m, AttackEffects::ELEPHANT_WATER, MOUTH,
-             {.burst = 10, .rate = 160, .duration = 0.8f, .speedMin = 7, .speedMax = 9, .spread = 8,
-              .direction = TOWARD_TARGET, .gravity = -4, .drag = 0.2f, .startSize = 0.3f, .endSize = 0.5f,
-              .lifeMin = 0.5f, .lifeMax = 0.7f, .start = Color::Rgb(0xbff1ff), .end = Color::Rgb(0x3fa9ff, 0)});
+             {.burst = 10,
+              .rate = 160,
+              .duration = 0.8f,
+              .speedMin = 7,
+              .speedMax = 9,
+              .spread = 8,
+              .direction = TOWARD_TARGET,
+              .gravity = -4,
+              .drag = 0.2f,
+              .startSize = 0.3f,
+              .endSize = 0.5f,
+              .lifeMin = 0.5f,
+              .lifeMax = 0.7f,
+              .start = Color::Rgb(0xbff1ff),
+              .end = Color::Rgb(0x3fa9ff, 0)});
     Rain(scene, m, AttackEffects::RAIN_COINS,
-         {.burst = 5, .rate = 10, .duration = 0.8f, .speedMin = 0.5f, .speedMax = 1.5f, .spread = 20,
-          .direction = {0, -1, 0}, .gravity = -9, .startSize = 0.32f, .endSize = 0.32f, .lifeMin = 0.6f,
-          .lifeMax = 0.8f, .start = Color::Rgb(0xffd23f), .end = Color::Rgb(0xffb000), .look = ParticleEmitter::Look::Star});
+         {.burst = 5,
+          .rate = 10,
+          .duration = 0.8f,
+          .speedMin = 0.5f,
+          .speedMax = 1.5f,
+          .spread = 20,
+          .direction = {0, -1, 0},
+          .gravity = -9,
+          .startSize = 0.32f,
+          .endSize = 0.32f,
+          .lifeMin = 0.6f,
+          .lifeMax = 0.8f,
+          .start = Color::Rgb(0xffd23f),
+          .end = Color::Rgb(0xffb000),
+          .look = ParticleEmitter::Look::Star});
     Particle(scene, m, AttackEffects::MUD_SLIDE, glm::vec3(0, 0.2f, -1.0f),
-             {.burst = 20, .rate = 120, .duration = 0.8f, .speedMin = 6, .speedMax = 9, .spread = 14,
-              .direction = {0, 0.15f, -1}, .gravity = -6, .drag = 0.4f, .radius = 0.4f, .startSize = 0.45f,
-              .endSize = 0.7f, .lifeMin = 0.5f, .lifeMax = 0.7f, .start = Color::Rgb(0x8a5a2b),
+             {.burst = 20,
+              .rate = 120,
+              .duration = 0.8f,
+              .speedMin = 6,
+              .speedMax = 9,
+              .spread = 14,
+              .direction = {0, 0.15f, -1},
+              .gravity = -6,
+              .drag = 0.4f,
+              .radius = 0.4f,
+              .startSize = 0.45f,
+              .endSize = 0.7f,
+              .lifeMin = 0.5f,
+              .lifeMax = 0.7f,
+              .start = Color::Rgb(0x8a5a2b),
               .end = Color::Rgb(0x5e3b1a, 0)});
     return root;
 }

@@ -7,7 +7,8 @@ class GameObject;
 class Scene;
 struct StageCameraPlacements;
 
-GameObject& BuildCameraRigTemplate(Scene& scene, GameObject& parent, const StageCameraPlacements& placements);
+GameObject& BuildCameraRigTemplate(Scene& scene, GameObject& parent,
+                                   const StageCameraPlacements& placements);
 GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent);
 
 }  // namespace klonky

@@ -16,7 +16,8 @@ const FieldList<MonsterModelView>& MonsterModelView::Fields() {
 
 MonsterModelView& MonsterModelView::AddTo(Monster& monsterTemplate) {
     if (auto* view = monsterTemplate.gameObject().GetComponent<MonsterModelView>()) return *view;
-    return monsterTemplate.gameObject().AddComponent<MonsterModelView>(monsterTemplate.Species().Look);
+    return monsterTemplate.gameObject().AddComponent<MonsterModelView>(
+        monsterTemplate.Species().Look);
 }
 
 void MonsterModelView::LoadModel(std::string_view /*path*/) {
@@ -28,11 +29,16 @@ void MonsterModelView::LoadModel(std::string_view /*path*/) {
     model->Look = Look;
     model->InstantiateMaterial();
     events = model->Animator().AnimationEvent.Subscribe([this](const std::string& name) {
-        if (name == MonsterModel::RIGHT_ATTACK) AttackEvent.Invoke(AttackAnimationEvent::RightAttack);
-        else if (name == MonsterModel::LEFT_ATTACK) AttackEvent.Invoke(AttackAnimationEvent::LeftAttack);
-        else if (name == MonsterModel::LEFT_FOOT_ATTACK) AttackEvent.Invoke(AttackAnimationEvent::LeftFootAttack);
-        else if (name == MonsterModel::BOTH_HANDS_ATTACK) AttackEvent.Invoke(AttackAnimationEvent::BothHandsAttack);
-        else if (name == MonsterModel::MOUTH_ATTACK) AttackEvent.Invoke(AttackAnimationEvent::MouthAttack);
+        if (name == MonsterModel::RIGHT_ATTACK)
+            AttackEvent.Invoke(AttackAnimationEvent::RightAttack);
+        else if (name == MonsterModel::LEFT_ATTACK)
+            AttackEvent.Invoke(AttackAnimationEvent::LeftAttack);
+        else if (name == MonsterModel::LEFT_FOOT_ATTACK)
+            AttackEvent.Invoke(AttackAnimationEvent::LeftFootAttack);
+        else if (name == MonsterModel::BOTH_HANDS_ATTACK)
+            AttackEvent.Invoke(AttackAnimationEvent::BothHandsAttack);
+        else if (name == MonsterModel::MOUTH_ATTACK)
+            AttackEvent.Invoke(AttackAnimationEvent::MouthAttack);
     });
 }
 
@@ -41,7 +47,9 @@ void MonsterModelView::Start() {
         target->GetTransform().SetLocalPosition({0.0f, Look.Height * 0.55f, 0.0f});
 }
 
-AnimationController* MonsterModelView::Animator() const { return model ? &model->Animator() : nullptr; }
+AnimationController* MonsterModelView::Animator() const {
+    return model ? &model->Animator() : nullptr;
+}
 
 void MonsterModelView::Play(std::string_view state) {
     if (AnimationController* a = Animator()) a->Play(std::string(state));
@@ -66,7 +74,8 @@ void MonsterModelView::SetMaterialColor(Color c) {
     if (!model) return;
     int lowest = std::min({c.r, c.g, c.b});
     float strength = GLOW_STRENGTH * static_cast<float>(255 - lowest) / 255.0f;
-    model->GetMaterial().Glow = Color{c.r, c.g, c.b, static_cast<uint8_t>(strength * 255.0f + 0.5f)};
+    model->GetMaterial().Glow =
+        Color{c.r, c.g, c.b, static_cast<uint8_t>(strength * 255.0f + 0.5f)};
 }
 
 void MonsterModelView::InstantiateMaterials() {

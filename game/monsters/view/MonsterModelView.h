@@ -43,7 +43,7 @@ class MonsterModelView : public Behaviour<MonsterModelView, MonsterView> {
 
     MonsterLook Look;
 
-private:
+  private:
     MonsterModel* model = nullptr;
     Color color{};
     Subscription events;

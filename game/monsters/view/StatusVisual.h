@@ -9,14 +9,26 @@ namespace klonky {
 class GameObject;
 
 class StatusVisual : public Shape<StatusVisual> {
-public:
-    enum class Kind { Heal, Poison, AttackUp, AttackDown, DefenceUp, DefenceDown, Stun, Sleep, Shield };
+  public:
+    enum class Kind {
+        Heal,
+        Poison,
+        AttackUp,
+        AttackDown,
+        DefenceUp,
+        DefenceDown,
+        Stun,
+        Sleep,
+        Shield
+    };
 
     Kind VisualKind = Kind::Heal;
     float MonsterHeight = 2.2f;
 
     // Just in front of its monster, whichever way the camera looks.
-    float SortDepth(const WorldView& view) const override { return view.Depth(transform().Position()) - 1.5f; }
+    float SortDepth(const WorldView& view) const override {
+        return view.Depth(transform().Position()) - 1.5f;
+    }
     void DrawWorld(const WorldView& view, DrawList& list) override;
 };
 

@@ -46,7 +46,8 @@ TEST(AudioFades, MasterVolumeScalesEverythingAndValuesAreClamped) {
     audio.PlayMusic(MusicTrack::Revive, 0.8f);
     audio.SetMasterVolume(0.5f);
     EXPECT_FLOAT_EQ(audio.OutputVolume(MusicTrack::Revive), 0.4f);
-    EXPECT_FLOAT_EQ(audio.MusicVolume(MusicTrack::Revive), 0.8f) << "the source keeps its own volume";
+    EXPECT_FLOAT_EQ(audio.MusicVolume(MusicTrack::Revive), 0.8f)
+        << "the source keeps its own volume";
     audio.PlayClip(SoundClip::Coin, 0.6f);
     audio.SetMasterVolume(7.0f);
     EXPECT_EQ(audio.MasterVolume(), 1.0f);
@@ -94,7 +95,8 @@ TEST(Synthesis, ClipsAreAudibleShortBelowFullScaleAndRepeatable) {
         EXPECT_LE(st.peak, Synth::PEAK + 1e-4f) << ClipName(c);
         EXPECT_GT(a.Seconds(), 0.05f) << ClipName(c);
         EXPECT_LT(a.Seconds(), 1.5f) << ClipName(c) << " stays a one-shot";
-        EXPECT_EQ(Synth::Clip(c).Samples, a.Samples) << ClipName(c) << " comes out the same every time";
+        EXPECT_EQ(Synth::Clip(c).Samples, a.Samples)
+            << ClipName(c) << " comes out the same every time";
         // Starts and ends without a click.
         EXPECT_LT(std::abs(a.Samples.front()), 0.05f) << ClipName(c);
         EXPECT_LT(std::abs(a.Samples.back()), 0.05f) << ClipName(c);
@@ -108,13 +110,15 @@ TEST(Synthesis, MusicLoopsHaveTheirLengthAndJoinSmoothly) {
         float seconds = Synth::LoopSeconds(t);
         EXPECT_GT(seconds, 4.0f);
         EXPECT_LT(seconds, 12.0f);
-        EXPECT_NEAR(static_cast<float>(a.Samples.size()), seconds * static_cast<float>(a.SampleRate), 1.0f);
+        EXPECT_NEAR(static_cast<float>(a.Samples.size()),
+                    seconds * static_cast<float>(a.SampleRate), 1.0f);
         Stats st = Measure(a.Samples);
         EXPECT_GT(st.rms, 0.08f) << TrackName(t);
         EXPECT_LE(st.peak, Synth::PEAK + 1e-4f) << TrackName(t);
         // Across the join the wave moves no more than it does between any two neighbours.
         float maxStep = 0;
-        for (size_t i = 1; i < a.Samples.size(); ++i) maxStep = std::max(maxStep, std::abs(a.Samples[i] - a.Samples[i - 1]));
+        for (size_t i = 1; i < a.Samples.size(); ++i)
+            maxStep = std::max(maxStep, std::abs(a.Samples[i] - a.Samples[i - 1]));
         EXPECT_LE(std::abs(a.Samples.front() - a.Samples.back()), maxStep) << TrackName(t);
     }
 }

@@ -1,8 +1,8 @@
-#include "engine/core/AnimationCurve.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
+
+#include "engine/core/AnimationCurve.h"
 
 namespace klonky {
 namespace {

@@ -1,10 +1,10 @@
-#include "engine/core/NumberFormat.h"
-
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <limits>
 #include <stdexcept>
+
+#include "engine/core/NumberFormat.h"
 
 namespace klonky {
 namespace {

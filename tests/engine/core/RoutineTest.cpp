@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/game/Game.h"
 
 namespace klonky {
 namespace {
@@ -17,7 +17,7 @@ struct Recorder : Behaviour<Recorder> {
 };
 
 class RoutineTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> log;
     Game game;
     Recorder& MakeOwner(const std::string& name = "owner") {

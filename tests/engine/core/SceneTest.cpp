@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
+#include "engine/game/Game.h"
 
 namespace klonky {
 namespace {
@@ -40,7 +40,7 @@ struct Pointer : Behaviour<Pointer> {
 };
 
 class SceneTest : public ::testing::Test {
-protected:
+  protected:
     std::vector<std::string> journal;  // outlives the game, whose end still writes to it
     Game game;
     Scene& scene = game.GetScene();
@@ -64,10 +64,10 @@ TEST_F(SceneTest, HooksRunInTheirOrderAcrossAFrame) {
     scene.Destroy(a.gameObject());
     EXPECT_EQ(journal.size(), 7u) << "destruction waits for the end of the frame";
     game.Step(DT);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update",
-                                                 "a:LateUpdate", "a:Update", "a:LateUpdate",
-                                                 "a:Update", "a:LateUpdate", "a:OnDisable",
-                                                 "a:OnDestroy"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a:Awake", "a:OnEnable", "a:Start", "a:Update",
+                                        "a:LateUpdate", "a:Update", "a:LateUpdate", "a:Update",
+                                        "a:LateUpdate", "a:OnDisable", "a:OnDestroy"}));
     EXPECT_EQ(scene.Find("a"), nullptr);
 }
 
@@ -80,8 +80,8 @@ TEST_F(SceneTest, HidingAParentHidesTheChildrenAndShowingWakesThemOnce) {
     EXPECT_TRUE(child.gameObject().ActiveSelf());
     game.Step(DT);
     parent.gameObject().SetActive(true);
-    EXPECT_EQ(journal, (std::vector<std::string>{"p:OnDisable", "c:OnDisable", "p:OnEnable",
-                                                 "c:OnEnable"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"p:OnDisable", "c:OnDisable", "p:OnEnable", "c:OnEnable"}));
     game.Step(DT);
     EXPECT_EQ(journal[4], "p:Start");
 }

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/game/Game.h"
 #include "engine/core/Time.h"
+#include "engine/game/Game.h"
 #include "engine/platform/HeadlessFrontEnd.h"
 #include "engine/render/NullRenderer.h"
 
@@ -17,7 +17,8 @@ struct Tally : InputHandler, DrawPass {
     int DrawOrder() const override { return 0; }
     void Draw(DrawList& list, glm::ivec2 size) override {
         ++draws;
-        list.AddRect({0, 0, static_cast<float>(size.x) / 2, static_cast<float>(size.y)}, Color::Rgb(0xff8800));
+        list.AddRect({0, 0, static_cast<float>(size.x) / 2, static_cast<float>(size.y)},
+                     Color::Rgb(0xff8800));
     }
     size_t events = 0;
     int draws = 0;
@@ -35,7 +36,8 @@ TEST(HeadlessFrontEnd, EachFrameTakesInputStepsTheGameAndDraws) {
     EXPECT_EQ(tally.events, 1u);
     EXPECT_EQ(tally.draws, 4);
     EXPECT_NEAR(Time::Elapsed(), 0.2, 1e-6);
-    EXPECT_NE(dynamic_cast<NullRenderer*>(&front.GetRenderer()), nullptr) << "no pixels unless asked";
+    EXPECT_NE(dynamic_cast<NullRenderer*>(&front.GetRenderer()), nullptr)
+        << "no pixels unless asked";
     EXPECT_FALSE(front.SaveScreenshot(std::filesystem::temp_directory_path() / "klonky-null.png"));
     game.RequestQuit();
     front.Run(-1);  // returns at once: the game asked to quit

@@ -38,14 +38,42 @@ TEST(DrawListTessellation, ShapesStayWithinTheirBoundsPlusTheEdgeFringe) {
     const glm::vec2 quad[] = {{10, 10}, {50, 10}, {50, 40}, {10, 40}};
     const glm::vec2 zigzag[] = {{0, 0}, {40, 30}, {80, 0}};
     const Case cases[] = {
-        {"rect", [](DrawList& l) { l.AddRect({10, 20, 30, 40}, {}); }, {10, 20, 30, 40}},
-        {"rounded rect", [](DrawList& l) { l.AddRoundedRect({10, 20, 100, 50}, 12, {}); }, {10, 20, 100, 50}},
-        {"outline inside its rect", [](DrawList& l) { l.AddRoundedRectOutline({0, 0, 80, 60}, 10, 6, {}); }, {0, 0, 80, 60}},
-        {"circle", [](DrawList& l) { l.AddCircle({100, 100}, 25, {}); }, {75, 75, 50, 50}},
-        {"rotated ellipse", [](DrawList& l) { l.AddEllipse({0, 0}, {40, 10}, 1.5707963f, {}); }, {-10, -40, 20, 80}},
-        {"ring centred on its radius", [](DrawList& l) { l.AddRing({0, 0}, 20, 4, {}); }, {-22, -22, 44, 44}},
+        {"rect",
+         [](DrawList& l) {
+             l.AddRect({10, 20, 30, 40}, {});
+         },
+         {10, 20, 30, 40}},
+        {"rounded rect",
+         [](DrawList& l) {
+             l.AddRoundedRect({10, 20, 100, 50}, 12, {});
+         },
+         {10, 20, 100, 50}},
+        {"outline inside its rect",
+         [](DrawList& l) {
+             l.AddRoundedRectOutline({0, 0, 80, 60}, 10, 6, {});
+         },
+         {0, 0, 80, 60}},
+        {"circle",
+         [](DrawList& l) {
+             l.AddCircle({100, 100}, 25, {});
+         },
+         {75, 75, 50, 50}},
+        {"rotated ellipse",
+         [](DrawList& l) {
+             l.AddEllipse({0, 0}, {40, 10}, 1.5707963f, {});
+         },
+         {-10, -40, 20, 80}},
+        {"ring centred on its radius",
+         [](DrawList& l) {
+             l.AddRing({0, 0}, 20, 4, {});
+         },
+         {-22, -22, 44, 44}},
         {"polygon", [&](DrawList& l) { l.AddConvexPolygon(quad, {}); }, {10, 10, 40, 30}},
-        {"shaded ellipse", [](DrawList& l) { l.AddShadedEllipse({50, 50}, {30, 20}, 0, {}, {}, {-0.4f, -0.4f}); }, {20, 30, 60, 40}},
+        {"shaded ellipse",
+         [](DrawList& l) {
+             l.AddShadedEllipse({50, 50}, {30, 20}, 0, {}, {}, {-0.4f, -0.4f});
+         },
+         {20, 30, 60, 40}},
     };
     for (const Case& c : cases) {
         DrawList list;
@@ -80,7 +108,8 @@ TEST(DrawListTessellation, EdgesFadeToClearAndCurvesGetEnoughSegments) {
     EXPECT_LE(DrawList::SegmentsFor(1e6f), 512);
     // The chord of one segment never strays more than a third of a pixel from the circle.
     for (float r : {5.0f, 50.0f, 400.0f}) {
-        float sagitta = r * (1.0f - std::cos(3.14159265f / static_cast<float>(DrawList::SegmentsFor(r))));
+        float sagitta =
+            r * (1.0f - std::cos(3.14159265f / static_cast<float>(DrawList::SegmentsFor(r))));
         EXPECT_LE(sagitta, 0.31f) << r;
     }
     DrawList nothing;

@@ -14,7 +14,9 @@ namespace {
 uint32_t At(const std::vector<uint32_t>& pixels, int width, int x, int y) {
     return pixels[static_cast<size_t>(y * width + x)];
 }
-int Channel(uint32_t p, int shift) { return static_cast<int>((p >> shift) & 0xff); }
+int Channel(uint32_t p, int shift) {
+    return static_cast<int>((p >> shift) & 0xff);
+}
 
 TEST(SdlRendererSoftware, DrawsKnownPixelsBlendsAndClips) {
     auto r = SdlRenderer::Offscreen({64, 48});
@@ -108,7 +110,9 @@ struct RecordingPass : DrawPass {
 };
 
 struct CountingInput : InputHandler {
-    void HandleInput(const InputQueue& queue, glm::ivec2) override { seen += queue.Events().size(); }
+    void HandleInput(const InputQueue& queue, glm::ivec2) override {
+        seen += queue.Events().size();
+    }
     size_t seen = 0;
 };
 
@@ -117,7 +121,8 @@ TEST(PresentationFrame, PassesDrawByOrderAndInputIsDeliveredOnce) {
     Presentation p(null);
     EXPECT_EQ(Presentation::Instance(), &p);
     std::vector<int> calls;
-    RecordingPass ui(100, calls, {}), world(0, calls, {}), overlay(200, calls, {}), world2(0, calls, {});
+    RecordingPass ui(100, calls, {}), world(0, calls, {}), overlay(200, calls, {}),
+        world2(0, calls, {});
     p.AddPass(ui);
     p.AddPass(overlay);
     p.AddPass(world);

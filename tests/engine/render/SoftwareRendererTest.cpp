@@ -1,8 +1,7 @@
 // Our software rasterizer: exact pixels where the answer is known, blending arithmetic, clips,
 // textures, and the screenshot of the last finished frame.
-#include <gtest/gtest.h>
-
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
@@ -17,7 +16,9 @@ namespace {
 
 constexpr uint32_t RED = 0xff0000ffu, BLUE = 0x0000ffffu, BLACK = 0x000000ffu;
 
-int Channel(uint32_t p, int k) { return static_cast<int>((p >> (24 - 8 * k)) & 0xff); }  // r, g, b, a
+int Channel(uint32_t p, int k) {
+    return static_cast<int>((p >> (24 - 8 * k)) & 0xff);
+}  // r, g, b, a
 
 struct Frame {
     explicit Frame(glm::ivec2 size) : renderer(size) {}
@@ -36,7 +37,9 @@ struct Frame {
         glm::ivec2 size = renderer.OutputSize();
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x)
-                if (At(x, y) == color) box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x + 1), std::max(box.w, y + 1)};
+                if (At(x, y) == color)
+                    box = {std::min(box.x, x), std::min(box.y, y), std::max(box.z, x + 1),
+                           std::max(box.w, y + 1)};
         return box;
     }
     SoftwareRenderer renderer;
@@ -48,9 +51,9 @@ TEST(SoftwareRendererPixels, RectsCoverThePixelsWhoseCentresTheyContain) {
         glm::ivec4 box;
     } cases[] = {
         {{8, 8, 16, 16}, {8, 8, 24, 24}},
-        {{2.5f, 3.5f, 3, 2}, {2, 3, 5, 5}},        // centres on the top and left edges are in
+        {{2.5f, 3.5f, 3, 2}, {2, 3, 5, 5}},          // centres on the top and left edges are in
         {{2.6f, 3.49f, 2.8f, 1.99f}, {3, 3, 5, 5}},  // ... past them, out
-        {{-5, -5, 10.4f, 8}, {0, 0, 5, 3}},        // cut by the frame
+        {{-5, -5, 10.4f, 8}, {0, 0, 5, 3}},          // cut by the frame
     };
     for (const Case& c : cases) {
         Frame f({32, 32});
@@ -60,7 +63,8 @@ TEST(SoftwareRendererPixels, RectsCoverThePixelsWhoseCentresTheyContain) {
         EXPECT_EQ(f.BoxOf(RED), c.box) << c.rect.x << "," << c.rect.y;
         int red = 0;
         for (uint32_t p : f.renderer.Pixels()) red += p == RED ? 1 : p == BLUE ? 0 : 1000;
-        EXPECT_EQ(red, (c.box.z - c.box.x) * (c.box.w - c.box.y)) << "only red and blue, a solid box";
+        EXPECT_EQ(red, (c.box.z - c.box.x) * (c.box.w - c.box.y))
+            << "only red and blue, a solid box";
     }
 }
 
@@ -76,7 +80,8 @@ TEST(SoftwareRendererPixels, TrianglesSharingEdgesCoverEveryPixelExactlyOnce) {
     for (int i = 0; i <= N; ++i) {
         float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / N;
         vs.push_back({{31.3f + 25.1f * std::cos(a), 30.7f + 23.3f * std::sin(a)}, half, {}});
-        if (i > 0) is.insert(is.end(), {0u, static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
+        if (i > 0)
+            is.insert(is.end(), {0u, static_cast<uint32_t>(i), static_cast<uint32_t>(i + 1)});
     }
     list.AddTriangles(vs, is);
     f.Draw(list, Color::Rgb(0x000000));
@@ -93,7 +98,8 @@ DrawList Split(const DrawList& list) {
     for (const DrawCommand& c : list.Commands()) {
         if (c.clipped) out.PushClip(c.clip);
         for (uint32_t i = c.firstIndex; i < c.firstIndex + c.indexCount; i += 3) {
-            const Vertex vs[] = {list.Vertices()[list.Indices()[i]], list.Vertices()[list.Indices()[i + 1]],
+            const Vertex vs[] = {list.Vertices()[list.Indices()[i]],
+                                 list.Vertices()[list.Indices()[i + 1]],
                                  list.Vertices()[list.Indices()[i + 2]]};
             const uint32_t is[] = {0, 1, 2, 0, 0, 0};  // a degenerate second: never a rect pair
             out.AddTriangles(vs, is, c.texture);
@@ -108,13 +114,16 @@ TEST(SoftwareRendererPixels, FansDrawnAsPolygonsMatchTheirTriangles) {
     list.AddCircle({20.3f, 21.7f}, 14.2f, Color::Rgb(0xff8a00));
     list.AddRoundedRect({40.5f, 6.25f, 50, 30}, 9, Color{40, 200, 120, 160});
     list.AddEllipse({70, 60}, {25, 9}, 0.7f, Color::Rgb(0x2b2d42));
-    list.AddShadedEllipse({25, 62}, {18, 14}, 0.3f, Color::Rgb(0xffffff), Color::Rgb(0x3050c0), {-0.3f, -0.4f});
+    list.AddShadedEllipse({25, 62}, {18, 14}, 0.3f, Color::Rgb(0xffffff), Color::Rgb(0x3050c0),
+                          {-0.3f, -0.4f});
     list.AddRing({95, 60}, 12, 3, Color::Rgb(0xff4fa3));
     const glm::vec2 zigzag[] = {{5, 85}, {40, 70}, {60, 88}, {110, 72}};
     list.AddPolyline(zigzag, 2.5f, Color::Rgb(0x202020));
     // A concave outline fanned from a corner that sees every other: not one convex polygon.
-    const Vertex arrow[] = {{{100, 5}, Color::Rgb(0xffffff), {}}, {{118, 15}, Color::Rgb(0xffffff), {}},
-                            {{106, 16}, Color::Rgb(0xffffff), {}}, {{116, 34}, Color::Rgb(0xffffff), {}},
+    const Vertex arrow[] = {{{100, 5}, Color::Rgb(0xffffff), {}},
+                            {{118, 15}, Color::Rgb(0xffffff), {}},
+                            {{106, 16}, Color::Rgb(0xffffff), {}},
+                            {{116, 34}, Color::Rgb(0xffffff), {}},
                             {{98, 30}, Color::Rgb(0xffffff), {}}};
     const uint32_t fan[] = {0, 1, 2, 0, 2, 3, 0, 3, 4};
     list.AddTriangles(arrow, fan);
@@ -131,7 +140,8 @@ TEST(SoftwareRendererPixels, FansDrawnAsPolygonsMatchTheirTriangles) {
         for (int k = 0; k < 3; ++k) {
             // Plain fills come out identical; a fringe drawn from its quad's single colour
             // plane may round a level differently from the two triangles'.
-            ASSERT_LE(std::abs(Channel(a, k) - Channel(b, k)), 1) << "pixel " << i % 120 << "," << i / 120;
+            ASSERT_LE(std::abs(Channel(a, k) - Channel(b, k)), 1)
+                << "pixel " << i % 120 << "," << i / 120;
             off += Channel(a, k) != Channel(b, k) ? 1 : 0;
         }
     }
@@ -159,7 +169,8 @@ TEST(SoftwareRendererPixels, GradientRowsAreSampledAtPixelCentres) {
     fan.AddTriangles(vs, is);
     Frame g({8, 10});
     g.Draw(fan);
-    for (int y = 0; y < 10; ++y) EXPECT_NEAR(Channel(g.At(2, y), 0), Channel(f.At(2, y), 0), 1) << y;
+    for (int y = 0; y < 10; ++y)
+        EXPECT_NEAR(Channel(g.At(2, y), 0), Channel(f.At(2, y), 0), 1) << y;
 }
 
 TEST(SoftwareRendererPixels, HalfTransparentColourBlendsStraightAlpha) {
@@ -168,7 +179,8 @@ TEST(SoftwareRendererPixels, HalfTransparentColourBlendsStraightAlpha) {
     list.AddRect({0, 0, 8, 16}, Color{255, 0, 0, 128});
     list.AddRect({8, 0, 8, 16}, Color{255, 255, 0, 0});  // fully clear: nothing
     f.Draw(list);
-    EXPECT_EQ(f.At(3, 3), 0x80007fffu) << "r 255 * 128/255, b 255 * 127/255, the frame stays opaque";
+    EXPECT_EQ(f.At(3, 3), 0x80007fffu)
+        << "r 255 * 128/255, b 255 * 127/255, the frame stays opaque";
     EXPECT_EQ(f.At(12, 3), BLUE);
 }
 
@@ -180,10 +192,14 @@ TEST(SoftwareRendererPixels, BlendMatchesTheFormulaForEveryAlphaAndSpanLength) {
             std::fill_n(span, 7, pixel::Pack(d, 255 - d, d / 2, d));
             const uint32_t src = pixel::Pack(200, 17, 255, a);
             pixel::FillSpan(span, 7, src);
-            auto mix = [&](double s, double dst) { return static_cast<int>(std::lround((s * a + dst * (255 - a)) / 255.0)); };
+            auto mix = [&](double s, double dst) {
+                return static_cast<int>(std::lround((s * a + dst * (255 - a)) / 255.0));
+            };
             const uint32_t want = a == 0 ? pixel::Pack(d, 255 - d, d / 2, d)
-                                         : pixel::Pack(static_cast<uint32_t>(mix(200, d)), static_cast<uint32_t>(mix(17, 255 - d)),
-                                                       static_cast<uint32_t>(mix(255, d / 2)), static_cast<uint32_t>(mix(255, d)));
+                                         : pixel::Pack(static_cast<uint32_t>(mix(200, d)),
+                                                       static_cast<uint32_t>(mix(17, 255 - d)),
+                                                       static_cast<uint32_t>(mix(255, d / 2)),
+                                                       static_cast<uint32_t>(mix(255, d)));
             for (uint32_t p : span) ASSERT_EQ(p, want) << "a " << a << " d " << d;
         }
     }
@@ -209,7 +225,11 @@ TEST(SoftwareRendererPixels, OneToOneTextureIsReproducedExactly) {
     Frame f({24, 12});
     // Opaque, half-transparent and clear texels: every one must come back as drawn.
     std::vector<uint32_t> texels;
-    for (uint32_t i = 0; i < 15; ++i) texels.push_back(pixel::Pack(i * 17, 255 - i * 9, i * 3, i % 3 == 0 ? 255 : i % 3 == 1 ? 0 : 128));
+    for (uint32_t i = 0; i < 15; ++i)
+        texels.push_back(pixel::Pack(i * 17, 255 - i * 9, i * 3,
+                                     i % 3 == 0   ? 255
+                                     : i % 3 == 1 ? 0
+                                                  : 128));
     TextureId tex = f.renderer.CreateTexture(5, 3, texels.data());
     ASSERT_NE(tex, 0u);
     DrawList list;
@@ -255,10 +275,11 @@ TEST(SoftwareRendererPixels, BrokenGeometryDrawsNothingAndDoesNotCrash) {
     Frame f({16, 16});
     DrawList list;
     const float nan = std::numeric_limits<float>::quiet_NaN(), huge = 1e30f;
-    const Vertex vs[] = {{{nan, 2}, Color::Rgb(0xff0000), {}}, {{8, 2}, Color::Rgb(0xff0000), {}},
-                         {{8, 12}, Color::Rgb(0xff0000), {}}, {{-huge, 0}, Color::Rgb(0xff0000), {}},
-                         {{huge, 0}, Color::Rgb(0xff0000), {}}, {{0, huge}, Color::Rgb(0xff0000), {}},
-                         {{3, 3}, Color::Rgb(0xff0000), {}}, {{9, 9}, Color::Rgb(0xff0000), {}}};
+    const Vertex vs[] = {
+        {{nan, 2}, Color::Rgb(0xff0000), {}},  {{8, 2}, Color::Rgb(0xff0000), {}},
+        {{8, 12}, Color::Rgb(0xff0000), {}},   {{-huge, 0}, Color::Rgb(0xff0000), {}},
+        {{huge, 0}, Color::Rgb(0xff0000), {}}, {{0, huge}, Color::Rgb(0xff0000), {}},
+        {{3, 3}, Color::Rgb(0xff0000), {}},    {{9, 9}, Color::Rgb(0xff0000), {}}};
     const uint32_t is[] = {0, 1, 2, 3, 4, 5, 6, 6, 7, 1, 2, 2};  // NaN, enormous, degenerate
     list.AddTriangles(vs, is);
     list.PushClip({4, 4, std::numeric_limits<float>::quiet_NaN(), 5});
@@ -271,7 +292,8 @@ TEST(SoftwareRendererPixels, BrokenGeometryDrawsNothingAndDoesNotCrash) {
 // An unchanged frame keeps the last picture; every kind of change must show.
 TEST(SoftwareRendererFrames, UnchangedFramesAreKeptAndEveryChangeShows) {
     Frame f({16, 16});
-    const std::vector<uint32_t> green(4, Color::Rgb(0x00ff00).Packed()), white(4, Color::Rgb(0xffffff).Packed());
+    const std::vector<uint32_t> green(4, Color::Rgb(0x00ff00).Packed()),
+        white(4, Color::Rgb(0xffffff).Packed());
     TextureId tex = f.renderer.CreateTexture(2, 2, green.data());
     DrawList list;
     list.AddImage(tex, {0, 0, 4, 4});
@@ -288,7 +310,8 @@ TEST(SoftwareRendererFrames, UnchangedFramesAreKeptAndEveryChangeShows) {
         uint32_t color;
     };
     auto expect = [&](std::initializer_list<Expect> pixels, const char* step) {
-        for (const Expect& e : pixels) EXPECT_EQ(f.At(e.x, e.y), e.color) << step << " at " << e.x << "," << e.y;
+        for (const Expect& e : pixels)
+            EXPECT_EQ(f.At(e.x, e.y), e.color) << step << " at " << e.x << "," << e.y;
     };
     frame({&list}, Color::Rgb(0x0000ff));
     expect({{1, 1, 0x00ff00ffu}, {9, 9, RED}, {14, 14, BLUE}}, "first frame");
@@ -335,7 +358,8 @@ TEST(SoftwareRendererScreenshot, IsAPngOfTheLastFinishedFrame) {
     EXPECT_EQ(rgba->h, 16);
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 32; ++x)
-            ASSERT_EQ(static_cast<const uint32_t*>(rgba->pixels)[y * rgba->pitch / 4 + x], r.Pixels()[static_cast<size_t>(y * 32 + x)]);
+            ASSERT_EQ(static_cast<const uint32_t*>(rgba->pixels)[y * rgba->pitch / 4 + x],
+                      r.Pixels()[static_cast<size_t>(y * 32 + x)]);
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
     std::filesystem::remove(file);

@@ -50,14 +50,19 @@ const Scene SCENES[] = {
          l.AddCircle({40.4f, 60.7f}, 30.3f, Color::Rgb(0x37d67a));
          l.AddCircle({110, 40}, 6.6f, Color{255, 255, 255, 200});
          l.AddEllipse({80, 95}, {40, 12}, 0.4f, Color{0, 0, 0, 90});
-         l.AddShadedEllipse({125, 85}, {30, 25}, 0, Color::Rgb(0xffffff), Color::Rgb(0x3050c0), {-0.3f, -0.4f});
+         l.AddShadedEllipse({125, 85}, {30, 25}, 0, Color::Rgb(0xffffff), Color::Rgb(0x3050c0),
+                            {-0.3f, -0.4f});
      }},
     {"text-like quads", false,
      [](DrawList& l, TextureId atlas) {
          for (int i = 0; i < 24; ++i) {
-             float x = static_cast<float>(6 + (i % 8) * 19), y = static_cast<float>(8 + (i / 8) * 35);
-             float u = static_cast<float>(i % 4) * 0.25f, v = static_cast<float>((i / 4) % 4) * 0.25f;
-             Color tint = i % 3 == 0 ? Color::Rgb(0x2b2d42) : i % 3 == 1 ? Color::Rgb(0xff8a00) : Color{0, 90, 255, 180};
+             float x = static_cast<float>(6 + (i % 8) * 19),
+                   y = static_cast<float>(8 + (i / 8) * 35);
+             float u = static_cast<float>(i % 4) * 0.25f,
+                   v = static_cast<float>((i / 4) % 4) * 0.25f;
+             Color tint = i % 3 == 0   ? Color::Rgb(0x2b2d42)
+                          : i % 3 == 1 ? Color::Rgb(0xff8a00)
+                                       : Color{0, 90, 255, 180};
              l.AddImage(atlas, {x, y, 16, 16}, {u, v, 0.25f, 0.25f}, tint);
          }
      }},
@@ -77,14 +82,17 @@ const Scene SCENES[] = {
      }},
 };
 
-int Channel(uint32_t p, int k) { return static_cast<int>((p >> (24 - 8 * k)) & 0xff); }
+int Channel(uint32_t p, int k) {
+    return static_cast<int>((p >> (24 - 8 * k)) & 0xff);
+}
 
 TEST(SoftwareRendererVsSdl, SameDrawListsLookTheSame) {
     auto sdl = SdlRenderer::Offscreen(SIZE);
     ASSERT_TRUE(sdl);
     SoftwareRenderer ours(SIZE);
     const std::vector<uint32_t> atlas = GlyphAtlas(64);
-    const TextureId sdlAtlas = sdl->CreateTexture(64, 64, atlas.data()), ourAtlas = ours.CreateTexture(64, 64, atlas.data());
+    const TextureId sdlAtlas = sdl->CreateTexture(64, 64, atlas.data()),
+                    ourAtlas = ours.CreateTexture(64, 64, atlas.data());
     const Color clear = Color::Rgb(0x5a4a8a);
     for (const Scene& scene : SCENES) {
         DrawList forSdl, forUs;
@@ -110,7 +118,8 @@ TEST(SoftwareRendererVsSdl, SameDrawListsLookTheSame) {
         for (int y = 1; y + 1 < SIZE.y; ++y)
             for (int x = 1; x + 1 < SIZE.x; ++x) {
                 const size_t i = static_cast<size_t>(y * SIZE.x + x);
-                for (int k = 0; k < 3; ++k) total += std::abs(Channel(theirs[i], k) - Channel(mine[i], k));
+                for (int k = 0; k < 3; ++k)
+                    total += std::abs(Channel(theirs[i], k) - Channel(mine[i], k));
                 // SDL snaps vertices down to half pixels, so its edges sit up to half a pixel
                 // up or left of ours: each of our pixels is compared with the closest of SDL's
                 // 3x3 around it too. Where SDL's 3x3 is all one colour (inside a shape or in
@@ -129,8 +138,8 @@ TEST(SoftwareRendererVsSdl, SameDrawListsLookTheSame) {
             }
         const double pixels = (SIZE.x - 2.0) * (SIZE.y - 2.0);
         const double mean = total / (3.0 * pixels), meanShifted = totalShifted / pixels;
-        std::printf("%-20s mean %.3f, shifted mean %.3f, worst shifted %d, worst inside %d\n", scene.name.c_str(), mean,
-                    meanShifted, worstShifted, worstInside);
+        std::printf("%-20s mean %.3f, shifted mean %.3f, worst shifted %d, worst inside %d\n",
+                    scene.name.c_str(), mean, meanShifted, worstShifted, worstInside);
         EXPECT_LE(worstInside, 3) << scene.name;
         if (!scene.strokes) {
             EXPECT_LT(mean, 2.0) << scene.name;
@@ -151,7 +160,8 @@ TEST(SoftwareRendererVsSdl, ImageAfterGeometryWithStrayUvShowsInBoth) {
     for (Renderer* r : {static_cast<Renderer*>(sdl.get()), static_cast<Renderer*>(&ours)}) {
         const TextureId tex = r->CreateTexture(2, 2, red.data());
         DrawList list;
-        const Vertex stray[] = {{{0, 0}, Color::Rgb(0x00ff00), {7, -3}}, {{8, 0}, Color::Rgb(0x00ff00), {9, 9}},
+        const Vertex stray[] = {{{0, 0}, Color::Rgb(0x00ff00), {7, -3}},
+                                {{8, 0}, Color::Rgb(0x00ff00), {9, 9}},
                                 {{0, 8}, Color::Rgb(0x00ff00), {-5, 2}}};
         const uint32_t is[] = {0, 1, 2};
         list.AddTriangles(stray, is);

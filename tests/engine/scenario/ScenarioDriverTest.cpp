@@ -12,7 +12,7 @@ namespace klonky {
 namespace {
 
 class ScenarioDriverTest : public ::testing::Test {
-protected:
+  protected:
     Game game;
     int frames = 0;
     ScenarioDriver driver{game, 0.25f, [this] {

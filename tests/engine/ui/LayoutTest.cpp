@@ -60,7 +60,8 @@ using UiLayout = UiFixture;
 TEST_F(UiLayout, ScaleAppliesAboutThePivotAndCarriesToChildren) {
     GameObject& panel = Box("panel", {100, 100, 200, 100});
     panel.GetComponent<RectTransform>()->SetPivot({0.5f, 0.5f});
-    panel.GetComponent<RectTransform>()->SetAnchoredPosition({200, 150});  // centre stays at (200, 150)
+    panel.GetComponent<RectTransform>()->SetAnchoredPosition(
+        {200, 150});  // centre stays at (200, 150)
     panel.GetTransform().SetLocalScale({0.5f, 0.5f, 1});
     GameObject& child = Box("child", {0, 0, 100, 50}, &panel);
     Frame();
@@ -89,7 +90,8 @@ TEST_F(UiLayout, VerticalGroupStacksRowsByLayoutHeightAndFitsItsContent) {
     GameObject& c = Box("c", {0, 0, 50, 30}, &column);
     c.AddComponent<LayoutElement>().SetMinHeight(45);
     GameObject& text = Box("text", {0, 0, 50, 0}, &column);
-    Label& label = text.AddComponent<Label>("one two three four five six seven eight nine ten", 40.0f);
+    Label& label =
+        text.AddComponent<Label>("one two three four five six seven eight nine ten", 40.0f);
     Frame();
     RectF ra = a.GetComponent<RectTransform>()->CanvasRect();
     RectF rb = b.GetComponent<RectTransform>()->CanvasRect();

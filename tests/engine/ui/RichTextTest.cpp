@@ -6,7 +6,8 @@ namespace klonky {
 namespace {
 
 TEST(RichText, TagsBecomeRunsAndLeaveThePlainText) {
-    RichText t = ParseRichText("HP <color=\"blue\">(15)</color> <sprite=3> 2 TURNS<pos=50%>x<b>!</b>");
+    RichText t =
+        ParseRichText("HP <color=\"blue\">(15)</color> <sprite=3> 2 TURNS<pos=50%>x<b>!</b>");
     EXPECT_EQ(t.plain, "HP (15)  2 TURNSx!");
     ASSERT_EQ(t.runs.size(), 8u);
     EXPECT_EQ(t.runs[0].text, U"HP ");
@@ -31,20 +32,22 @@ TEST(RichText, ColoursNestAndHexFormsParse) {
     EXPECT_EQ(HexColor("#0f8"), (Color{0, 255, 136, 255}));
     EXPECT_EQ(HexColor("#11223344"), (Color{0x11, 0x22, 0x33, 0x44}));
     EXPECT_EQ(NamedColor("YELLOW"), NamedColor("yellow"));
-    for (const char* name : {"red", "green", "blue", "yellow", "orange", "purple", "white", "black", "grey"})
+    for (const char* name :
+         {"red", "green", "blue", "yellow", "orange", "purple", "white", "black", "grey"})
         EXPECT_TRUE(NamedColor(name)) << name;
 }
 
 TEST(RichText, MalformedTagsShowLiterally) {
     const char* cases[] = {
-        "<color=#zzzzzz>x",  "<color=\"nope\">x", "<sprite=5>x", "<sprite=-1>x", "<sprite=a>x",
-        "<pos=50>x",         "<size=3>x",        "a < b",        "<color=red",   "x<<b>",
+        "<color=#zzzzzz>x", "<color=\"nope\">x", "<sprite=5>x", "<sprite=-1>x", "<sprite=a>x",
+        "<pos=50>x",        "<size=3>x",         "a < b",       "<color=red",   "x<<b>",
     };
     const char* plains[] = {
         "<color=#zzzzzz>x", "<color=\"nope\">x", "<sprite=5>x", "<sprite=-1>x", "<sprite=a>x",
-        "<pos=50>x",        "<size=3>x",        "a < b",        "<color=red",   "x<",
+        "<pos=50>x",        "<size=3>x",         "a < b",       "<color=red",   "x<",
     };
-    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(PlainText(cases[i]), plains[i]) << cases[i];
+    for (size_t i = 0; i < std::size(cases); ++i)
+        EXPECT_EQ(PlainText(cases[i]), plains[i]) << cases[i];
 }
 
 TEST(RichText, LineBreaksAndStrayClosingTags) {

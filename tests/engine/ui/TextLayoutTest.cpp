@@ -9,7 +9,7 @@ namespace {
 
 // Every character 10 px wide with a 10 x 10 bitmap; lines 20 px apart.
 class FixedGlyphs : public GlyphSource {
-public:
+  public:
     const Glyph& GetGlyph(FontStyle, int, char32_t c) override {
         Glyph& g = glyphs[c];
         g.advance = 10;
@@ -21,7 +21,7 @@ public:
     FontMetrics Metrics(FontStyle, int) override { return {15, 5, 20}; }
     int Kerning(FontStyle, int, char32_t, char32_t) override { return 0; }
 
-private:
+  private:
     std::map<char32_t, Glyph> glyphs;
 };
 
@@ -81,7 +81,8 @@ TEST(TextLayout, PosTagSetsAColumnAndKeepsTheLineLeftAligned) {
 TEST(TextLayout, IconsSitInTheLineAndKeepTheirOwnColours) {
     FixedGlyphs glyphs;
     TextStyle style;
-    TextLayoutResult r = LayoutText(ParseRichText("<color=red>a<sprite=2>b</color>"), style, 200, 40, glyphs);
+    TextLayoutResult r =
+        LayoutText(ParseRichText("<color=red>a<sprite=2>b</color>"), style, 200, 40, glyphs);
     ASSERT_EQ(r.quads.size(), 3u);
     EXPECT_EQ(r.quads[1].page, ICON_PAGE);
     EXPECT_FALSE(r.quads[1].color);

@@ -13,7 +13,7 @@
 namespace klonky {
 
 class UiFixture : public ::testing::Test {
-protected:
+  protected:
     UiFixture() : canvas(game.GetScene().CreateObject("Canvas")) { canvas.AddComponent<Canvas>(); }
 
     void Frame(int count = 1, float dt = 1.0f / 60.0f) {

@@ -29,7 +29,7 @@ struct Probe {
 };
 
 class UiInputTest : public UiFixture {
-protected:
+  protected:
     Button& MakeButton(const std::string& name, RectF box, GameObject* parent = nullptr) {
         GameObject& o = Box(name, box, parent);
         o.AddComponent<Image>();
@@ -158,7 +158,7 @@ TEST_F(UiInputTest, CanvasGroupSwitchesOffEverythingBelowIt) {
 }
 
 class ScrollTest : public UiInputTest {
-protected:
+  protected:
     ScrollTest() {
         GameObject& view = Box("view", {100, 100, 400, 500});
         scroll = &view.AddComponent<ScrollView>();
@@ -176,7 +176,13 @@ protected:
         }
         Frame();
     }
-    float RowTop(int i) { return rows[static_cast<size_t>(i)]->gameObject().GetComponent<RectTransform>()->CanvasRect().y; }
+    float RowTop(int i) {
+        return rows[static_cast<size_t>(i)]
+            ->gameObject()
+            .GetComponent<RectTransform>()
+            ->CanvasRect()
+            .y;
+    }
     ScrollView* scroll;
     std::vector<Button*> rows;
 };
@@ -346,7 +352,8 @@ TEST_F(UiInputTest, BackKeyAndScreenHalves) {
     int backs = 0;
     std::vector<ScreenHalf> halves;
     Subscription s1 = ui.Input().BackPressed.Subscribe([&] { ++backs; });
-    Subscription s2 = ui.Input().ScreenHalfPressed.Subscribe([&](ScreenHalf h) { halves.push_back(h); });
+    Subscription s2 =
+        ui.Input().ScreenHalfPressed.Subscribe([&](ScreenHalf h) { halves.push_back(h); });
     Button& button = MakeButton("b", {0, 0, 1080, 1920});
     Probe probe(button);
     Frame();
@@ -354,7 +361,8 @@ TEST_F(UiInputTest, BackKeyAndScreenHalves) {
     EXPECT_EQ(backs, 1);
     presentation.Input().Push({InputEvent::Kind::PointerDown, {100, 10}, Key::Unknown});
     presentation.Input().Push({InputEvent::Kind::PointerUp, {100, 10}, Key::Unknown});
-    presentation.Input().Push({InputEvent::Kind::PointerDown, {270, 10}, Key::Unknown});  // the middle: neither
+    presentation.Input().Push(
+        {InputEvent::Kind::PointerDown, {270, 10}, Key::Unknown});  // the middle: neither
     presentation.Input().Push({InputEvent::Kind::PointerUp, {270, 10}, Key::Unknown});
     presentation.Input().Push({InputEvent::Kind::PointerDown, {271, 10}, Key::Unknown});
     presentation.Input().Push({InputEvent::Kind::PointerUp, {271, 10}, Key::Unknown});

@@ -97,13 +97,16 @@ TEST(Buildings, OnlyBlocksWhollyOffTheOutputAreLeftOut) {
         Game game;
         GameObject& o = game.GetScene().CreateObject("Block");
         o.GetTransform().SetLocalPosition({c.x, 0, 0});
-        o.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0, 1, 0)));
+        o.GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(c.yawDegrees), glm::vec3(0, 1, 0)));
         auto& b = o.AddComponent<BuildingModel>();
         DrawList list;
         b.DrawWorld(view, list);
-        bool seen = std::any_of(list.Vertices().begin(), list.Vertices().end(), [](const Vertex& v) {
-            return v.color.a > 0 && v.position.x >= 0 && v.position.x <= 100 && v.position.y >= 0 && v.position.y <= 100;
-        });
+        bool seen =
+            std::any_of(list.Vertices().begin(), list.Vertices().end(), [](const Vertex& v) {
+                return v.color.a > 0 && v.position.x >= 0 && v.position.x <= 100 &&
+                       v.position.y >= 0 && v.position.y <= 100;
+            });
         EXPECT_EQ(seen, c.seen) << c.what;
         if (!c.seen) {
             EXPECT_TRUE(list.Vertices().empty()) << c.what << ": nothing is built for it";

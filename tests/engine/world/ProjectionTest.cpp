@@ -72,7 +72,8 @@ TEST(CameraComponent, LooksAlongItsTransformAndTheDeepestEnabledOneIsActive) {
 std::vector<uint8_t> DrawOrderOfReds(const DrawList& list) {
     std::vector<uint8_t> order;
     for (const Vertex& v : list.Vertices())
-        if (v.color.a == 255 && (order.empty() || order.back() != v.color.r)) order.push_back(v.color.r);
+        if (v.color.a == 255 && (order.empty() || order.back() != v.color.r))
+            order.push_back(v.color.r);
     return order;
 }
 

@@ -84,7 +84,8 @@ TEST(AnimationStates, PosesMoveTheWayTheirNamesSay) {
     EXPECT_LT(hit.stretchY, 1.0f) << "and squashes";
     P jump = MonsterModel::PoseFor(MonsterModel::RAMPAGE, 0.8f);
     EXPECT_GT(jump.up, 0.5f);
-    P idleTop = MonsterModel::PoseFor(MonsterModel::IDLE, 0.4f), idleLow = MonsterModel::PoseFor(MonsterModel::IDLE, 1.2f);
+    P idleTop = MonsterModel::PoseFor(MonsterModel::IDLE, 0.4f),
+      idleLow = MonsterModel::PoseFor(MonsterModel::IDLE, 1.2f);
     EXPECT_NE(idleTop.stretchY, idleLow.stretchY) << "idling breathes";
 }
 
@@ -107,7 +108,8 @@ TEST(ModelAnimators, ModelsGetTheirStatesAndTheEggOpensOnItsFlag) {
     GameObject& e = game.GetScene().CreateObject("Egg");
     auto& egg = e.AddComponent<EggModel>();
     std::vector<std::string> seen;
-    auto sub = egg.Animator().AnimationEvent.Subscribe([&](const std::string& s) { seen.push_back(s); });
+    auto sub =
+        egg.Animator().AnimationEvent.Subscribe([&](const std::string& s) { seen.push_back(s); });
     egg.Animator().SetBool(EggModel::OPEN_FLAG, true);
     EXPECT_EQ(egg.Animator().CurrentState(), EggModel::OPEN);
     for (int i = 0; i < 90; ++i) game.Step(1.0f / 60.0f);

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/content/Content.h"
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/game/Game.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
@@ -88,9 +88,9 @@ class BattleTest : public ::testing::Test {
     }
     // Constant stats at every level; the four moves given (missing ones are weak hits).
     static std::shared_ptr<MonsterBreed> Species(CharacterId id, int health, int attack,
-                                                   int defence, int speed,
-                                                   std::vector<MoveInfo> moves,
-                                                   MonsterType type = MonsterType::RED) {
+                                                 int defence, int speed,
+                                                 std::vector<MoveInfo> moves,
+                                                 MonsterType type = MonsterType::RED) {
         auto s = std::make_shared<MonsterBreed>();
         s->Id = id;
         s->Type = type;

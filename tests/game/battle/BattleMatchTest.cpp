@@ -1,5 +1,4 @@
 #include "game/battle/BattleMatch.h"
-
 #include "game/monsters/Monster.h"
 #include "gtest/gtest.h"
 #include "tests/game/battle/BattleFixture.h"
@@ -28,7 +27,8 @@ TEST(BattleMatchTest, ALevelAboveTheCapIsLoweredAndSaidSo) {
     ASSERT_TRUE(parsed.match) << parsed.error;
     EXPECT_EQ(parsed.match->enemy.level, cap);
     ASSERT_EQ(parsed.notes.size(), 1u);
-    EXPECT_NE(parsed.notes[0].find("Kong was lowered from " + bound + " to its cap of " + std::to_string(cap)),
+    EXPECT_NE(parsed.notes[0].find("Kong was lowered from " + bound + " to its cap of " +
+                                   std::to_string(cap)),
               std::string::npos)
         << parsed.notes[0];
 }

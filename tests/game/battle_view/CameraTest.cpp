@@ -8,7 +8,7 @@ namespace klonky {
 namespace {
 
 class CameraTest : public ViewTest {
-protected:
+  protected:
     CameraTest() {
         GameObject& position = scene().CreateObject("Position");
         look = &scene().CreateObject("Look", &position);
@@ -40,18 +40,21 @@ protected:
 };
 
 TEST_F(CameraTest, TheSamePositionIsNoMoveButTheFrontCloseUpStillGlides) {
-    RoutineHandle h = Run(camera->MoveCameraToPosition(CameraPosition::STANDARD, false, nullptr, {}, 1));
+    RoutineHandle h =
+        Run(camera->MoveCameraToPosition(CameraPosition::STANDARD, false, nullptr, {}, 1));
     EXPECT_EQ(FramesUntilDone(h), 0);
     EXPECT_TRUE(reports.empty());
     EXPECT_EQ(RigAt(), glm::vec3(-6, 3, -3));
 
-    Run(camera->MoveCameraToPosition(CameraPosition::PLAYER_MONSTER_FRONT, true, nullptr, {-1, 2, 4}, 1));
+    Run(camera->MoveCameraToPosition(CameraPosition::PLAYER_MONSTER_FRONT, true, nullptr,
+                                     {-1, 2, 4}, 1));
     ASSERT_EQ(reports.size(), 1u);
     Frames(70);
     EXPECT_FALSE(camera->Gliding());
     EXPECT_NEAR(RigAt().z, 4.0f, 1e-4f);
     reports.clear();
-    Run(camera->MoveCameraToPosition(CameraPosition::PLAYER_MONSTER_FRONT, true, nullptr, {-1, 2, 0}, 0.5f));
+    Run(camera->MoveCameraToPosition(CameraPosition::PLAYER_MONSTER_FRONT, true, nullptr,
+                                     {-1, 2, 0}, 0.5f));
     EXPECT_TRUE(reports.empty());
     EXPECT_TRUE(camera->Gliding());
     EXPECT_EQ(camera->CameraTurnSpeed(), GameCameraController::LOOK_STRAIGHT);
@@ -113,7 +116,8 @@ TEST_F(CameraTest, TheRampageBackdropTakesHalfASecondEachWay) {
         RampageBackground background;
         bool cityHidden;
     };
-    for (Case c : {Case{RampageBackground::NONE, false}, Case{RampageBackground::MONSTER_TYPE, true}}) {
+    for (Case c :
+         {Case{RampageBackground::NONE, false}, Case{RampageBackground::MONSTER_TYPE, true}}) {
         RoutineHandle h = Run(camera->StartRampageEffect(c.background, MonsterType::GREEN));
         EXPECT_EQ(city->ActiveSelf(), !c.cityHidden);
         EXPECT_EQ(camera->rampageBack->ActiveSelf(), c.cityHidden);
@@ -128,7 +132,8 @@ TEST_F(CameraTest, TheRampageBackdropTakesHalfASecondEachWay) {
 
 TEST_F(CameraTest, TheViewEasesTowardsItsTarget) {
     camera->transform().SetRotation(glm::quat(1, 0, 0, 0));
-    glm::vec3 want = glm::normalize(look->GetTransform().Position() - camera->transform().Position());
+    glm::vec3 want =
+        glm::normalize(look->GetTransform().Position() - camera->transform().Position());
     float before = glm::dot(camera->transform().Forward(), want);
     Frames(1);
     float after = glm::dot(camera->transform().Forward(), want);

@@ -1,6 +1,6 @@
-#include "engine/game/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/game/Game.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleScreen.h"

@@ -29,17 +29,20 @@ namespace {
 constexpr float DT = 1.0f / 60.0f;
 
 class HudTest : public UiFixture {
-protected:
+  protected:
     HudTest() {
         Log::SetConsoleLevel(LogLevel::Error);
         auto& data = scene().CreateObject("SaveData").AddComponent<SaveData>();
-        for (int level = 0; level < 100; ++level) data.XPPerLevel.push_back(100 * std::max(level - 1, 1));
+        for (int level = 0; level < 100; ++level)
+            data.XPPerLevel.push_back(100 * std::max(level - 1, 1));
     }
     Scene& scene() { return game.GetScene(); }
     Monster& Spawn(CharacterId id = CharacterId::Barney) {
         auto species = std::make_shared<MonsterBreed>();
         species->Id = id;
-        return scene().CreateObject(std::string(CharacterIdName(id))).AddComponent<Monster>(species);
+        return scene()
+            .CreateObject(std::string(CharacterIdName(id)))
+            .AddComponent<Monster>(species);
     }
     HealthBarScaler& Scaler() {
         GameObject& o = Box("bar", {0, 0, 500, 40});
@@ -87,8 +90,9 @@ TEST_F(HudTest, TheHealthFiguresShowHalfTheShieldInBlue) {
         int current, max, shield;
         const char* text;
     };
-    for (Case c : {Case{40, 100, 30, "40/100<color=\"blue\"> (15)"}, Case{40, 100, 0, "40/100"},
-                   Case{7, 9, 1, "7/9<color=\"blue\"> (0)"}, Case{7, 9, 5, "7/9<color=\"blue\"> (2)"}})
+    for (Case c :
+         {Case{40, 100, 30, "40/100<color=\"blue\"> (15)"}, Case{40, 100, 0, "40/100"},
+          Case{7, 9, 1, "7/9<color=\"blue\"> (0)"}, Case{7, 9, 5, "7/9<color=\"blue\"> (2)"}})
         EXPECT_EQ(HealthBar::HealthText(c.current, c.max, c.shield), c.text);
 }
 
@@ -125,7 +129,7 @@ TEST_F(HudTest, ThreeHitsInOneFrameWithTwoPopupsShowTwoNumbers) {
 }
 
 class MoveButtonTest : public HudTest {
-protected:
+  protected:
     MoveButtonTest() {
         GameObject& panelObject = Box("MoveInfoPanel", {0, 0, 10, 10});
         panel = &panelObject.AddComponent<MoveInfoPanel>();
@@ -173,7 +177,8 @@ TEST_F(MoveButtonTest, AQuickTapMovesAHoldShowsTheDescription) {
 TEST_F(MoveButtonTest, ACoolingMoveIsGreyShowsItsTurnsAndIgnoresTaps) {
     move.SetCoolDownLeft(2);
     EXPECT_EQ(button->Shade(), MoveButton::COOLING_TINT);
-    EXPECT_EQ(button->background->GetColor(), MoveLook::Of(move.MoveTypeForUI).top * MoveButton::COOLING_TINT);
+    EXPECT_EQ(button->background->GetColor(),
+              MoveLook::Of(move.MoveTypeForUI).top * MoveButton::COOLING_TINT);
     EXPECT_EQ(button->cooldownText->Text(), "<sprite=3> 2 TURNS");
     Tap(at);
     EXPECT_EQ(taps, 0);

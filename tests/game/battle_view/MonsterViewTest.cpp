@@ -16,7 +16,7 @@ namespace klonky {
 namespace {
 
 class MonsterViewTest : public ViewTest {
-protected:
+  protected:
     MonsterViewTest() {
         auto& data = scene().CreateObject("SaveData").AddComponent<SaveData>();
         for (int level = 0; level < 100; ++level) data.XPPerLevel.push_back(100);
@@ -43,7 +43,8 @@ TEST_F(MonsterViewTest, ACopyOfADrawnTemplateIsDrawnAndPlaysItsStates) {
     ASSERT_NE(view->Model(), nullptr);
     EXPECT_TRUE(view->HasMaterial());
     // The model stands turned round on the record's object.
-    EXPECT_NEAR(glm::dot(view->Model()->transform().Forward(), monster.transform().Forward()), -1.0f, 1e-5f);
+    EXPECT_NEAR(glm::dot(view->Model()->transform().Forward(), monster.transform().Forward()),
+                -1.0f, 1e-5f);
     view->Play("Attack 4");
     EXPECT_EQ(view->Animator()->CurrentState(), "Attack 4");
     view->SetFlag(MonsterModel::RAMPAGE_HIT_FLAG, true);

@@ -14,7 +14,7 @@ namespace klonky {
 namespace {
 
 class StageTest : public ViewTest {
-protected:
+  protected:
     // One area whose buildings stand 10, 14.9, 15 and 20 units from the battle position.
     CityBattleStage& MakeStage() {
         StageTemplateData data;
@@ -77,13 +77,16 @@ TEST_F(StageTest, PositionsPlaceTheMonstersFaceToFaceAndTrainingOnlyThePlayer) {
     EXPECT_NEAR(glm::distance(stage.PlayerHolder().GetTransform().Position(),
                               stage.EnemyHolder().GetTransform().Position()),
                 5.0f, 1e-4f);
-    EXPECT_NEAR(glm::dot(stage.PlayerHolder().GetTransform().Forward(), stage.EnemyHolder().GetTransform().Forward()),
+    EXPECT_NEAR(glm::dot(stage.PlayerHolder().GetTransform().Forward(),
+                         stage.EnemyHolder().GetTransform().Forward()),
                 -1.0f, 1e-4f);
-    EXPECT_EQ(stage.rampageShockwave->GetTransform().Position(), spot.transform().Position() + glm::vec3(0, 0, 2.5f));
+    EXPECT_EQ(stage.rampageShockwave->GetTransform().Position(),
+              spot.transform().Position() + glm::vec3(0, 0, 2.5f));
     GameCameraController* rig = stage.GameCameraHolder();
     ASSERT_NE(rig, nullptr);
     EXPECT_EQ(rig->DefaultCameraTarget, spot.CameraLookPoint);
-    EXPECT_EQ(rig->transform().LocalPosition(), spot.DefaultCameraPos->GetTransform().LocalPosition());
+    EXPECT_EQ(rig->transform().LocalPosition(),
+              spot.DefaultCameraPos->GetTransform().LocalPosition());
     EXPECT_TRUE(stage.EnemyHolder().ActiveSelf());
 
     stage.SetTrainingPosition(0);
@@ -95,7 +98,8 @@ TEST_F(StageTest, MouthEffectsFollowTheirAttachmentOthersStayPut) {
     CityBattleStage& stage = MakeStage();
     std::unique_ptr<AttackEffectPlayer> player = stage.CreateAttackEffects();
     ASSERT_NE(player, nullptr);
-    auto* manager = stage.PlayerHolder().Child("AttackEffects")->GetComponent<AttackEffectManager>();
+    auto* manager =
+        stage.PlayerHolder().Child("AttackEffects")->GetComponent<AttackEffectManager>();
     ASSERT_NE(manager, nullptr);
     AttackEffectMount mount;
     mount.attachPoint = glm::vec3(7, 2, 9);
@@ -106,7 +110,8 @@ TEST_F(StageTest, MouthEffectsFollowTheirAttachmentOthersStayPut) {
         player->Fire(kind, mount);
         EXPECT_TRUE(effect->gameObject().ActiveSelf());
         bool attached = kind == AttackEffects::FIREWORK;
-        EXPECT_EQ(glm::distance(effect->transform().Position(), glm::vec3(7, 2.8f, 9)) < 1e-4f, attached);
+        EXPECT_EQ(glm::distance(effect->transform().Position(), glm::vec3(7, 2.8f, 9)) < 1e-4f,
+                  attached);
         if (!attached) {
             EXPECT_EQ(effect->transform().Position(), before);
         }
@@ -136,7 +141,8 @@ TEST_F(StageTest, MouthEffectsFollowTheirAttachmentOthersStayPut) {
 TEST_F(StageTest, AnAnimatedEffectWithParticlesFollowsItsAnimator) {
     CityBattleStage& stage = MakeStage();
     auto player = stage.CreateAttackEffects();
-    auto* manager = stage.PlayerHolder().Child("AttackEffects")->GetComponent<AttackEffectManager>();
+    auto* manager =
+        stage.PlayerHolder().Child("AttackEffects")->GetComponent<AttackEffectManager>();
     AttackEffectController* slash = manager->EffectOf(AttackEffects::SLASH);
     auto& sparks = slash->gameObject().AddComponent<ParticleEmitter>();
     slash->particles = &sparks;
@@ -152,7 +158,8 @@ TEST(StageContentTest, TheShippedStagesLoad) {
     for (const StageTemplateData& stage : content.Stages) {
         EXPECT_FALSE(stage.Areas.empty()) << stage.Name;
         size_t near = 0;
-        for (const StageBuilding& b : stage.Areas[0].Buildings) near += glm::length(b.Position) < 15.0f;
+        for (const StageBuilding& b : stage.Areas[0].Buildings)
+            near += glm::length(b.Position) < 15.0f;
         EXPECT_GT(near, 2u) << stage.Name << ": a rampage must have something to knock down";
     }
 }

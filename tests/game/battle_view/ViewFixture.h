@@ -3,14 +3,14 @@
 // a routine on a throwaway owner.
 #include <gtest/gtest.h>
 
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/game/Game.h"
 
 namespace klonky {
 
 class ViewTest : public ::testing::Test {
-protected:
+  protected:
     static constexpr float DT = 1.0f / 60.0f;
     ViewTest() { Log::SetConsoleLevel(LogLevel::Error); }
 

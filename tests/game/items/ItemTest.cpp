@@ -8,8 +8,8 @@
 #include <set>
 
 #include "engine/content/Content.h"
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
+#include "engine/game/Game.h"
 #include "game/items/ItemContent.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/Monster.h"

@@ -9,8 +9,8 @@ namespace klonky {
 namespace {
 
 // Flat curves make a stat the same at every level, so the numbers below are easy to follow.
-std::shared_ptr<MonsterBreed> Fighter(CharacterId id, MonsterType type, float attack, float defence, float speed,
-                                        float health = 200.0f) {
+std::shared_ptr<MonsterBreed> Fighter(CharacterId id, MonsterType type, float attack, float defence,
+                                      float speed, float health = 200.0f) {
     auto s = MonsterTest::Species(id, type);
     s->AttackCurve = {attack, attack};
     s->DefenceCurve = {defence, defence};
@@ -33,7 +33,7 @@ StatusEffect ShieldOf(int block, std::string name = "Shield") {
 }
 
 class DamageTest : public MonsterTest {
-protected:
+  protected:
     // Draws of the battle source for a seed, as the damage rule will see them.
     static std::vector<float> Draws(uint64_t seed, int n) {
         Random twin(seed);
@@ -61,11 +61,13 @@ TEST_F(DamageTest, HandComputedDamageWithTheCriticalRollDrawnBeforeTheDamageRoll
         // diff 4: 0.86264092 * 24 = 20.70 -> 20
         {"attack above defence", 1, 24, 20, 20, MonsterType::RED, MonsterType::RED, false, 20},
         // defence 7 above: diff (10 - 17) / 2 = -3, 0.86264092 * 17 = 14.66 -> 14
-        {"defence above attack counts half", 1, 10, 17, 20, MonsterType::RED, MonsterType::RED, false, 14},
+        {"defence above attack counts half", 1, 10, 17, 20, MonsterType::RED, MonsterType::RED,
+         false, 14},
         // 0.92364383 * 20 = 18.4729; * 1.5 = 27.71 -> 27
         {"critical hit", 4, 30, 30, 20, MonsterType::RED, MonsterType::RED, true, 27},
         // 18.4729 * 1.5 * 1.15 = 31.87 -> 31
-        {"critical hit with advantage", 4, 30, 30, 20, MonsterType::RED, MonsterType::BLUE, true, 31},
+        {"critical hit with advantage", 4, 30, 30, 20, MonsterType::RED, MonsterType::BLUE, true,
+         31},
         // 5 against 100: diff -47, the power cannot cover it; a hit still deals 1
         {"hopeless attack deals 1", 1, 5, 100, 10, MonsterType::RED, MonsterType::RED, false, 1},
     };
@@ -223,20 +225,19 @@ TEST_F(DamageTest, ShieldsTakeDamageFirstInListOrder) {
         int healthLost;
     };
     const Case cases[] = {
-        {"absorbed", {30}, 10, {20}, 0},
-        {"broken through", {30}, 40, {}, 10},
-        {"exactly used up", {30}, 30, {}, 0},
-        {"first of two broken", {10, 15}, 20, {5}, 0},
-        {"both broken", {10, 15}, 40, {}, 15},
-        {"no shield", {}, 12, {}, 12},
+        {"absorbed", {30}, 10, {20}, 0},       {"broken through", {30}, 40, {}, 10},
+        {"exactly used up", {30}, 30, {}, 0},  {"first of two broken", {10, 15}, 20, {5}, 0},
+        {"both broken", {10, 15}, 40, {}, 15}, {"no shield", {}, 12, {}, 12},
         {"nothing to take", {5}, 0, {5}, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Monster& m = Spawn(Fighter(CharacterId::Claire, MonsterType::BLUE, 10, 10, 10, 100));
-        for (size_t i = 0; i < c.shields.size(); ++i) Add(m, ShieldOf(c.shields[i], "Shield" + std::to_string(i)));
+        for (size_t i = 0; i < c.shields.size(); ++i)
+            Add(m, ShieldOf(c.shields[i], "Shield" + std::to_string(i)));
         std::vector<int> changes;
-        Subscription sub = m.HealthChanged.Subscribe([&](int amount) { changes.push_back(amount); });
+        Subscription sub =
+            m.HealthChanged.Subscribe([&](int amount) { changes.push_back(amount); });
         m.Hurt(c.hit);
         std::vector<int> left;
         for (const auto& e : m.StatusEffects()) left.push_back(e->DamageBlock);

@@ -19,17 +19,19 @@ using nlohmann::json;
 namespace fs = std::filesystem;
 
 class MonsterContentTest : public MonsterTest {
-protected:
+  protected:
     static const MonsterContent& Shipped() {
-        static const MonsterContent content = LoadMonsterContent(
-            Content::DefaultDirectory(), LoadProgressionTables(Content::DefaultDirectory()).XPPerLevel);
+        static const MonsterContent content =
+            LoadMonsterContent(Content::DefaultDirectory(),
+                               LoadProgressionTables(Content::DefaultDirectory()).XPPerLevel);
         return content;
     }
 };
 
 TEST_F(MonsterContentTest, ShippedContentHasEverySpeciesOnceAndASummary) {
     std::string summary = ValidateMonsterContent(Content::DefaultDirectory());
-    EXPECT_THAT(summary, ::testing::MatchesRegex("30 species, [0-9]+ moves, [0-9]+ status effects"));
+    EXPECT_THAT(summary,
+                ::testing::MatchesRegex("30 species, [0-9]+ moves, [0-9]+ status effects"));
     const MonsterContent& content = Shipped();
     ASSERT_EQ(content.Species.size(), static_cast<size_t>(SPECIES_COUNT));
     for (int i = 1; i < CHARACTER_ID_COUNT; ++i) {
@@ -37,7 +39,8 @@ TEST_F(MonsterContentTest, ShippedContentHasEverySpeciesOnceAndASummary) {
         ASSERT_NE(s, nullptr) << CharacterIdName(static_cast<CharacterId>(i));
         EXPECT_FALSE(s->Description.empty());
     }
-    for (const char* name : MonsterContent::REQUIRED_EFFECTS) EXPECT_TRUE(content.StatusEffects.contains(name)) << name;
+    for (const char* name : MonsterContent::REQUIRED_EFFECTS)
+        EXPECT_TRUE(content.StatusEffects.contains(name)) << name;
 }
 
 TEST_F(MonsterContentTest, EveryTypeAndRarityIsRepresentedAndEvolutionsLeadSomewhere) {
@@ -51,11 +54,13 @@ TEST_F(MonsterContentTest, EveryTypeAndRarityIsRepresentedAndEvolutionsLeadSomew
             const MonsterBreed* target = content.Find(s->MonsterToEvolveTo);
             ASSERT_NE(target, nullptr);
             EXPECT_EQ(target->Type, s->Type) << "an evolution keeps its colour";
-            EXPECT_GT(static_cast<int>(target->CharacterRarity), static_cast<int>(s->CharacterRarity));
+            EXPECT_GT(static_cast<int>(target->CharacterRarity),
+                      static_cast<int>(s->CharacterRarity));
         }
     }
     EXPECT_GE(evolutions, 3);
-    for (MonsterRarity r : {MonsterRarity::COMMON, MonsterRarity::UNCOMMON, MonsterRarity::RARE, MonsterRarity::EPIC})
+    for (MonsterRarity r :
+         {MonsterRarity::COMMON, MonsterRarity::UNCOMMON, MonsterRarity::RARE, MonsterRarity::EPIC})
         for (MonsterType t : {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN})
             EXPECT_TRUE(seen.contains({t, r})) << MonsterTypeName(t) << " " << RarityName(r);
 }
@@ -63,14 +68,16 @@ TEST_F(MonsterContentTest, EveryTypeAndRarityIsRepresentedAndEvolutionsLeadSomew
 // ---- broken copies ----
 
 class BrokenContentTest : public MonsterContentTest {
-protected:
-    BrokenContentTest() : dir(fs::temp_directory_path() / ("klonky-monsters-" + std::to_string(::getpid()))) {
+  protected:
+    BrokenContentTest()
+        : dir(fs::temp_directory_path() / ("klonky-monsters-" + std::to_string(::getpid()))) {
         fs::remove_all(dir);
         fs::create_directories(dir / "monsters");
         fs::create_directories(dir / "tables");
         fs::path from = Content::DefaultDirectory();
         fs::copy_file(from / "tables/progression.json", dir / "tables/progression.json");
-        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE, MonsterContent::BREEDS_FILE})
+        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE,
+                              MonsterContent::BREEDS_FILE})
             fs::copy_file(from / f, dir / f);
     }
     ~BrokenContentTest() override { fs::remove_all(dir); }
@@ -107,7 +114,9 @@ protected:
     fs::path dir;
 };
 
-TEST_F(BrokenContentTest, ACopyOfTheShippedContentIsValid) { EXPECT_NO_THROW(ValidateMonsterContent(dir)); }
+TEST_F(BrokenContentTest, ACopyOfTheShippedContentIsValid) {
+    EXPECT_NO_THROW(ValidateMonsterContent(dir));
+}
 
 struct BrokenCase {
     const char* what;
@@ -188,9 +197,10 @@ TEST_F(BrokenContentTest, EachBrokenRuleNamesFileEntryAndField) {
     for (const BrokenCase& c : cases) {
         SCOPED_TRACE(c.what);
         // Start each case from the shipped files again.
-        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE, MonsterContent::BREEDS_FILE,
-                              ProgressionTables::FILE})
-            fs::copy_file(Content::DefaultDirectory() / f, dir / f, fs::copy_options::overwrite_existing);
+        for (const char* f : {MonsterContent::STATUS_EFFECTS_FILE, MonsterContent::MOVES_FILE,
+                              MonsterContent::BREEDS_FILE, ProgressionTables::FILE})
+            fs::copy_file(Content::DefaultDirectory() / f, dir / f,
+                          fs::copy_options::overwrite_existing);
         Edit(c.file, c.change);
         ContentError e = Failure();
         EXPECT_EQ(e.file, c.file);
@@ -220,8 +230,8 @@ TEST_F(BrokenContentTest, EveryHatchPoolMustBeNonEmpty) {
     };
     for (const PoolCase& c : cases) {
         SCOPED_TRACE(c.what);
-        fs::copy_file(Content::DefaultDirectory() / MonsterContent::BREEDS_FILE, dir / MonsterContent::BREEDS_FILE,
-                      fs::copy_options::overwrite_existing);
+        fs::copy_file(Content::DefaultDirectory() / MonsterContent::BREEDS_FILE,
+                      dir / MonsterContent::BREEDS_FILE, fs::copy_options::overwrite_existing);
         Edit(MonsterContent::BREEDS_FILE, c.change);
         ContentError e = Failure();
         EXPECT_EQ(e.field, "Hatchable") << e.what();
@@ -247,7 +257,7 @@ TEST_F(MonsterContentTest, ATemplateCopiedIntoTheSceneIsAFreshInstance) {
 // A bot fight with random legal moves, played with the record's own rules, to keep the
 // content's numbers honest: fights should be neither one-hit nor endless.
 class BalanceTest : public MonsterContentTest {
-protected:
+  protected:
     void Act(Monster& m, Monster& t, Random& pick) {
         if (!m.GetStatusEffectsIsAbleToAttack()) {
             m.LowerMoveCooldowns();
@@ -260,8 +270,10 @@ protected:
             move.SetCoolDownLeft(move.CoolDownDuration);
             Random& battle = Random::Battle();
             bool hit = m.MoveHits(t, move);
-            bool mine = !move.EffectOnMe.empty() && move.EffectOnMeProbability >= battle.Range(0.0f, 1.0f);
-            bool theirs = !move.EffectOnOpponent.empty() && battle.Range(0.0f, 1.0f) <= move.EffectOnOpponentProbability;
+            bool mine =
+                !move.EffectOnMe.empty() && move.EffectOnMeProbability >= battle.Range(0.0f, 1.0f);
+            bool theirs = !move.EffectOnOpponent.empty() &&
+                          battle.Range(0.0f, 1.0f) <= move.EffectOnOpponentProbability;
             if (hit) {
                 int total = 0;
                 int strikes = 1;
@@ -280,12 +292,15 @@ protected:
                     t.Hurt(d);
                 }
                 if (move.HealAmount != 0) m.SetHealth(m.Health() + m.EvaluateHeal(m, move));
-                if (move.SelfDamage != 0.0f) m.Hurt(static_cast<int>(static_cast<float>(total) * move.SelfDamage));
+                if (move.SelfDamage != 0.0f)
+                    m.Hurt(static_cast<int>(static_cast<float>(total) * move.SelfDamage));
                 m.SetHealth(std::min(m.Health(), m.MaxHealth()));
                 if (mine)
-                    for (const StatusEffect& e : move.EffectOnMe) scene().Routines().Start(m.AddStatusEffect(e));
+                    for (const StatusEffect& e : move.EffectOnMe)
+                        scene().Routines().Start(m.AddStatusEffect(e));
                 if (theirs)
-                    for (const StatusEffect& e : move.EffectOnOpponent) scene().Routines().Start(t.AddStatusEffect(e));
+                    for (const StatusEffect& e : move.EffectOnOpponent)
+                        scene().Routines().Start(t.AddStatusEffect(e));
             }
         }
         m.ProcessStatusEffects();
@@ -294,7 +309,8 @@ protected:
     // Turns until one side faints (both sides move once a turn).
     int Fight(Monster& a, Monster& b, Random& pick) {
         for (int turn = 1; turn <= 60; ++turn) {
-            bool aFirst = a.Speed() > b.Speed() || (a.Speed() == b.Speed() && Random::Battle().Value() <= 0.5f);
+            bool aFirst = a.Speed() > b.Speed() ||
+                          (a.Speed() == b.Speed() && Random::Battle().Value() <= 0.5f);
             Monster& first = aFirst ? a : b;
             Monster& second = aFirst ? b : a;
             Act(first, second, pick);

@@ -6,25 +6,25 @@
 #include <memory>
 #include <vector>
 
-#include "engine/game/Game.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/game/Game.h"
 #include "game/monsters/Monster.h"
 #include "game/persistence/SaveData.h"
 
 namespace klonky {
 
 class MonsterTest : public ::testing::Test {
-public:
+  public:
     static std::shared_ptr<MonsterBreed> Species(CharacterId id = CharacterId::Barney,
-                                                   MonsterType type = MonsterType::RED) {
+                                                 MonsterType type = MonsterType::RED) {
         auto s = std::make_shared<MonsterBreed>();
         s->Id = id;
         s->Type = type;
         return s;
     }
 
-protected:
+  protected:
     static constexpr float DT = 1.0f / 60.0f;
 
     MonsterTest() {
@@ -32,7 +32,8 @@ protected:
         Log::SetConsoleLevel(LogLevel::Warning);
         auto& data = scene().CreateObject("SaveData").AddComponent<SaveData>();
         // Level L -> L + 1 costs 100 * L, so the sums are easy to check by hand.
-        for (int level = 0; level < 100; ++level) data.XPPerLevel.push_back(100 * std::max(level - 1, 1));
+        for (int level = 0; level < 100; ++level)
+            data.XPPerLevel.push_back(100 * std::max(level - 1, 1));
     }
 
     Store& store() { return game.GetStore(); }
@@ -40,7 +41,9 @@ protected:
 
     // A live instance: its object is active, so Awake has loaded the meter and set the health.
     Monster& Spawn(std::shared_ptr<const MonsterBreed> species) {
-        return scene().CreateObject(std::string(CharacterIdName(species->Id))).AddComponent<Monster>(species);
+        return scene()
+            .CreateObject(std::string(CharacterIdName(species->Id)))
+            .AddComponent<Monster>(species);
     }
     Monster& Spawn(CharacterId id = CharacterId::Barney, MonsterType type = MonsterType::RED) {
         return Spawn(Species(id, type));

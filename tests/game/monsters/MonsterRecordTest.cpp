@@ -32,11 +32,11 @@ TEST_F(MonsterRecordTest, StatCurvesInSinglePrecision) {
         int expected;
     };
     const Case cases[] = {
-        {{10, 100}, 1, 10},   // level 1 is x
-        {{10, 100}, 5, 24},   // 90 * 4/25 + 10 = 24.4
-        {{10, 100}, 20, 78},  // the default cap covers 19/25 of the curve
-        {{10, 100}, 26, 100}, // y at 1 + span
-        {{10, 100}, 40, 150}, // the line goes on past y: 10 + 90 * 39/25 = 150.4
+        {{10, 100}, 1, 10},    // level 1 is x
+        {{10, 100}, 5, 24},    // 90 * 4/25 + 10 = 24.4
+        {{10, 100}, 20, 78},   // the default cap covers 19/25 of the curve
+        {{10, 100}, 26, 100},  // y at 1 + span
+        {{10, 100}, 40, 150},  // the line goes on past y: 10 + 90 * 39/25 = 150.4
         // 225 * 13/25 + 10 is 127 exactly, but 13/25 in single precision is a hair under
         // 0.52, so the sum is 126.99999 and truncates to 126.
         {{10, 235}, 14, 126},
@@ -191,15 +191,12 @@ TEST_F(MonsterRecordTest, TypeChart) {
     const A N = A::Neutral, W = A::Advantage, L = A::Disadvantage;
     const T types[] = {T::RED, T::BLUE, T::GREEN, T::YELLOW, T::PURPLE};
     const A expected[5][5] = {
-        {N, W, N, L, L},
-        {L, N, W, N, L},
-        {N, L, N, W, L},
-        {W, N, L, N, L},
-        {W, W, W, W, N},
+        {N, W, N, L, L}, {L, N, W, N, L}, {N, L, N, W, L}, {W, N, L, N, L}, {W, W, W, W, N},
     };
     for (int a = 0; a < 5; ++a)
         for (int d = 0; d < 5; ++d)
-            EXPECT_EQ(Monster::GetTypeAdvantage(types[a], types[d]), expected[a][d]) << a << " vs " << d;
+            EXPECT_EQ(Monster::GetTypeAdvantage(types[a], types[d]), expected[a][d])
+                << a << " vs " << d;
     EXPECT_EQ(Monster::GetTypeAdvantage(static_cast<T>(7), T::RED), N);
     EXPECT_EQ(Monster::GetTypeAdvantage(T::PURPLE, static_cast<T>(-1)), N);
 
@@ -219,9 +216,11 @@ TEST_F(MonsterRecordTest, FormattedStatTexts) {
     berserk.Name = "Berserk";
     berserk.AttackModifier = 1.5f;
     RunToEnd(m.AddStatusEffect(berserk));
-    EXPECT_EQ(m.GetFormattedStats(),
-              "<pos=0%>DEFENCE: <pos=65%>18\n<pos=0%>ATTACK: <pos=65%>54\n<pos=0%>SPEED: <pos=65%>9");
-    EXPECT_EQ(Monster::GetHiddenStats(), "<pos=0%>DEFENCE: <pos=65%>?\n<pos=0%>ATTACK: <pos=65%>?\n<pos=0%>SPEED: <pos=65%>?");
+    EXPECT_EQ(
+        m.GetFormattedStats(),
+        "<pos=0%>DEFENCE: <pos=65%>18\n<pos=0%>ATTACK: <pos=65%>54\n<pos=0%>SPEED: <pos=65%>9");
+    EXPECT_EQ(Monster::GetHiddenStats(),
+              "<pos=0%>DEFENCE: <pos=65%>?\n<pos=0%>ATTACK: <pos=65%>?\n<pos=0%>SPEED: <pos=65%>?");
     // Curve values only: defence 18 -> 20, attack 36 -> 40, speed 9 -> 10.
     EXPECT_EQ(m.GetFormattedStatsChange(5, 6),
               "<pos=0%>DEFENCE: <pos=65%>20<color=#4ce857>+2\n"
@@ -242,7 +241,8 @@ TEST_F(MonsterRecordTest, AnInstanceGetsAnchorsItsModelAndCameraShakes) {
     EXPECT_FLOAT_EQ(target->GetTransform().LocalPosition().y, 0.26f);
     EXPECT_FLOAT_EQ(preview->GetTransform().LocalPosition().x, -4.81f);
     m.InstantiateMaterials();
-    EXPECT_EQ(static_cast<NullMonsterView&>(m.View()).LoadedPaths.size(), 1u) << "loaded once per instance";
+    EXPECT_EQ(static_cast<NullMonsterView&>(m.View()).LoadedPaths.size(), 1u)
+        << "loaded once per instance";
 
     std::vector<CameraEffect> shakes;
     Subscription sub = m.CameraShake.Subscribe([&](CameraEffect e) { shakes.push_back(e); });

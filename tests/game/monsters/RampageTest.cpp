@@ -6,7 +6,7 @@ namespace klonky {
 namespace {
 
 class RampageTest : public MonsterTest {
-protected:
+  protected:
     // 80 hit points at every level, half of it a rampage.
     static std::shared_ptr<MonsterBreed> Half(float healthAtLevel1 = 80, float healthAtTop = 80) {
         auto s = Species();
@@ -64,7 +64,8 @@ TEST_F(RampageTest, FillsSpendsAndTheDoubleMark) {
     c.Hurt(9);
     EXPECT_EQ(c.RampageValue(), 9);
     c.Hurt(5);
-    EXPECT_EQ(c.RampageValue(), 9) << "9 is still below 9.9, so the sum is capped at the truncated 9";
+    EXPECT_EQ(c.RampageValue(), 9)
+        << "9 is still below 9.9, so the sum is capped at the truncated 9";
     c.SpendRampage();
     EXPECT_EQ(c.RampageValue(), 0);
     c.FillRampage(1);

@@ -19,10 +19,11 @@ StatusEffect Effect(std::string name) {
 }
 
 class StatusEffectTest : public MonsterTest {
-protected:
+  protected:
     StatusEffectTest() {
         scene().CreateObject("Audio").AddComponent<AudioManager>();
-        logSub = Monster::BattleLogLine.Subscribe([this](const std::string& line) { battleLog.push_back(line); });
+        logSub = Monster::BattleLogLine.Subscribe(
+            [this](const std::string& line) { battleLog.push_back(line); });
     }
 
     // A monster with 95 hit points and its own status visuals, as in a battle.
@@ -37,7 +38,8 @@ protected:
     }
     void Add(Monster& m, const StatusEffect& e) { RunToEnd(m.AddStatusEffect(e)); }
     size_t Sounds(SoundClip clip) const {
-        return static_cast<size_t>(std::count_if(audio.PlayedClips().begin(), audio.PlayedClips().end(),
+        return static_cast<size_t>(std::count_if(audio.PlayedClips().begin(),
+                                                 audio.PlayedClips().end(),
                                                  [&](const auto& p) { return p.clip == clip; }));
     }
 
@@ -92,8 +94,9 @@ TEST_F(StatusEffectTest, PoisonOfATenthOn95HitPointsDealsTenFirstToShields) {
     m.ProcessStatusEffects();
     EXPECT_EQ(m.CurrentHealth(), 89) << "ceiling(9.5) = 10, four of it to the shield";
     EXPECT_FALSE(m.HasStatusEffect("Shield"));
-    EXPECT_THAT(battleLog, ElementsAre("<color=#93c1f6>Barney<color=#f1eded> is Hurt by <color=#faca09>Poison"
-                                       "<color=#f75a5a> (-10)"));
+    EXPECT_THAT(battleLog,
+                ElementsAre("<color=#93c1f6>Barney<color=#f1eded> is Hurt by <color=#faca09>Poison"
+                            "<color=#f75a5a> (-10)"));
     m.ProcessStatusEffects();
     EXPECT_EQ(m.CurrentHealth(), 79);
     EXPECT_FALSE(m.HasStatusEffect("Poison")) << "Duration 2: active for two turn ends";
@@ -123,7 +126,8 @@ TEST_F(StatusEffectTest, TheWalkPassesOverTheEffectThatSlidesIntoABrokenShieldsP
     EXPECT_EQ(battleLog.size(), 1u);
     m.ProcessStatusEffects();
     EXPECT_EQ(m.CurrentHealth(), 45 - 10 + 10);
-    EXPECT_EQ(battleLog.back(), "<color=#93c1f6>Barney<color=#f1eded> is Healed by <color=#4ce857>Regeneration");
+    EXPECT_EQ(battleLog.back(),
+              "<color=#93c1f6>Barney<color=#f1eded> is Healed by <color=#4ce857>Regeneration");
 }
 
 TEST_F(StatusEffectTest, SleepCanOnlyEndEarlyOnItsLastTurn) {
@@ -141,15 +145,17 @@ TEST_F(StatusEffectTest, SleepCanOnlyEndEarlyOnItsLastTurn) {
             EXPECT_FALSE(m.GetStatusEffectsIsAbleToAttack());
             m.ProcessStatusEffects();
         }
-        EXPECT_EQ(Random::Battle().Range(0.0f, 1.0f), Random(seed).Range(0.0f, 1.0f)) << "no roll before the last turn";
+        EXPECT_EQ(Random::Battle().Range(0.0f, 1.0f), Random(seed).Range(0.0f, 1.0f))
+            << "no roll before the last turn";
         Random::Battle().Seed(seed);
         bool woke = seed == 4;
         EXPECT_EQ(m.GetStatusEffectsIsAbleToAttack(), woke);
         EXPECT_EQ(m.IsAsleep(), !woke);
         m.ProcessStatusEffects();
         EXPECT_FALSE(m.IsAsleep()) << "the effect is over after its third turn either way";
-        EXPECT_EQ(battleLog, woke ? std::vector<std::string>{"<color=#93c1f6>Barney<color=#f1eded> woke up"}
-                                  : std::vector<std::string>{});
+        EXPECT_EQ(battleLog,
+                  woke ? std::vector<std::string>{"<color=#93c1f6>Barney<color=#f1eded> woke up"}
+                       : std::vector<std::string>{});
     }
 }
 
@@ -200,10 +206,18 @@ TEST_F(StatusEffectTest, ApplicationMessagesInTheirFixedOrder) {
         std::vector<std::string> texts;
     };
     const std::vector<Case> cases = {
-        {"attack up", [](StatusEffect& e) { e.AttackModifier = 1.2f; }, {"'s<color=#f1eded> attack increased"}},
-        {"defence up", [](StatusEffect& e) { e.DefenceModifier = 1.2f; }, {"'s<color=#f1eded> defense increased"}},
-        {"speed down", [](StatusEffect& e) { e.SpeedMultiplyer = 0.5f; }, {"'s<color=#f1eded> speed decreased"}},
-        {"critical up", [](StatusEffect& e) { e.CriticalHitModifier = 2; }, {"'s<color=#f1eded> critical chance increased"}},
+        {"attack up",
+         [](StatusEffect& e) { e.AttackModifier = 1.2f; },
+         {"'s<color=#f1eded> attack increased"}},
+        {"defence up",
+         [](StatusEffect& e) { e.DefenceModifier = 1.2f; },
+         {"'s<color=#f1eded> defense increased"}},
+        {"speed down",
+         [](StatusEffect& e) { e.SpeedMultiplyer = 0.5f; },
+         {"'s<color=#f1eded> speed decreased"}},
+        {"critical up",
+         [](StatusEffect& e) { e.CriticalHitModifier = 2; },
+         {"'s<color=#f1eded> critical chance increased"}},
         {"sleep", [](StatusEffect& e) { e.Sleep = true; }, {"<color=#f1eded> was put to sleep"}},
         {"stun", [](StatusEffect& e) { e.Stun = true; }, {"<color=#f1eded> was stunned"}},
         {"curse", [](StatusEffect& e) { e.HealBlock = true; }, {"<color=#f1eded> was cursed"}},
@@ -214,7 +228,8 @@ TEST_F(StatusEffectTest, ApplicationMessagesInTheirFixedOrder) {
              e.DefenceModifier = 0.8f;
              e.HealthChange = -0.05f;
          },
-         {"'s<color=#f1eded> attack increased", "'s<color=#f1eded> defense decreased", "<color=#f1eded> was poisoned"}},
+         {"'s<color=#f1eded> attack increased", "'s<color=#f1eded> defense decreased",
+          "<color=#f1eded> was poisoned"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -224,7 +239,8 @@ TEST_F(StatusEffectTest, ApplicationMessagesInTheirFixedOrder) {
         for (const auto& t : c.texts) expected.push_back("<color=#f75a5a>Kong" + t);
         EXPECT_EQ(ApplicationMessages(e, ENEMY_NAME_COLOR, "Kong"), expected);
     }
-    EXPECT_EQ(ApplicationMessages(Effect("Stun"), PLAYER_NAME_COLOR, "Bit"), std::vector<std::string>{});
+    EXPECT_EQ(ApplicationMessages(Effect("Stun"), PLAYER_NAME_COLOR, "Bit"),
+              std::vector<std::string>{});
 }
 
 TEST_F(StatusEffectTest, VisualsTheirSoundsAndWhatTheyWaitFor) {

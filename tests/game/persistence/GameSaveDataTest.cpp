@@ -36,10 +36,11 @@ Bytes Text(std::string_view s) {
     return out;
 }
 
-const Bytes MONEY_100 = {0x01, 0x00, 0x00, 0x00, 0x05, 'M', 'o', 'n', 'e', 'y', 0x03, 'I', 'N', 'T', 0x64, 0x00, 0x00, 0x00};
+const Bytes MONEY_100 = {0x01, 0x00, 0x00, 0x00, 0x05, 'M',  'o',  'n',  'e',
+                         'y',  0x03, 'I',  'N',  'T',  0x64, 0x00, 0x00, 0x00};
 
 class GameSaveDataTest : public PersistenceTest {
-protected:
+  protected:
     // The scene's own object, found the way game code finds it.
     static GameSaveData& InScene(Scene& scene) {
         scene.CreateObject("GameSaveData").AddComponent<GameSaveData>();
@@ -51,10 +52,18 @@ protected:
     // One entry of every type, as the blob's own bytes.
     static Bytes AllTypes() {
         return Cat({{0x04, 0, 0, 0},
-                    Text("Name"), Text("STRING"), Text("Kl\xC3\xB6nk"),
-                    Text("Money"), Text("INT"), {0xFE, 0xFF, 0xFF, 0xFF},
-                    Text("Sound"), Text("BOOL"), {0x01},
-                    Text("Since"), Text("DATETIME"), Text("12/31/2023 23:05:09")});
+                    Text("Name"),
+                    Text("STRING"),
+                    Text("Kl\xC3\xB6nk"),
+                    Text("Money"),
+                    Text("INT"),
+                    {0xFE, 0xFF, 0xFF, 0xFF},
+                    Text("Sound"),
+                    Text("BOOL"),
+                    {0x01},
+                    Text("Since"),
+                    Text("DATETIME"),
+                    Text("12/31/2023 23:05:09")});
     }
 };
 
@@ -89,7 +98,8 @@ TEST_F(GameSaveDataTest, LongTextsGetAMultiByteLength) {
         GameSaveData fresh;
         fresh.SaveEntry(std::string(c.length, 'n'), 1);
         Bytes blob = fresh.SerializeData();
-        EXPECT_EQ(Bytes(blob.begin() + 4, blob.begin() + 4 + static_cast<long>(c.prefix.size())), c.prefix)
+        EXPECT_EQ(Bytes(blob.begin() + 4, blob.begin() + 4 + static_cast<long>(c.prefix.size())),
+                  c.prefix)
             << c.length;
         EXPECT_EQ(blob.size(), 4 + c.prefix.size() + c.length + 4 + 4);
         ASSERT_TRUE(fresh.DeserializeData(blob).IsOk()) << c.length;
@@ -102,12 +112,14 @@ TEST_F(GameSaveDataTest, ReadingLogsEachEntry) {
     ASSERT_TRUE(data.DeserializeData(AllTypes()).IsOk());
     std::vector<std::string> lines;
     for (const LogLine& line : log.Lines()) lines.push_back(line.text);
-    EXPECT_THAT(lines, ElementsAre("CLOUD SAVES: Deserilising data", "CLOUD SAVES: numberOfEntries: 4",
-                                   "SaveData: Name: Name || Type: STRING || String value: Kl\xC3\xB6nk",
-                                   "SaveData: Name: Money || Type: INT || Int value: -2",
-                                   "SaveData: Name: Sound || Type: BOOL || Bool value: True",
-                                   "SaveData: Name: Since || Type: DATETIME || DateTime value: 12/31/2023 23:05:09",
-                                   "CLOUD SAVES: Loading all prefs"));
+    EXPECT_THAT(
+        lines, ElementsAre(
+                   "CLOUD SAVES: Deserilising data", "CLOUD SAVES: numberOfEntries: 4",
+                   "SaveData: Name: Name || Type: STRING || String value: Kl\xC3\xB6nk",
+                   "SaveData: Name: Money || Type: INT || Int value: -2",
+                   "SaveData: Name: Sound || Type: BOOL || Bool value: True",
+                   "SaveData: Name: Since || Type: DATETIME || DateTime value: 12/31/2023 23:05:09",
+                   "CLOUD SAVES: Loading all prefs"));
 }
 
 TEST_F(GameSaveDataTest, ANonEmptyBlobReplacesTheEntriesAndInitialisesEveryPreference) {
@@ -142,10 +154,19 @@ TEST_F(GameSaveDataTest, AnyNonZeroBoolByteReadsTrue) {
 }
 
 TEST_F(GameSaveDataTest, BadUtf8IsReplacedNotKept) {
-    Bytes blob = Cat({{1, 0, 0, 0}, Text("T"), Text("STRING"), Text("a\xFF" "b\xC3" "c\xE2\x82" "d\xED\xA0\x80")});
+    Bytes blob = Cat({{1, 0, 0, 0},
+                      Text("T"),
+                      Text("STRING"),
+                      Text("a\xFF"
+                           "b\xC3"
+                           "c\xE2\x82"
+                           "d\xED\xA0\x80")});
     ASSERT_TRUE(data.DeserializeData(blob).IsOk());
     EXPECT_EQ(data.LoadEntryString("T"),
-              "a\xEF\xBF\xBD" "b\xEF\xBF\xBD" "c\xEF\xBF\xBD" "d\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD"
+              "c\xEF\xBF\xBD"
+              "d\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
 }
 
 TEST_F(GameSaveDataTest, ABadBlobIsTurnedDownWholeAndChangesNothing) {
@@ -161,10 +182,14 @@ TEST_F(GameSaveDataTest, ABadBlobIsTurnedDownWholeAndChangesNothing) {
         {"unknown type", Cat({{0x01, 0, 0, 0}, Text("Money"), Text("FLOAT"), {0, 0, 0, 0}})},
         {"type in another case", Cat({{0x01, 0, 0, 0}, Text("Money"), Text("int"), {0, 0, 0, 0}})},
         {"type as a number", Cat({{0x01, 0, 0, 0}, Text("Money"), Text("1"), {0, 0, 0, 0}})},
-        {"not a date", Cat({{0x01, 0, 0, 0}, Text("When"), Text("DATETIME"), Text("2023-12-31 23:05:09")})},
-        {"six-byte length", Cat({{0x01, 0, 0, 0}, {0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, Text("INT"), {0, 0, 0, 0}})},
-        {"length beyond 32 bits", Cat({{0x01, 0, 0, 0}, {0x80, 0x80, 0x80, 0x80, 0x10}, Text("INT"), {0, 0, 0, 0}})},
-        {"negative length", Cat({{0x01, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, Text("INT"), {0, 0, 0, 0}})},
+        {"not a date",
+         Cat({{0x01, 0, 0, 0}, Text("When"), Text("DATETIME"), Text("2023-12-31 23:05:09")})},
+        {"six-byte length",
+         Cat({{0x01, 0, 0, 0}, {0x80, 0x80, 0x80, 0x80, 0x80, 0x00}, Text("INT"), {0, 0, 0, 0}})},
+        {"length beyond 32 bits",
+         Cat({{0x01, 0, 0, 0}, {0x80, 0x80, 0x80, 0x80, 0x10}, Text("INT"), {0, 0, 0, 0}})},
+        {"negative length",
+         Cat({{0x01, 0, 0, 0}, {0xFF, 0xFF, 0xFF, 0xFF, 0x0F}, Text("INT"), {0, 0, 0, 0}})},
         {"length beyond the bytes", Cat({{0x01, 0, 0, 0}, {0x7F}, Text("INT"), {0, 0, 0, 0}})},
     };
     data.SaveEntry("Kept", 5);

@@ -8,7 +8,7 @@
 namespace klonky {
 
 class PersistenceTest : public ::testing::Test {
-protected:
+  protected:
     Store& store() { return game.GetStore(); }
     Scene& scene() { return game.GetScene(); }
 

@@ -1,11 +1,10 @@
-#include "game/persistence/ProgressionTables.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 
 #include "engine/content/Content.h"
+#include "game/persistence/ProgressionTables.h"
 
 namespace klonky {
 namespace {
@@ -30,11 +29,12 @@ TEST(ProgressionTablesTest, ShippedTablesMeetTheRules) {
 }
 
 class BadProgressionTablesTest : public ::testing::Test {
-protected:
+  protected:
     BadProgressionTablesTest() {
         dir = std::filesystem::temp_directory_path() /
-              ("klonky-progression-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-               "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+              ("klonky-progression-" +
+               std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::create_directories(dir / "tables");
     }
     ~BadProgressionTablesTest() override { std::filesystem::remove_all(dir); }

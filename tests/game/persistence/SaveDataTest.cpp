@@ -25,11 +25,9 @@ Keyframe Key(float time, float value, float slope) {
 }
 
 class SaveDataTest : public PersistenceTest {
-protected:
+  protected:
     // The scene's SaveData with a curve that is `need` at every level.
-    SaveData& WithFlatNeed(float need) {
-        return WithCurve(AnimationCurve({Key(1.0f, need)}));
-    }
+    SaveData& WithFlatNeed(float need) { return WithCurve(AnimationCurve({Key(1.0f, need)})); }
     SaveData& WithCurve(AnimationCurve curve) {
         auto& data = scene().CreateObject("SaveData").AddComponent<SaveData>();
         data.PlayerLevelXP = std::move(curve);
@@ -143,7 +141,8 @@ TEST_F(SaveDataTest, PlayerXPLevelsUpSeveralTimesWithEachLevelsNeed) {
     // A straight line: level 1 needs 100, level 2 needs 200, level 3 needs 300.
     WithCurve(AnimationCurve({Key(0.0f, 0.0f, 100.0f), Key(16.0f, 1600.0f, 100.0f)}));
     std::vector<int32_t> levelsSeen;
-    auto sub = SaveData::PlayerLevelChanged.Subscribe([&] { levelsSeen.push_back(SaveData::PlayerLevel()); });
+    auto sub = SaveData::PlayerLevelChanged.Subscribe(
+        [&] { levelsSeen.push_back(SaveData::PlayerLevel()); });
     SaveData::SetPlayerXP(350);
     EXPECT_THAT(levelsSeen, ::testing::ElementsAre(1, 2));  // raised after each store
     EXPECT_EQ(SaveData::PlayerXP(), 50);
@@ -229,8 +228,8 @@ TEST_F(SaveDataTest, TotalPlayTimeIsARegisteredPreference) {
 }
 
 TEST(MonsterTypeNameTest, NamesRoundTripAndOnlyExactNamesParse) {
-    for (MonsterType t : {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN, MonsterType::YELLOW,
-                          MonsterType::PURPLE})
+    for (MonsterType t : {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN,
+                          MonsterType::YELLOW, MonsterType::PURPLE})
         EXPECT_EQ(ParseMonsterType(MonsterTypeName(t)), t);
     EXPECT_EQ(MonsterTypeName(MonsterType::YELLOW), "YELLOW");
     EXPECT_EQ(ParseMonsterType("red"), std::nullopt);

@@ -1,5 +1,4 @@
 #include "game/persistence/TutorialInfo.h"
-
 #include "tests/game/persistence/PersistenceFixture.h"
 
 namespace klonky {
@@ -23,7 +22,7 @@ TEST_F(TutorialInfoTest, EachFlagHasItsOwnKey) {
     };
     for (auto [tutorial, key] : keys) {
         EXPECT_FALSE(TutorialInfo::CompletedTutorial(tutorial)) << key;  // fresh install
-        if (tutorial == Tutorial::NONE) continue;                       // never set
+        if (tutorial == Tutorial::NONE) continue;                        // never set
         TutorialInfo::SetCompletedTutorial(tutorial);
         EXPECT_EQ(store().GetInt(key), 1) << key;
         EXPECT_TRUE(TutorialInfo::CompletedTutorial(tutorial)) << key;

@@ -1,9 +1,9 @@
 // The save notice on a real SQLite store whose disk fills up and frees again.
 #include <gtest/gtest.h>
 
-#include "engine/game/Game.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/game/Game.h"
 #include "engine/store/SqliteBackend.h"
 #include "engine/ui/Label.h"
 #include "game/shell/SaveNotice.h"

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/audio/NullAudio.h"
-#include "engine/game/Game.h"
 #include "engine/core/Random.h"
+#include "engine/game/Game.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 
@@ -12,7 +12,7 @@ namespace {
 using BGM = BGMManager::BGM;
 
 class SoundManagersTest : public ::testing::Test {
-protected:
+  protected:
     Scene& scene() { return game.GetScene(); }
     BGMManager& Music() { return scene().CreateObject("BGM").AddComponent<BGMManager>(); }
     void Frames(int n) {
@@ -58,7 +58,8 @@ TEST_F(SoundManagersTest, SwitchingBackMidFadeLeavesTheTrackPlaying) {
     Frames(20);
     bgm.SwitchBGM(BGM::BATTLE);  // the revive came quickly
     Frames(65);
-    EXPECT_TRUE(audio.MusicPlaying(MusicTrack::Battle)) << "the overtaken fade-out does not pause it";
+    EXPECT_TRUE(audio.MusicPlaying(MusicTrack::Battle))
+        << "the overtaken fade-out does not pause it";
     EXPECT_FLOAT_EQ(audio.MusicVolume(MusicTrack::Battle), 1.0f);
     EXPECT_FALSE(audio.MusicPlaying(MusicTrack::Revive));
 }
@@ -76,9 +77,10 @@ TEST_F(SoundManagersTest, EffectsPlayTheirClipsOnce) {
     sounds.PlaySound(SoundClip::Coin, 0.5f);
     std::vector<SoundClip> clips;
     for (const auto& p : audio.PlayedClips()) clips.push_back(p.clip);
-    EXPECT_THAT(clips, ::testing::ElementsAre(SoundClip::ButtonClick, SoundClip::Negative, SoundClip::Stun,
-                                              SoundClip::BuffUp, SoundClip::BuffDown, SoundClip::RampageCharge,
-                                              SoundClip::Firework, SoundClip::BuildingSmash, SoundClip::Coin));
+    EXPECT_THAT(clips, ::testing::ElementsAre(
+                           SoundClip::ButtonClick, SoundClip::Negative, SoundClip::Stun,
+                           SoundClip::BuffUp, SoundClip::BuffDown, SoundClip::RampageCharge,
+                           SoundClip::Firework, SoundClip::BuildingSmash, SoundClip::Coin));
     EXPECT_FLOAT_EQ(audio.PlayedClips().back().volume, 0.5f);
 
     sounds.HitSounds = {SoundClip::HitSlap};
@@ -86,7 +88,8 @@ TEST_F(SoundManagersTest, EffectsPlayTheirClipsOnce) {
     Random::Battle().Seed(77);
     sounds.PlayHitSound();
     EXPECT_EQ(audio.PlayedClips().back().clip, SoundClip::HitSlap);
-    EXPECT_EQ(Random::Battle().NextU32(), battleDraw) << "sound picks leave the battle's draws alone";
+    EXPECT_EQ(Random::Battle().NextU32(), battleDraw)
+        << "sound picks leave the battle's draws alone";
 }
 
 }  // namespace
