@@ -58,9 +58,7 @@ HealthBarScaler& MakeBar(Scene& scene, GameObject& parent, const std::string& na
     return scaler;
 }
 
-// popupTop: where the floating numbers rise from, over the scene beside the bar.
-HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& name, RectF box,
-                         float popupTop) {
+HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& name, RectF box) {
     Image& back = Panel(scene, parent, name, box, BAR_BACK, 44);
     back.SetOutline(Color{255, 255, 255, 60}, 3);
     GameObject& o = back.gameObject();
@@ -113,25 +111,31 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
         icon.gameObject().SetActive(false);
         bar.statusIcons.push_back(&icon);
     }
-    // Floating numbers rise over the scene, off the bar's right end.
-    GameObject& area = Box(scene, o, "popups", {196, popupTop, 560, 90});
+    return bar;
+}
+
+// A bar's floating numbers, on a layer of their own over the whole battle: they show in the
+// close-ups that hide the HUD and over the "CRITICAL HIT!" banner. home: where they show when
+// the monster cannot be placed on the canvas.
+void MakePopups(Scene& scene, GameObject& layer, HealthBar& bar, glm::vec2 home) {
+    bar.popupHome = home;
     for (int i = 0; i < 3; ++i) {
-        GameObject& p = scene.CreateObject("popup" + std::to_string(i), &area);
+        GameObject& p =
+            scene.CreateObject(bar.gameObject().Name() + "Popup" + std::to_string(i), &layer);
         auto& rect = p.AddComponent<RectTransform>();
-        rect.Place({1, 0.5f}, {0, 0}, {260, 100}, {1, 0.5f});
-        p.AddComponent<CanvasGroup>();
+        rect.Place({0, 0}, home, {520, 170});
+        p.AddComponent<CanvasGroup>().SetBlocksRaycasts(false);
         auto& change = p.AddComponent<HealthChange>();
-        Label& label = p.AddComponent<Label>("", 80, WHITE);
+        Label& label = p.AddComponent<Label>("", HealthChange::FONT_SIZE, WHITE);
         label.SetBold(true);
         label.SetWrap(false);
-        label.SetAlignment(HorizontalAlign::Right);
-        label.SetShadow(Color{0, 0, 0, 200}, {0, 5});
+        label.SetAlignment(HorizontalAlign::Center);
+        label.SetShadow(Color{40, 0, 10, 230}, {0, 8});
         label.SetRaycastTarget(false);
         change.text = &label;
         p.SetActive(false);
         bar.popups.push_back(&change);
     }
-    return bar;
 }
 
 MoveButton& MakeMoveButton(Scene& scene, GameObject& parent, int index, RectF box,
@@ -278,11 +282,11 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     // Widgets for the whole battle first; the HUD root, which close-ups hide, inside.
     GameObject& hudRoot = Fill(scene, root, "Hud");
     hud.hudRoot = &hudRoot;
-    hud.enemyBar = &MakeHealthBar(scene, hudRoot, "EnemyHealthBar", {30, 40, 800, 196}, 560);
+    hud.enemyBar = &MakeHealthBar(scene, hudRoot, "EnemyHealthBar", {30, 40, 800, 196});
     hud.pauseButton =
         &MakeButton(scene, hudRoot, "pauseButton", {880, 52, 170, 170}, "II", BLUE, 70);
     hud.battleLog = &MakeLog(scene, hudRoot, {30, 256, 800, 310});
-    hud.playerBar = &MakeHealthBar(scene, hudRoot, "PlayerHealthBar", {250, 1010, 800, 196}, -110);
+    hud.playerBar = &MakeHealthBar(scene, hudRoot, "PlayerHealthBar", {250, 1010, 800, 196});
     hud.rampageBar = &MakeRampage(scene, hudRoot, {30, 1010, 200, 300}, hud.rampageButton);
     hud.itemButton = &MakeButton(scene, hudRoot, "itemButton", {250, 1222, 360, 88},
                                  "<sprite=2> ITEMS", GREEN, 44);
@@ -297,6 +301,9 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     hud.criticalText =
         &MakeFlashText(scene, root, "CriticalText", "CRITICAL HIT!", Color::Rgb(0xffd23f));
     hud.missText = &MakeFlashText(scene, root, "MissText", "MISS!", WHITE);
+    GameObject& popups = Fill(scene, root, "Popups");
+    MakePopups(scene, popups, *hud.enemyBar, {656, 645});
+    MakePopups(scene, popups, *hud.playerBar, {876, 945});
 
     using Overlay = BattleScreen::Overlay;
     hud.overlays[static_cast<size_t>(Overlay::FirstMove)] = &MakeOverlay(

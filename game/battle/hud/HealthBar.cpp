@@ -1,5 +1,6 @@
 #include "game/battle/hud/HealthBar.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
@@ -14,6 +16,7 @@
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
 #include "game/battle/hud/MonsterPortrait.h"
+#include "game/battle/hud/WorldAnchor.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/view/MonsterModelView.h"
 
@@ -41,6 +44,8 @@ std::string HealthBar::HealthText(int current, int max, int shield) {
 void HealthBar::SetMonster(Monster& bound, Monster& opponent) {
     monster = &bound;
     healthChanged = bound.HealthChanged.Subscribe([this](int amount) { ShowPopup(amount); });
+    criticalPending = false;
+    criticalLanded = opponent.CriticalHitLanded.Subscribe([this] { criticalPending = true; });
     if (levelText) levelText->SetText("LV " + FormatN0(bound.Level()));
     if (nameText) nameText->SetText(bound.CharacterName());
     if (portrait) {
@@ -72,12 +77,14 @@ void HealthBar::SetMonster(Monster& bound, Monster& opponent) {
 void HealthBar::Clear() {
     monster = nullptr;
     healthChanged.Reset();
+    criticalLanded.Reset();
+    criticalPending = false;
     if (portrait) portrait->Model = nullptr;
 }
 
+// The numbers live outside the bar, so one shown while a close-up hides the bar stays up.
 void HealthBar::OnEnable() {
     if (monster && nameText) nameText->SetText(monster->CharacterName());
-    for (HealthChange* popup : popups) popup->gameObject().SetActive(false);
 }
 
 // A hit knocks the bar about for a moment: damage should be felt, not only read.
@@ -106,12 +113,46 @@ void HealthBar::ShowPopup(int amount) {
             jolt = StartRoutine(Jolt());
         }
     }
+    bool critical = amount < 0 && criticalPending;
+    if (amount < 0) criticalPending = false;
+    int flurry = 0;
+    for (HealthChange* popup : popups)
+        if (popup->gameObject().ActiveSelf() && popup->ShownFor() < FLURRY_TIME) ++flurry;
     for (HealthChange* popup : popups) {
         if (popup->gameObject().ActiveSelf()) continue;
         popup->gameObject().SetActive(true);
-        popup->SetValue(amount, 1.0f);
+        HealthChange::Style style = amount >= 0 ? HealthChange::Style::Heal
+                                    : critical  ? HealthChange::Style::Critical
+                                    : monster && monster->IsEnemy()
+                                        ? HealthChange::Style::EnemyHurt
+                                        : HealthChange::Style::PlayerHurt;
+        popup->SetValue(amount, PopupPoint(HeadOnCanvas(), flurry, critical), style);
         return;
     }
+}
+
+glm::vec2 HealthBar::PopupPoint(glm::vec2 head, int flurry, bool critical) {
+    // Each further number of a flurry goes up a step and to the other side.
+    static constexpr glm::vec2 STEP{110.0f, -95.0f};
+    float side = flurry % 2 == 1 ? -1.0f : 1.0f;
+    glm::vec2 at = head + glm::vec2(side * STEP.x * static_cast<float>((flurry + 1) / 2),
+                                    STEP.y * static_cast<float>(flurry));
+    if (critical) {
+        float half = HealthChange::CRITICAL_FONT_SIZE * 0.6f;
+        if (at.y + half > BANNER_TOP && at.y - half < BANNER_BOTTOM) at.y = BANNER_TOP - half;
+    }
+    // Keep the number on the canvas.
+    at.x = std::clamp(at.x, 160.0f, REFERENCE_WIDTH - 160.0f);
+    at.y = std::clamp(at.y, 120.0f, REFERENCE_HEIGHT - 120.0f);
+    return at;
+}
+
+glm::vec2 HealthBar::HeadOnCanvas() const {
+    if (!monster) return popupHome;
+    auto* view = monster->gameObject().GetComponent<MonsterModelView>();
+    std::optional<glm::vec3> head = view ? view->HeadPoint() : std::nullopt;
+    if (!head) return popupHome;
+    return ReferencePointOf(scene(), *head).value_or(popupHome);
 }
 
 void HealthBar::Update() {

@@ -1,7 +1,8 @@
 #pragma once
 // One monster's bar: name, level, portrait, type colour and advantage mark, the health and
 // shield bars, the health figures (with half the shield in brackets), status icons and a pool
-// of floating damage numbers.
+// of floating damage numbers, shown over the monster's head (beside the bar when the world
+// is not drawn).
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
@@ -26,6 +27,10 @@ class HealthBar : public Behaviour<HealthBar> {
   public:
     static constexpr float JOLT_TIME = 0.3f;
     static constexpr float JOLT_STRENGTH = 14.0f;  // reference units
+    // The hits of a flurry that land while earlier numbers are still up step aside from them.
+    static constexpr float FLURRY_TIME = 0.6f;
+    // The "CRITICAL HIT!" banner's band: a critical's number goes above it, never behind.
+    static constexpr float BANNER_TOP = 620.0f, BANNER_BOTTOM = 790.0f;
 
     static const FieldList<HealthBar>& Fields();
 
@@ -38,6 +43,9 @@ class HealthBar : public Behaviour<HealthBar> {
     // The health figures as the label shows them.
     static std::string HealthText(int current, int max, int shield);
     Monster* BoundMonster() const { return monster; }
+    // Where a popup's centre goes: over the head, stepped aside for the `flurry`-th number
+    // still up, and for a critical lifted clear of the banner.
+    static glm::vec2 PopupPoint(glm::vec2 head, int flurry, bool critical);
 
     // The type images, by colour type.
     std::array<Color, 5> typeColors{Color::Rgb(0xff5a4f), Color::Rgb(0x3f8cff),
@@ -55,13 +63,19 @@ class HealthBar : public Behaviour<HealthBar> {
     GameObject* neutral = nullptr;
     HealthBarScaler* healthBar = nullptr;
     HealthBarScaler* shieldBar = nullptr;
+    // Where the numbers show when the monster's head cannot be placed on the canvas.
+    glm::vec2 popupHome{0.0f};
 
   private:
     void ShowPopup(int amount);
+    glm::vec2 HeadOnCanvas() const;
     Routine Jolt();
 
     Monster* monster = nullptr;
     Subscription healthChanged;
+    Subscription criticalLanded;
+    // The opponent's critical roll comes before the hit it makes.
+    bool criticalPending = false;
     RoutineHandle jolt;
     glm::vec2 joltHome{0.0f};
 };

@@ -91,4 +91,10 @@ std::optional<glm::vec3> MonsterModelView::MouthAttachPoint() const {
     return t.Position() + glm::vec3(0, height * 0.62f, 0) + t.Forward() * (height * 0.3f);
 }
 
+std::optional<glm::vec3> MonsterModelView::HeadPoint() const {
+    if (!model) return std::nullopt;
+    const Transform& t = model->transform();
+    return t.Position() + glm::vec3(0, Look.Height * t.LocalScale().y * 0.95f, 0);
+}
+
 }  // namespace klonky

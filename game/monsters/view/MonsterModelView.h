@@ -37,6 +37,8 @@ class MonsterModelView : public Behaviour<MonsterModelView, MonsterView> {
     void SetMaterialColor(Color c) override;
     void InstantiateMaterials() override;
     std::optional<glm::vec3> MouthAttachPoint() const override;
+    // The top of the drawn monster, where its damage numbers show.
+    std::optional<glm::vec3> HeadPoint() const;
 
     MonsterModel* Model() const { return model; }
     AnimationController* Animator() const;

@@ -124,8 +124,60 @@ TEST_F(HudTest, ThreeHitsInOneFrameWithTwoPopupsShowTwoNumbers) {
     EXPECT_FALSE(bar.popups[0]->gameObject().ActiveSelf());
     mine.HealthChanged.Invoke(12);
     EXPECT_TRUE(bar.popups[0]->gameObject().ActiveSelf());
-    EXPECT_EQ(bar.popups[0]->text->Text(), "12");
+    EXPECT_EQ(bar.popups[0]->text->Text(), "+12");
     EXPECT_EQ(bar.popups[0]->text->GetColor(), Color::Rgb(0x5cff6e));
+}
+
+// A flurry's numbers each get their own spot; the opponent's critical roll makes the next hit's
+// number the big yellow one; the enemy's damage reads in another colour than the player's.
+TEST_F(HudTest, PopupsTellCriticalsSidesAndFlurryHitsApart) {
+    Monster& mine = Spawn(CharacterId::Barney);
+    Monster& theirs = Spawn(CharacterId::Kong);
+    theirs.SetIsEnemy(true);
+    GameObject& o = Box("HealthBar", {0, 0, 800, 200});
+    auto& bar = o.AddComponent<HealthBar>();
+    bar.popupHome = {500, 900};
+    for (int i = 0; i < 3; ++i) {
+        GameObject& p = Box("popup" + std::to_string(i), {0, 0, 200, 80});
+        auto& popup = p.AddComponent<HealthChange>();
+        popup.text = &p.AddComponent<Label>();
+        p.SetActive(false);
+        bar.popups.push_back(&popup);
+    }
+    Frame();
+    bar.SetMonster(theirs, mine);
+    mine.CriticalHitLanded.Invoke();
+    theirs.HealthChanged.Invoke(-40);
+    theirs.HealthChanged.Invoke(-9);
+    theirs.HealthChanged.Invoke(-8);
+    EXPECT_EQ(bar.popups[0]->Shown(), HealthChange::Style::Critical);
+    EXPECT_EQ(bar.popups[0]->text->GetColor(), Color::Rgb(0xffe03a));
+    EXPECT_GT(bar.popups[0]->text->FontSize(), bar.popups[1]->text->FontSize());
+    EXPECT_EQ(bar.popups[1]->Shown(), HealthChange::Style::EnemyHurt);
+    EXPECT_NE(bar.popups[1]->text->GetColor(), Color::Rgb(0xff4d4d));
+    for (size_t a = 0; a < 3; ++a)
+        for (size_t b = a + 1; b < 3; ++b)
+            EXPECT_GT(glm::distance(bar.popups[a]->startPosition, bar.popups[b]->startPosition),
+                      100.0f)
+                << a << " and " << b << " overlap";
+    // The critical was for one hit only.
+    Frame(70);
+    theirs.HealthChanged.Invoke(-5);
+    EXPECT_EQ(bar.popups[0]->Shown(), HealthChange::Style::EnemyHurt);
+    EXPECT_EQ(bar.popups[0]->startPosition, glm::vec2(500, 900)) << "alone again: over the head";
+}
+
+TEST_F(HudTest, ACriticalsNumberNeverHidesBehindItsBanner) {
+    struct Case {
+        float headY;
+        bool critical;
+        float expectedY;
+    };
+    float lifted = HealthBar::BANNER_TOP - HealthChange::CRITICAL_FONT_SIZE * 0.6f;
+    for (Case c : {Case{700, true, lifted}, Case{600, true, lifted}, Case{880, true, lifted},
+                   Case{700, false, 700}, Case{300, true, 300}, Case{1200, true, 1200}})
+        EXPECT_FLOAT_EQ(HealthBar::PopupPoint({540, c.headY}, 0, c.critical).y, c.expectedY)
+            << c.headY << (c.critical ? " critical" : "");
 }
 
 class MoveButtonTest : public HudTest {
