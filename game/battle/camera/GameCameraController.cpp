@@ -169,7 +169,8 @@ Routine GameCameraController::Shake(float strength, float duration) {
             offset = {random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
                       random.Range(-1.0f, 1.0f)};
         } while (glm::dot(offset, offset) > 1.0f);
-        camera.SetLocalPosition(shakeHome + offset * strength);
+        float fade = std::max(left, 0.0f) / duration;
+        camera.SetLocalPosition(shakeHome + offset * (strength * (0.35f + 0.65f * fade)));
         co_await NextFrame();
     }
     camera.SetLocalPosition(shakeHome);

@@ -24,8 +24,9 @@ class GameCameraController : public Behaviour<GameCameraController>, public Batt
     // A placement takes one third of a second, whatever the distance.
     static constexpr float MOVE_RATE = 3.0f;
     static constexpr float BACKDROP_TIME = 0.5f;
-    static constexpr float SHAKE_STRENGTH = 0.1f, SHAKE_TIME = 0.1f;
-    static constexpr float SHAKE_BIG_STRENGTH = 0.2f, SHAKE_BIG_TIME = 0.2f;
+    // A shake starts at its strength and dies away over its time: a blow, then its echo.
+    static constexpr float SHAKE_STRENGTH = 0.22f, SHAKE_TIME = 0.25f;
+    static constexpr float SHAKE_BIG_STRENGTH = 0.45f, SHAKE_BIG_TIME = 0.4f;
 
     static const FieldList<GameCameraController>& Fields();
 

@@ -1,9 +1,11 @@
 #include "game/monsters/view/MonsterModelView.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "game/art/MonsterModel.h"
 #include "game/monsters/Monster.h"
 
@@ -53,10 +55,61 @@ AnimationController* MonsterModelView::Animator() const {
 
 void MonsterModelView::Play(std::string_view state) {
     if (AnimationController* a = Animator()) a->Play(std::string(state));
+    if (state == MonsterModel::HIT_ONCE || state == MonsterModel::FALL_DOWN ||
+        state == MonsterModel::RAMPAGE_HIT) {
+        flashLeft = FLASH_TIME;
+        ApplyGlow();
+        // The attacker freezes mid-blow with its target.
+        std::vector<MonsterModelView*> views;
+        for (const auto& root : scene().Roots()) root->GetComponentsInChildren(views);
+        for (MonsterModelView* view : views) view->Hold();
+    } else if (state.starts_with("Attack") || state == MonsterModel::ROAR ||
+               state == MonsterModel::RAMPAGE) {
+        lungeTime = 0.0f;
+    }
 }
 
-void MonsterModelView::SetAnimationSpeed(float speed) {
-    if (AnimationController* a = Animator()) a->SetSpeed(speed);
+void MonsterModelView::Hold() {
+    holdLeft = HOLD_TIME;
+    ApplySpeed();
+}
+
+void MonsterModelView::SetAnimationSpeed(float value) {
+    speed = value;
+    ApplySpeed();
+}
+
+void MonsterModelView::ApplySpeed() {
+    if (AnimationController* a = Animator()) a->SetSpeed(holdLeft > 0.0f ? 0.0f : speed);
+}
+
+float MonsterModelView::LungeOffset() const {
+    if (lungeTime < 0.0f) return 0.0f;
+    float reach = LUNGE_REACH * Look.Height;
+    if (lungeTime < LUNGE_OUT) {
+        float t = lungeTime / LUNGE_OUT;
+        return reach * (1.0f - (1.0f - t) * (1.0f - t));
+    }
+    float t = std::min((lungeTime - LUNGE_OUT) / LUNGE_BACK, 1.0f);
+    return reach * (1.0f - t * t * (3.0f - 2.0f * t));
+}
+
+void MonsterModelView::Update() {
+    float dt = Time::DeltaTime();
+    if (holdLeft > 0.0f) {
+        holdLeft -= dt;
+        if (holdLeft <= 0.0f) ApplySpeed();
+        // The lunge holds too, so the blow stays where it landed.
+    } else if (lungeTime >= 0.0f) {
+        lungeTime += dt;
+        if (lungeTime >= LUNGE_OUT + LUNGE_BACK) lungeTime = -1.0f;
+    }
+    if (flashLeft > 0.0f) {
+        flashLeft = std::max(flashLeft - dt, 0.0f);
+        ApplyGlow();
+    }
+    // The model faces the opponent along the record's -z.
+    if (model) model->transform().SetLocalPosition({0.0f, 0.0f, -LungeOffset()});
 }
 
 void MonsterModelView::SetAnimatorEnabled(bool on) {
@@ -71,11 +124,22 @@ void MonsterModelView::SetFlag(std::string_view name, bool value) {
 // the stronger, so a red glow reads as red on a blue monster too.
 void MonsterModelView::SetMaterialColor(Color c) {
     color = c;
+    ApplyGlow();
+}
+
+// A hit's white flash shows over any glow, then gives way to it.
+void MonsterModelView::ApplyGlow() {
     if (!model) return;
+    Color c = color;
     int lowest = std::min({c.r, c.g, c.b});
     float strength = GLOW_STRENGTH * static_cast<float>(255 - lowest) / 255.0f;
-    model->GetMaterial().Glow =
-        Color{c.r, c.g, c.b, static_cast<uint8_t>(strength * 255.0f + 0.5f)};
+    Color glow{c.r, c.g, c.b, static_cast<uint8_t>(strength * 255.0f + 0.5f)};
+    if (flashLeft > 0.0f) {
+        float flash = FLASH_STRENGTH * flashLeft / FLASH_TIME;
+        glow = Color::Lerp(glow, Color::Rgb(0xffffff), flash);
+        glow.a = static_cast<uint8_t>(std::max(static_cast<float>(glow.a), flash * 255.0f) + 0.5f);
+    }
+    model->GetMaterial().Glow = glow;
 }
 
 void MonsterModelView::InstantiateMaterials() {

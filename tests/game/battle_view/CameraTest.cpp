@@ -95,19 +95,21 @@ TEST_F(CameraTest, ABigShakeStaysWithinItsStrengthAndComesBackExactly) {
     const glm::vec3 home = cam.LocalPosition();
     camera->PlayEffect(CameraEffect::SHAKE_BIG);
     int shaken = 0;
-    for (int i = 0; i < 12; ++i) {
-        EXPECT_LE(glm::distance(cam.LocalPosition(), home), 0.2f + 1e-5f);
+    const int frames = static_cast<int>(GameCameraController::SHAKE_BIG_TIME * 60.0f);
+    for (int i = 0; i < frames; ++i) {
+        EXPECT_LE(glm::distance(cam.LocalPosition(), home),
+                  GameCameraController::SHAKE_BIG_STRENGTH + 1e-5f);
         if (cam.LocalPosition() != home) ++shaken;
         Frames(1);
     }
-    EXPECT_GT(shaken, 5);
+    EXPECT_GT(shaken, frames / 2);
     Frames(2);
     EXPECT_EQ(cam.LocalPosition(), home);
     // A shake over a shake still ends where the camera rests.
     camera->PlayEffect(CameraEffect::SHAKE);
     Frames(3);
     camera->PlayEffect(CameraEffect::SHAKE_BIG);
-    Frames(20);
+    Frames(frames + 2);
     EXPECT_EQ(cam.LocalPosition(), home);
 }
 

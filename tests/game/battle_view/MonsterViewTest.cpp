@@ -73,6 +73,43 @@ TEST_F(MonsterViewTest, TheBothHandsBlowShakesBigAndTheGlowTintsTheModel) {
     EXPECT_EQ(view.Model()->GetMaterial().Glow.a, 0) << "white leaves the monster as drawn";
 }
 
+// A hit flashes the target white over its glow and holds both monsters' poses for a moment;
+// a speed asked for meanwhile (a status slowing the monster) is kept for after the hold.
+TEST_F(MonsterViewTest, AHitFlashesWhiteAndHoldsEveryPoseForAMoment) {
+    auto& target = dynamic_cast<MonsterModelView&>(Drawn().View());
+    auto& attacker = dynamic_cast<MonsterModelView&>(Drawn().View());
+    target.SetMaterialColor(Color{255, 0, 0, 255});
+    target.Play(MonsterModel::HIT_ONCE);
+    Color flash = target.Model()->GetMaterial().Glow;
+    EXPECT_GT(flash.a, 200);
+    EXPECT_GT(std::min(flash.g, flash.b), 200) << "white, not the red glow";
+    EXPECT_EQ(attacker.Animator()->Speed(), 0.0f);
+    EXPECT_EQ(target.Animator()->Speed(), 0.0f);
+    attacker.SetAnimationSpeed(0.5f);
+    EXPECT_EQ(attacker.Animator()->Speed(), 0.0f) << "still holding";
+    Frames(6);  // past the hold
+    EXPECT_EQ(attacker.Animator()->Speed(), 0.5f);
+    EXPECT_EQ(target.Animator()->Speed(), 1.0f);
+    Frames(4);  // past the flash: the glow it had
+    EXPECT_EQ(target.Model()->GetMaterial().Glow.r, 255);
+    EXPECT_EQ(target.Model()->GetMaterial().Glow.g, 0);
+    EXPECT_NEAR(target.Model()->GetMaterial().Glow.a, 255 * MonsterModelView::GLOW_STRENGTH, 1.0f);
+}
+
+// An attack lunges the model at its opponent (the record's -z) and brings it back home.
+TEST_F(MonsterViewTest, AnAttackLungesAtTheOpponentAndComesBack) {
+    auto& view = dynamic_cast<MonsterModelView&>(Drawn().View());
+    view.Play("Attack 1");
+    Frames(static_cast<int>(MonsterModelView::LUNGE_OUT * 60.0f));
+    float reach = MonsterModelView::LUNGE_REACH * view.Look.Height;
+    EXPECT_NEAR(view.Model()->transform().LocalPosition().z, -reach, reach * 0.1f);
+    Frames(static_cast<int>(MonsterModelView::LUNGE_BACK * 60.0f) + 2);
+    EXPECT_EQ(view.Model()->transform().LocalPosition(), glm::vec3(0.0f));
+    view.Play(MonsterModel::IDLE);
+    Frames(5);
+    EXPECT_EQ(view.Model()->transform().LocalPosition(), glm::vec3(0.0f)) << "idle stays put";
+}
+
 TEST_F(MonsterViewTest, StatusVisualsAreDrawnOnlyWhilePlaying) {
     GameObject& templates = scene().CreateObject("Templates");
     GameObject& prefab = BuildStatusVisualsTemplate(scene(), &templates);
