@@ -107,16 +107,22 @@ void ParticleEmitter::DrawWorld(const WorldView& view, DrawList& list) {
         Color c = m.Apply(Color::Lerp(StartColor, EndColor, t));
         if (c.a == 0) continue;
         float r = size * 0.5f;
+        float rim = Outline.a > 0 ? std::max(1.5f, r * 0.2f) : 0.0f;
+        Color rimColor = m.Apply(Outline.WithAlpha(static_cast<uint8_t>(Outline.a * c.a / 255)));
         switch (ParticleLook) {
             case Look::Circle:
+                if (rim > 0.0f) list.AddCircle(d.at, r + rim, rimColor, r < 4.0f ? 8 : 0);
                 list.AddCircle(d.at, r, c, r < 4.0f ? 8 : 0);
                 break;
             case Look::Square: {
-                glm::vec2 pts[4];
+                glm::vec2 pts[4], outer[4];
                 for (int k = 0; k < 4; ++k) {
                     float a = d.p->angle + static_cast<float>(k) * std::numbers::pi_v<float> * 0.5f;
-                    pts[k] = d.at + r * glm::vec2(std::cos(a), std::sin(a));
+                    glm::vec2 u{std::cos(a), std::sin(a)};
+                    pts[k] = d.at + r * u;
+                    outer[k] = d.at + (r + rim * 1.4f) * u;
                 }
+                if (rim > 0.0f) list.AddConvexPolygon(outer, rimColor);
                 list.AddConvexPolygon(pts, c);
                 break;
             }

@@ -35,6 +35,9 @@ class ParticleEmitter : public Shape<ParticleEmitter> {
     float StartSize = 0.2f, EndSize = 0.0f;  // world units
     Color StartColor{255, 255, 255, 255};
     Color EndColor{255, 255, 255, 0};
+    // A darker rim round each round or square particle, so a burst reads as solid pieces
+    // rather than haze; alpha 0: none. It fades with the particle.
+    Color Outline{0, 0, 0, 0};
     Look ParticleLook = Look::Circle;
     size_t MaxParticles = 400;
 

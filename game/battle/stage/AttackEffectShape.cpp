@@ -12,6 +12,7 @@ namespace klonky {
 namespace {
 
 constexpr float TAU = 6.2831853f;
+constexpr Color INK = Color::Rgb(0x3a1d00);
 
 // 0 -> 1 -> 0 over the effect, quick in, slower out.
 float Flare(float t) {
@@ -69,6 +70,12 @@ void AttackEffectShape::DrawWorld(const WorldView& view, DrawList& list) {
                 float a = TAU * static_cast<float>(k) / 20.0f;
                 float rr = (k % 2 == 0) ? r : r * 0.55f;
                 pts.push_back(at + glm::vec2(std::cos(a), std::sin(a)) * rr);
+            }
+            // A dark rim first, so the burst is a solid shape on any background.
+            for (size_t k = 0; k < pts.size(); ++k) {
+                glm::vec2 tri[3] = {at, at + (pts[k] - at) * 1.15f,
+                                    at + (pts[(k + 1) % pts.size()] - at) * 1.15f};
+                list.AddConvexPolygon(tri, INK.Faded(f));
             }
             for (size_t k = 0; k < pts.size(); ++k) {
                 glm::vec2 tri[3] = {at, pts[k], pts[(k + 1) % pts.size()]};

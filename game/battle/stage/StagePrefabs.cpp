@@ -47,6 +47,7 @@ struct Burst {
     float lifeMin = 0.4f, lifeMax = 0.8f;
     Color start{}, end{};
     ParticleEmitter::Look look = ParticleEmitter::Look::Circle;
+    Color outline{0, 0, 0, 0};
 };
 
 ParticleEmitter& Particles(GameObject& o, const Burst& b) {
@@ -68,6 +69,7 @@ ParticleEmitter& Particles(GameObject& o, const Burst& b) {
     e.StartColor = b.start;
     e.EndColor = b.end;
     e.ParticleLook = b.look;
+    e.Outline = b.outline;
     return e;
 }
 
@@ -181,12 +183,14 @@ GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent) {
                .gravity = -5,
                .drag = 1.5f,
                .radius = 0.6f,
-               .startSize = 0.55f,
-               .endSize = 0.9f,
+               .startSize = 0.7f,
+               .endSize = 0.15f,
                .lifeMin = 0.5f,
                .lifeMax = 1.0f,
-               .start = Color::Rgb(0xc9a27a, 230),
-               .end = Color::Rgb(0xe8dcc8, 0)};
+               // Chunks of rubble that shrink away, not a haze that fades.
+               .start = Color::Rgb(0xd9a066),
+               .end = Color::Rgb(0xf2d9b0, 170),
+               .outline = Color::Rgb(0x6b3f1c)};
     Particle(scene, m, AttackEffects::GROUND_SMASH, TARGET_GROUND, dust);
     Burst doubleDust = dust;
     doubleDust.burst = 90;
@@ -237,7 +241,8 @@ GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent) {
               .lifeMin = 0.45f,
               .lifeMax = 0.6f,
               .start = Color::Rgb(0xffe45a),
-              .end = Color::Rgb(0xff3b1f, 0)});
+              .end = Color::Rgb(0xff3b1f, 0),
+              .outline = Color::Rgb(0xc0301a)});
     Rain(scene, m, AttackEffects::RAIN_FIRE,
          {.burst = 6,
           .rate = 12,
@@ -284,7 +289,8 @@ GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent) {
               .lifeMin = 0.5f,
               .lifeMax = 0.7f,
               .start = Color::Rgb(0xbff1ff),
-              .end = Color::Rgb(0x3fa9ff, 0)});
+              .end = Color::Rgb(0x3fa9ff, 0),
+              .outline = Color::Rgb(0x1f6fd0)});
     Rain(scene, m, AttackEffects::RAIN_COINS,
          {.burst = 5,
           .rate = 10,
@@ -317,7 +323,8 @@ GameObject& BuildAttackEffectsTemplate(Scene& scene, GameObject& parent) {
               .lifeMin = 0.5f,
               .lifeMax = 0.7f,
               .start = Color::Rgb(0x8a5a2b),
-              .end = Color::Rgb(0x5e3b1a, 0)});
+              .end = Color::Rgb(0x5e3b1a, 0),
+              .outline = Color::Rgb(0x3d2410)});
     return root;
 }
 
