@@ -47,6 +47,19 @@ void MonsterModelView::Start() {
         target->GetTransform().SetLocalPosition({0.0f, Look.Height * 0.55f, 0.0f});
 }
 
+void MonsterModelView::Update() {
+    if (!model) return;
+    const Monster* monster = gameObject().GetComponent<Monster>();
+    if (!monster) return;
+    using Face = MonsterModel::Face;
+    if (monster->IsAsleep())
+        model->Mood = Face::Sleep;
+    else if (monster->IsStunned())
+        model->Mood = Face::Stun;
+    else
+        model->Mood = monster->RampageGlowing() ? Face::Rampage : Face::Normal;
+}
+
 AnimationController* MonsterModelView::Animator() const {
     return model ? &model->Animator() : nullptr;
 }

@@ -27,6 +27,8 @@ class MonsterModelView : public Behaviour<MonsterModelView, MonsterView> {
 
     // The camera's anchor goes to the drawn model's chest, where close-ups look.
     void Start() override;
+    // The face between animations follows the monster's statuses: asleep, stunned.
+    void Update() override;
     void LoadModel(std::string_view path) override;
     void Play(std::string_view state) override;
     void SetAnimationSpeed(float speed) override;
