@@ -31,7 +31,7 @@ constexpr SheetPose POSES[] = {
 };
 constexpr int POSE_COUNT = static_cast<int>(std::size(POSES));
 constexpr int SPECIES_PER_ROW = 3;
-constexpr float CELL_WIDTH = 3.6f, CELL_HEIGHT = 4.0f;  // world units
+constexpr float CELL_WIDTH = 3.6f, CELL_HEIGHT = 4.6f;  // world units
 constexpr int CELL_PIXELS = 170;
 
 int SpeciesSheet(const std::filesystem::path& file, const GameContent& content) {
@@ -67,11 +67,12 @@ int SpeciesSheet(const std::filesystem::path& file, const GameContent& content) 
         for (int p = 0; p < POSE_COUNT; ++p) {
             int column = group * POSE_COUNT + p;
             GameObject& m = scene.CreateObject(std::string(CharacterIdName(species[i]->Id)));
-            // Columns run left to right as the camera sees them; feet near each cell's bottom.
+            // The camera looks along +z, so +x is the left of the picture; feet near each cell's
+            // bottom.
             float x =
                 (static_cast<float>(columns - 1) * 0.5f - static_cast<float>(column)) * CELL_WIDTH;
             float y =
-                (static_cast<float>(rows) * 0.5f - static_cast<float>(row) - 0.88f) * CELL_HEIGHT;
+                (static_cast<float>(rows) * 0.5f - static_cast<float>(row) - 0.9f) * CELL_HEIGHT;
             m.GetTransform().SetLocalPosition({x, y, 0.0f});
             // Three-quarters towards the camera, as the battle shows the player's monster.
             m.GetTransform().SetLocalRotation(

@@ -585,8 +585,9 @@ void DrawAura(CartoonPen& pen, const Frame& f, const Look& look, float time) {
     float pulse = 1.0f + 0.05f * std::sin(time * 3.0f);
     glm::vec2 c = f.bodyC + glm::vec2(0, f.hasHead ? f.headR.y * 0.6f : 0.0f);
     glm::vec2 r = glm::vec2(f.bodyR.x + 0.2f, f.bodyR.y + (f.hasHead ? f.headR.y : 0.0f) + 0.2f);
-    pen.FlatEllipse(c, r * 1.12f * pulse, 0, pen.Paint(look.Colors.Accent).WithAlpha(55));
-    pen.FlatEllipse(c, r * 0.95f * pulse, 0, pen.Paint(look.Second).WithAlpha(70));
+    Color glow = pen.Paint(look.Colors.Accent);
+    pen.FlatEllipse(c, r * 1.12f * pulse, 0, glow.WithAlpha(50));
+    pen.FlatEllipse(c, r * 0.95f * pulse, 0, Shading::Lighten(glow, 0.5f).WithAlpha(70));
 }
 
 void DrawGem(CartoonPen& pen, const Frame& f, const Look& look) {
