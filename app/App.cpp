@@ -6,6 +6,7 @@
 
 #include "app/BattleOption.h"
 #include "app/BotBattles.h"
+#include "app/ContactSheet.h"
 #include "app/FrontEndChoice.h"
 #include "app/LaunchOptions.h"
 #include "app/gallery/Gallery.h"
@@ -113,6 +114,13 @@ int RunApp(const std::vector<std::string>& args) {
         return 0;
     }
     if (options.botBattles >= 0) return RunBotBattles(options, content);
+    if (!options.contactSheet.empty()) {
+        if (options.screenshotFile.empty()) {
+            std::cerr << "klonky: --contact-sheet needs --screenshot FILE\n";
+            return 2;
+        }
+        return WriteContactSheet(options.contactSheet, options.screenshotFile, content);
+    }
     if (options.seed) Random::SeedAll(*options.seed);
     if (options.clockStart) Clock::UseFakeTime(*DateTime::Parse(*options.clockStart));
     if (options.headless) QuitSignals::Install();  // a window hears them through SDL

@@ -1,11 +1,13 @@
 #include "app/LaunchOptions.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <map>
 
+#include "app/ContactSheet.h"
 #include "engine/core/DateTime.h"
 
 namespace klonky {
@@ -136,6 +138,15 @@ const std::map<std::string, OptionRule>& Options() {
               if (!ParseNumber(v, count) || count < 0)
                   return "--bot-battles needs a count, not \"" + v + "\"";
               o.botBattles = count;
+              return std::string();
+          }}},
+        {"--contact-sheet",
+         {true, "KIND  write a contact sheet of KIND (species) to the --screenshot file and exit",
+          [](LaunchOptions& o, const std::string& v) {
+              if (std::find(std::begin(CONTACT_SHEET_KINDS), std::end(CONTACT_SHEET_KINDS), v) ==
+                  std::end(CONTACT_SHEET_KINDS))
+                  return "--contact-sheet knows no \"" + v + "\"";
+              o.contactSheet = v;
               return std::string();
           }}},
         {"--battle",

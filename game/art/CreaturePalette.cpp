@@ -1,5 +1,8 @@
 #include "game/art/CreaturePalette.h"
 
+#include <array>
+#include <utility>
+
 namespace klonky {
 
 CreaturePalette PaletteFor(int colourType) {
@@ -17,6 +20,28 @@ CreaturePalette PaletteFor(int colourType) {
     };
     int i = ((colourType % COLOUR_TYPE_COUNT) + COLOUR_TYPE_COUNT) % COLOUR_TYPE_COUNT;
     return PALETTES[i];
+}
+
+std::optional<Color> SecondColourNamed(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, Color>, 14> SECONDS = {{
+        {"Cream", Color::Rgb(0xfff1c9)},
+        {"White", Color::Rgb(0xf4f6ff)},
+        {"Navy", Color::Rgb(0x2b2d6e)},
+        {"Charcoal", Color::Rgb(0x3a3a48)},
+        {"Brown", Color::Rgb(0x7a4a2a)},
+        {"Pink", Color::Rgb(0xff8fb8)},
+        {"Teal", Color::Rgb(0x1fb3a6)},
+        {"Mint", Color::Rgb(0x9ff2c8)},
+        {"Orange", Color::Rgb(0xff9a2e)},
+        {"Gold", Color::Rgb(0xffd23f)},
+        {"Sky", Color::Rgb(0x8fd3ff)},
+        {"Crimson", Color::Rgb(0xc21f3a)},
+        {"Lilac", Color::Rgb(0xc9a6ff)},
+        {"Lime", Color::Rgb(0xc6f04a)},
+    }};
+    for (const auto& [n, c] : SECONDS)
+        if (n == name) return c;
+    return std::nullopt;
 }
 
 }  // namespace klonky

@@ -92,7 +92,7 @@ MonsterModel::Pose MonsterModel::PoseFor(const std::string& state, float seconds
         p.forward = -0.16f * r;
         p.tilt = -0.28f * r;
         squashBy(0.14f * r);
-        p.eyes = r > 0.25f ? 0.0f : 1.0f;
+        p.face = Face::Hurt;
         p.mouth = 0.55f * r;
         p.armNear = p.armFar = 0.9f * r;
         p.shake = 0.025f * r * std::sin(70.0f * t);
@@ -102,8 +102,7 @@ MonsterModel::Pose MonsterModel::PoseFor(const std::string& state, float seconds
         p.up = 0.18f * std::sin(PI * std::min(t / 0.6f, 1.0f)) * (1.0f - f * 0.6f);
         float impact = Bump(0.55f, 0.62f, 0.85f, t);
         squashBy(0.16f * impact);
-        p.eyes = 0.0f;
-        p.dizzy = t > 0.6f;
+        p.face = t > 0.6f ? Face::Stun : Face::Hurt;
         p.mouth = 0.3f;
         p.armNear = p.armFar = 1.2f * f;
         p.footNear = 0.15f * f;
@@ -115,13 +114,14 @@ MonsterModel::Pose MonsterModel::PoseFor(const std::string& state, float seconds
         p.up = 0.45f * jump;
         p.armNear = p.armFar = 2.4f * std::max(charge, jump);
         p.mouth = std::max(charge, jump) * 0.9f;
+        p.face = Face::Rampage;
         p.shake = t < 0.55f ? 0.02f * charge * std::sin(90.0f * t) : 0.0f;
     } else if (state == RAMPAGE_HIT) {
         float r = 0.75f + 0.25f * std::sin(2.0f * PI * t);
         p.forward = -0.2f * r;
         p.tilt = -0.35f * r;
         squashBy(0.12f * r);
-        p.eyes = 0.0f;
+        p.face = Face::Hurt;
         p.mouth = 0.8f;
         p.armNear = p.armFar = 1.4f;
         p.shake = 0.04f * std::sin(80.0f * t);
@@ -158,7 +158,7 @@ MonsterModel::Pose MonsterModel::PoseFor(const std::string& state, float seconds
         p.forward = 0.12f * open;
         squashBy(-0.08f * open);
         p.armNear = p.armFar = 1.0f * open;
-        p.eyes = 1.0f - 0.5f * open;
+        p.face = Face::Rampage;
         p.shake = 0.015f * open * std::sin(60.0f * t);
     } else if (state == RAMPAGE) {
         float crouch = Bump(0.0f, 0.3f, 0.4f, t);
@@ -169,6 +169,7 @@ MonsterModel::Pose MonsterModel::PoseFor(const std::string& state, float seconds
         squashBy(0.15f * crouch - 0.15f * air + 0.25f * slam);
         p.armNear = p.armFar = 2.5f * air + 1.0f * slam;
         p.mouth = std::max(air, slam);
+        p.face = Face::Rampage;
     }
     return p;
 }
@@ -187,7 +188,9 @@ void MonsterModel::Awake() {
 
 MonsterModel::Pose MonsterModel::CurrentPose() {
     AnimationController& a = Animator();
-    return PoseFor(a.CurrentState(), a.StateTime());
+    Pose pose = PoseFor(a.CurrentState(), a.StateTime());
+    if (pose.face == Face::Normal) pose.face = Mood;
+    return pose;
 }
 
 void MonsterModel::DrawWorld(const WorldView& view, DrawList& list) {

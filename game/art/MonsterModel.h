@@ -33,6 +33,10 @@ class MonsterModel : public Shape<MonsterModel> {
     static constexpr const char* MOUTH_ATTACK = "MouthAttack";
     static constexpr const char* FOOTSTEP = "Footstep";
 
+    // What the face shows over the species' own eyes and mouth: set by the state being played
+    // (a blow hurts, a fall stuns, a rampage enrages) or, between them, by the mood.
+    enum class Face { Normal, Sleep, Stun, Hurt, Rampage };
+
     struct Pose {
         float forward = 0, up = 0;  // body heights, along its facing and up
         float stretchX = 1, stretchY = 1;
@@ -40,12 +44,13 @@ class MonsterModel : public Shape<MonsterModel> {
         float armNear = 0, armFar = 0;    // raise, radians
         float footNear = 0, footFar = 0;  // lift, body heights
         float mouth = 0;                  // 0 shut .. 1 wide open
-        float eyes = 1;                   // 1 open .. 0 shut
-        bool dizzy = false;
+        Face face = Face::Normal;
         float shake = 0;  // sideways jitter, body heights
     };
 
     MonsterLook Look;
+    // The face between states (asleep, stunned): the monster's view sets it from its statuses.
+    Face Mood = Face::Normal;
 
     // Adds the standard states to a controller (used by Awake when it has none).
     static void AddStandardStates(AnimationController& controller);

@@ -228,15 +228,18 @@ constexpr EnumNames<Look::LimbStyle, 5> LIMB_NAMES{
     {"Stubby", "Long", "Tentacles", "Winged", "FourLegged"}};
 constexpr EnumNames<Look::CrestStyle, 7> CREST_NAMES{
     {"None", "Horns", "CurlyHorns", "Ears", "LongEars", "Spikes", "Antennae"}};
-constexpr EnumNames<Look::EyeStyle, 5> EYE_NAMES{{"Two", "One", "Three", "Sleepy", "Angry"}};
-constexpr EnumNames<Look::MouthStyle, 5> MOUTH_NAMES{{"Smile", "Fangs", "Grin", "Beak", "Open"}};
-constexpr EnumNames<Look::PatternStyle, 5> PATTERN_NAMES{
-    {"None", "Belly", "Spots", "Stripes", "Patches"}};
+constexpr EnumNames<Look::EyeStyle, 6> EYE_NAMES{
+    {"Two", "One", "Three", "Sleepy", "Angry", "Slit"}};
+constexpr EnumNames<Look::MouthStyle, 6> MOUTH_NAMES{
+    {"Smile", "Fangs", "Grin", "Beak", "Open", "Tusks"}};
+constexpr EnumNames<Look::PatternStyle, 7> PATTERN_NAMES{
+    {"None", "Belly", "Spots", "Stripes", "Patches", "Mask", "Bands"}};
 constexpr EnumNames<Look::TailStyle, 4> TAIL_NAMES{{"None", "Round", "Spiky", "Long"}};
 
-MonsterLook ReadLook(const ContentObject& o, CharacterId id, MonsterType type) {
+MonsterLook ReadLook(const ContentObject& o, CharacterId id, MonsterType type,
+                     MonsterRarity rarity) {
     o.RejectUnknownFields(
-        {"Body", "Head", "Limbs", "Crest", "Eyes", "Mouth", "Pattern", "Tail", "Height"});
+        {"Body", "Head", "Limbs", "Crest", "Eyes", "Mouth", "Pattern", "Second", "Tail", "Height"});
     MonsterLook look;
     look.Body = o.Enum("Body", BODY_NAMES, "a known value");
     look.Head = o.Enum("Head", HEAD_NAMES, "a known value");
@@ -249,6 +252,8 @@ MonsterLook ReadLook(const ContentObject& o, CharacterId id, MonsterType type) {
     look.Height = FloatIn(o, "Height", 2.2f, 1.0f, 5.0f);
     look.ColourType = static_cast<int>(type);
     look.Colors = PaletteFor(look.ColourType);
+    look.Second = o.Enum("Second", SecondColourNamed, "a known second colour");
+    look.Grandeur = static_cast<int>(rarity);
     look.Seed = static_cast<uint32_t>(id) * 2654435761u + 12345u;
     return look;
 }
@@ -346,7 +351,7 @@ MonsterBreed ReadSpecies(ContentObject& o, const std::map<std::string, MoveInfo>
         o.Fail("rampageLimit", "gives a rampage of less than 1 hit point at level 1");
     s.defaultAIControllerPrefab = ReadAI(o);
     s.ModelPath = o.Optional<std::string>("ModelPath", "monsters/" + idText);
-    s.Look = ReadLook(o.Object("Look"), s.Id, s.Type);
+    s.Look = ReadLook(o.Object("Look"), s.Id, s.Type, s.CharacterRarity);
     if (o.Has("MonsterToEvolveTo")) {
         s.MonsterToEvolveTo = o.Enum("MonsterToEvolveTo", ParseSpecies, "another species");
         if (s.MonsterToEvolveTo == s.Id)

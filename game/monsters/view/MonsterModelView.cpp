@@ -110,6 +110,20 @@ void MonsterModelView::Update() {
     }
     // The model faces the opponent along the record's -z.
     if (model) model->transform().SetLocalPosition({0.0f, 0.0f, -LungeOffset()});
+    UpdateMood();
+}
+
+void MonsterModelView::UpdateMood() {
+    if (!model) return;
+    const Monster* monster = gameObject().GetComponent<Monster>();
+    if (!monster) return;
+    using Face = MonsterModel::Face;
+    if (monster->IsAsleep())
+        model->Mood = Face::Sleep;
+    else if (monster->IsStunned())
+        model->Mood = Face::Stun;
+    else
+        model->Mood = monster->RampageGlowing() ? Face::Rampage : Face::Normal;
 }
 
 void MonsterModelView::SetAnimatorEnabled(bool on) {

@@ -35,6 +35,8 @@ class MonsterModelView : public Behaviour<MonsterModelView, MonsterView> {
 
     // The camera's anchor goes to the drawn model's chest, where close-ups look.
     void Start() override;
+    // Flash, hold and lunge; and the face between animations follows the monster's
+    // statuses: asleep, stunned.
     void Update() override;
     void LoadModel(std::string_view path) override;
     void Play(std::string_view state) override;
@@ -59,6 +61,7 @@ class MonsterModelView : public Behaviour<MonsterModelView, MonsterView> {
     MonsterLook Look;
 
   private:
+    void UpdateMood();
     void ApplyGlow();
     void Hold();
     void ApplySpeed();
