@@ -203,7 +203,8 @@ TEST(StageContentTest, StreetAndPropMistakesNameTheField) {
     const Case cases[] = {
         {R"("props": [{"kind": "Rocket"}])",
          "props[0]: field \"kind\": \"Rocket\" is not a prop kind"},
-        {R"("props": [{"kind": "Car", "colour": "#ffffff"}])", "props[0]: field \"colour\": is not a known field"},
+        {R"("props": [{"kind": "Car", "colour": "#ffffff"}])",
+         "props[0]: field \"colour\": is not a known field"},
         {R"("street": {"markings": "Zigzag"})", "is not None, Centre or Lanes"},
         {R"("street": {"crossings": ["far"]})", "must list numbers"},
         {R"("street": {"width": 0.5})", "must be from 2 to 20"},
