@@ -24,10 +24,10 @@ struct LaunchOptions {
     bool deltaTimeGiven = false;
     long frames = -1;          // -1: until the game quits (or the script ends)
     std::string battle;        // "A:LEVEL,B:LEVEL": one battle on screen
-    // The stage battles are fought on; none: one picked by the seed.
-    std::optional<std::string> stage;
     int simulateBattles = -1;  // -1: play; else this many bot battles in a store of their own
     int botBattles = -1;       // -1: play; else this many battles tapped through the screen
+    // The stage battles are fought on; none: one picked by the seed.
+    std::optional<std::string> stage;
 };
 
 // The frame steps --dt accepts, in seconds.
