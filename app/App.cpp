@@ -9,6 +9,7 @@
 #include "app/ContactSheet.h"
 #include "app/FrontEndChoice.h"
 #include "app/LaunchOptions.h"
+#include "app/StageOption.h"
 #include "app/gallery/Gallery.h"
 #include "engine/content/Content.h"
 #include "engine/core/Clock.h"
@@ -127,6 +128,8 @@ int RunApp(const std::vector<std::string>& args) {
 
     BattleOption battleOption = ReadBattleOption(options, content.monsters);
     if (battleOption.refused) return 2;
+    StageOption stageOption = ReadStageOption(options, content.stages);
+    if (stageOption.refused) return 2;
     const std::optional<BattleMatch>& match = battleOption.match;
     std::unique_ptr<StoreBackend> save;
     if (match && options.dataDir.empty()) {
@@ -159,7 +162,7 @@ int RunApp(const std::vector<std::string>& args) {
         return 1;
     }
     // Every run starts the real game scene, then shows what it was asked for.
-    GameSceneHandles scene = BuildGameScene(game, content);
+    GameSceneHandles scene = BuildGameScene(game, content, stageOption.stage);
     if (options.gallery) {
         BuildGallery(game);
     } else if (match) {

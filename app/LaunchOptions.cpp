@@ -160,6 +160,12 @@ const std::map<std::string, OptionRule>& Options() {
               o.battle = v;
               return std::string();
           }}},
+        {"--stage",
+         {true, "NAME  the stage the battle is fought on (default: one picked by --seed)",
+          [](LaunchOptions& o, const std::string& v) {
+              o.stage = v;
+              return std::string();
+          }}},
         {"--help",
          {false, "     this text",
           [](LaunchOptions& o, const std::string&) {

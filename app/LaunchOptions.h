@@ -27,6 +27,8 @@ struct LaunchOptions {
     std::string contactSheet;  // a kind of contact sheet to write to screenshotFile
     int simulateBattles = -1;  // -1: play; else this many bot battles in a store of their own
     int botBattles = -1;       // -1: play; else this many battles tapped through the screen
+    // The stage battles are fought on; none: one picked by the seed.
+    std::optional<std::string> stage;
 };
 
 // The frame steps --dt accepts, in seconds.

@@ -56,9 +56,7 @@ void GroundPlane::DrawWorld(const WorldView& view, DrawList& list) {
                                                                : false;
             Color c = alternate ? b : a;
             float depth = (inView[0].z + inView[2].z) * 0.5f;
-            float haze =
-                std::clamp((depth - HazeStart) / std::max(HazeEnd - HazeStart, 0.01f), 0.0f, 1.0f);
-            c = Color::Lerp(c, HazeColor.WithAlpha(c.a), haze * 0.85f);
+            c = Shading::Hazed(c, HazeColor, depth, HazeStart, HazeEnd);
             // Neighbouring cells share edges: without fringes they meet with no seams. One fan
             // a cell, which a rasterizer can fill as a polygon.
             cellVertices.clear();

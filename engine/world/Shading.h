@@ -32,6 +32,12 @@ inline Color Lit(Color c, glm::vec3 normal) {
     return Scale(c, Light(normal));
 }
 
+// The colour faded into the far haze: untouched before `start`, 85 % haze from `end` on.
+inline Color Hazed(Color c, Color haze, float depth, float start, float end) {
+    float k = std::clamp((depth - start) / std::max(end - start, 0.01f), 0.0f, 1.0f);
+    return Color::Lerp(c, haze.WithAlpha(c.a), k * 0.85f);
+}
+
 // Outline width in pixels for an object drawn at `pixelsPerUnit`.
 inline float OutlineWidth(float pixelsPerUnit, float worldWidth = 0.05f) {
     return std::clamp(worldWidth * pixelsPerUnit, 1.0f, 7.0f);

@@ -36,7 +36,8 @@ void BuildLastingObjects(Scene& scene, const GameContent& content) {
 
 // The battle screen (controller) on its canvas, its HUD (view) bound to it, and what its
 // battles copy; it waits hidden until a battle is set up.
-GameSceneHandles BuildBattleWing(Game& game, const GameContent& content) {
+GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
+                                 const StageTemplateData& stageData) {
     Scene& scene = game.GetScene();
     GameObject& canvas = scene.CreateObject("Battle");
     canvas.AddComponent<Canvas>();
@@ -56,8 +57,8 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content) {
     for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
     BattleHud& hud = BattleHud::Build(battle, items);
 
-    // Quick play fights on the first stage; the campaign's rounds will name theirs.
-    const GameObject& stage = BuildStageTemplate(scene, content.stages.Stages.front(), &templates);
+    // Quick play fights on the stage it was given; the campaign's rounds will name theirs.
+    const GameObject& stage = BuildStageTemplate(scene, stageData, &templates);
     QuickPlay& quickPlay = canvas.AddComponent<QuickPlay>();
     quickPlay.Build(game, content.monsters, content.items, battle, hud, stage);
     return {&battle, &hud, &quickPlay};
@@ -69,9 +70,10 @@ bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
     return quickPlay->Play(match);
 }
 
-GameSceneHandles BuildGameScene(Game& game, const GameContent& content) {
+GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
+                                const StageTemplateData* stage) {
     BuildLastingObjects(game.GetScene(), content);
-    return BuildBattleWing(game, content);
+    return BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
 }
 
 }  // namespace klonky

@@ -12,6 +12,7 @@ namespace klonky {
 class BattleHud;
 class BattleScreen;
 class QuickPlay;
+struct StageTemplateData;
 
 // The parts of the built scene an entry point, a script or a test reaches for.
 struct GameSceneHandles {
@@ -23,7 +24,8 @@ struct GameSceneHandles {
     bool ShowBattle(const BattleMatch& match) const;
 };
 
-// The content must outlive the scene.
-GameSceneHandles BuildGameScene(Game& game, const GameContent& content);
+// The content must outlive the scene. `stage`: the one quick play fights on (null: the first).
+GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
+                                const StageTemplateData* stage = nullptr);
 
 }  // namespace klonky

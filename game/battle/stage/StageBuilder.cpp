@@ -1,8 +1,15 @@
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/core/Scene.h"
+#include "engine/world/BoxShape.h"
 #include "engine/world/BuildingModel.h"
 #include "engine/world/GroundPlane.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/RoadStrip.h"
+#include "engine/world/Shading.h"
 #include "engine/world/SkyGradient.h"
+#include "engine/world/StreetProp.h"
 #include "game/battle/stage/BattlePosition.h"
 #include "game/battle/stage/CityBattleStage.h"
 #include "game/battle/stage/FallBuilding.h"
@@ -46,6 +53,75 @@ GameObject& AddBuilding(Scene& scene, GameObject& parent, const StageBuilding& b
     return o;
 }
 
+// The street runs from behind the player's monster to past the enemy's.
+constexpr float STREET_LENGTH = 40.0f, STREET_MIDDLE = 2.5f;
+
+void AddStreet(Scene& scene, GameObject& city, const StageTemplateData& data, size_t index,
+               const glm::mat4& area) {
+    GameObject& o = scene.CreateObject("Road" + std::to_string(index), &city);
+    o.GetTransform().SetLocalPosition(glm::vec3(area * glm::vec4(0, 0, STREET_MIDDLE, 1)));
+    o.GetTransform().SetLocalRotation(glm::quat_cast(glm::mat3(area)));
+    auto& road = o.AddComponent<RoadStrip>();
+    const StageStreet& street = data.Street;
+    road.Length = STREET_LENGTH;
+    road.Width = street.Width;
+    road.Pavement = street.Pavement;
+    road.Lines = street.Lines;
+    for (float z : street.Crossings) road.Crossings.push_back(z - STREET_MIDDLE);
+    road.Asphalt = data.Road;
+    road.KerbColor = street.Kerb;
+    road.PavementColor = street.PavementColor;
+    road.PaintColor = street.Paint;
+}
+
+void AddProps(Scene& scene, GameObject& city, const StageTemplateData& data, size_t index,
+              const glm::mat4& area) {
+    if (data.Props.empty()) return;
+    GameObject& holder = scene.CreateObject("Props" + std::to_string(index), &city);
+    holder.GetTransform().SetLocalPosition(glm::vec3(area[3]));
+    holder.GetTransform().SetLocalRotation(glm::quat_cast(glm::mat3(area)));
+    // One material a colour, shared by the props that wear it.
+    std::vector<std::shared_ptr<Material>> paints;
+    for (size_t i = 0; i < data.Props.size(); ++i) {
+        const StageProp& p = data.Props[i];
+        GameObject& o = scene.CreateObject("Prop" + std::to_string(i), &holder);
+        o.GetTransform().SetLocalPosition(p.Position);
+        o.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(p.Yaw), glm::vec3(0, 1, 0)));
+        auto& prop = o.AddComponent<StreetProp>();
+        prop.PropKind = p.Kind;
+        auto same = std::find_if(paints.begin(), paints.end(),
+                                 [&](const auto& m) { return m->BaseColor == p.Paint; });
+        if (same == paints.end()) same = paints.insert(paints.end(), Material::Make(p.Paint));
+        prop.SharedMaterial = *same;
+    }
+}
+
+// Water along the right of the street, held back by a quay wall at the pavement's edge.
+void AddWaterfront(Scene& scene, GameObject& sea, const StageTemplateData& data, size_t index,
+                   const glm::mat4& area) {
+    float edge = data.Street.HalfWidth();
+    GameObject& water = scene.CreateObject("Water" + std::to_string(index), &sea);
+    water.GetTransform().SetLocalPosition(
+        glm::vec3(area * glm::vec4(edge + 40.0f, 0.005f, STREET_MIDDLE + 20.0f, 1)));
+    water.GetTransform().SetLocalRotation(glm::quat_cast(glm::mat3(area)));
+    auto& plane = water.AddComponent<GroundPlane>();
+    plane.SharedMaterial = Material::Make(*data.Sea);
+    plane.AlternateColor = Shading::Lighten(*data.Sea, 0.12f);
+    plane.TilePattern = GroundPlane::Pattern::Stripes;
+    plane.Size = {80, 80};
+    plane.TileSize = 2.0f;
+    plane.Overlay = true;
+    GameObject& quay = scene.CreateObject("Quay" + std::to_string(index), &sea);
+    quay.GetTransform().SetLocalPosition(
+        glm::vec3(area * glm::vec4(edge + 0.2f, 0.0f, STREET_MIDDLE, 1)));
+    quay.GetTransform().SetLocalRotation(glm::quat_cast(glm::mat3(area)));
+    auto& wall = quay.AddComponent<BoxShape>();
+    wall.Size = {0.4f, 0.5f, STREET_LENGTH};
+    wall.Offset = {0, -0.1f, 0};
+    wall.CornerRadius = 0.05f;
+    wall.SharedMaterial = Material::Make(Color::Rgb(0xb8b2a6));
+}
+
 }  // namespace
 
 GameObject& BuildStageTemplate(Scene& scene, const StageTemplateData& data, GameObject* parent) {
@@ -66,10 +142,12 @@ GameObject& BuildStageTemplate(Scene& scene, const StageTemplateData& data, Game
     ground.Size = {160, 160};
     ground.TileSize = 12.0f;
     if (data.Sea) {
-        // The sea lies beyond the far edge of the city, hidden with it for a rampage.
+        // The open sea lies beyond the far edge of the city and, past a quay, along each
+        // street; all of it is hidden with the city for a rampage.
         GameObject& seaObject = scene.CreateObject("Sea", &root);
-        seaObject.GetTransform().SetLocalPosition({0, 0.01f, 95});
-        auto& water = seaObject.AddComponent<GroundPlane>();
+        GameObject& open = scene.CreateObject("OpenSea", &seaObject);
+        open.GetTransform().SetLocalPosition({0, 0.01f, 95});
+        auto& water = open.AddComponent<GroundPlane>();
         water.SharedMaterial = Material::Make(*data.Sea);
         water.AlternateColor = Color::Lerp(*data.Sea, Color{}, 0.12f);
         water.TilePattern = GroundPlane::Pattern::Stripes;
@@ -88,18 +166,12 @@ GameObject& BuildStageTemplate(Scene& scene, const StageTemplateData& data, Game
         area.GetTransform().SetLocalPosition(a.Origin);
         area.GetTransform().SetLocalRotation(
             glm::angleAxis(glm::radians(a.Yaw), glm::vec3(0, 1, 0)));
-        // A road down the middle of each area, where the monsters stand.
-        // It belongs to the city, so that a rampage backdrop hides it too.
-        glm::quat turn = area.GetTransform().LocalRotation();
-        GameObject& roadObject = scene.CreateObject("Road" + std::to_string(i), &city);
-        roadObject.GetTransform().SetLocalPosition(a.Origin + turn * glm::vec3(0, 0, 2.5f));
-        roadObject.GetTransform().SetLocalRotation(turn);
-        auto& road = roadObject.AddComponent<GroundPlane>();
-        road.SharedMaterial = Material::Make(data.Road);
-        road.AlternateColor = Color::Lerp(data.Road, Color{}, 0.15f);
-        road.Size = {9, 40};
-        road.TileSize = 1.5f;
-        road.Overlay = true;
+        // The street and its props belong to the city, so that a rampage backdrop hides them.
+        glm::mat4 frame = glm::translate(glm::mat4(1.0f), a.Origin) *
+                          glm::mat4_cast(area.GetTransform().LocalRotation());
+        AddStreet(scene, city, data, i, frame);
+        AddProps(scene, city, data, i, frame);
+        if (stage.sea) AddWaterfront(scene, *stage.sea, data, i, frame);
         GameObject& spots = scene.CreateObject("Spots", &area);
         GameObject& spot = scene.CreateObject("Position", &spots);
         auto& position = spot.AddComponent<BattlePosition>();

@@ -59,6 +59,47 @@ std::vector<StageBuilding> ReadBuildings(const ContentObject& o, std::string_vie
     return out;
 }
 
+StageStreet ReadStreet(const ContentObject& o, StageStreet street) {
+    o.RejectUnknownFields(
+        {"width", "pavement", "markings", "crossings", "kerbColor", "pavementColor", "paintColor"});
+    street.Width = o.Optional<float>("width", street.Width);
+    if (street.Width < 2.0f || street.Width > 20.0f) o.Fail("width", "must be from 2 to 20");
+    street.Pavement = o.Optional<float>("pavement", street.Pavement);
+    if (street.Pavement < 0.0f || street.Pavement > 10.0f)
+        o.Fail("pavement", "must be from 0 to 10");
+    auto markings = [](std::string_view name) -> std::optional<RoadStrip::Markings> {
+        if (name == "None") return RoadStrip::Markings::None;
+        if (name == "Centre") return RoadStrip::Markings::Centre;
+        if (name == "Lanes") return RoadStrip::Markings::Lanes;
+        return std::nullopt;
+    };
+    street.Lines = o.OptionalEnum("markings", markings, "None, Centre or Lanes", street.Lines);
+    if (o.Has("crossings")) {
+        for (const nlohmann::json& z : o.List("crossings")) {
+            if (!z.is_number()) o.Fail("crossings", "must list numbers (z along the area)");
+            street.Crossings.push_back(z.get<float>());
+        }
+    }
+    street.Kerb = ReadColor(o, "kerbColor", street.Kerb);
+    street.PavementColor = ReadColor(o, "pavementColor", street.PavementColor);
+    street.Paint = ReadColor(o, "paintColor", street.Paint);
+    return street;
+}
+
+std::vector<StageProp> ReadProps(const ContentObject& o) {
+    std::vector<StageProp> out;
+    for (const ContentObject& p : o.OptionalObjects("props")) {
+        p.RejectUnknownFields({"kind", "at", "yaw", "color"});
+        StageProp prop;
+        prop.Kind = p.Enum("kind", StreetProp::KindNamed, "a prop kind");
+        prop.Position = ReadVec3(p, "at", {});
+        prop.Yaw = p.Optional<float>("yaw", 0.0f);
+        prop.Paint = ReadColor(p, "color", StreetProp::DefaultPaint(prop.Kind));
+        out.push_back(prop);
+    }
+    return out;
+}
+
 StageCameraPlacements ReadCamera(const ContentObject& c, StageCameraPlacements p) {
     c.RejectUnknownFields(
         {"standard", "stageRight", "playerMonsterFront", "enemyMonsterFront", "training", "zero"});
@@ -76,7 +117,7 @@ StageTemplateData ReadStage(ContentObject& s, std::set<std::string>& names) {
     stage.Name = s.Required<std::string>("name");
     s.Label(stage.Name);
     s.RejectUnknownFields({"name", "skyTop", "skyHorizon", "ground", "groundAlternate", "road",
-                           "sea", "movesCanMiss", "camera", "areas", "scenery"});
+                           "sea", "movesCanMiss", "camera", "areas", "scenery", "street", "props"});
     if (!names.insert(stage.Name).second) s.Fail("name", "is used by another stage");
     stage.SkyTop = ReadColor(s, "skyTop", stage.SkyTop);
     stage.SkyHorizon = ReadColor(s, "skyHorizon", stage.SkyHorizon);
@@ -99,6 +140,8 @@ StageTemplateData ReadStage(ContentObject& s, std::set<std::string>& names) {
         stage.Areas.push_back(std::move(area));
     }
     stage.Scenery = ReadBuildings(s, "scenery");
+    if (s.Has("street")) stage.Street = ReadStreet(s.Object("street"), stage.Street);
+    stage.Props = ReadProps(s);
     return stage;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The stage templates as content: each city stage's colours, its camera placements, its
 // battle areas (a position with its look point and camera spot, and the buildings around it
-// that can fall) and the scenery that stays up. Built into inactive template objects that a
+// that can fall), the street every area has and the props along it, and the scenery that
+// stays up. Built into inactive template objects that a
 // battle copies.
 #include <filesystem>
 #include <glm/glm.hpp>
@@ -11,6 +12,8 @@
 
 #include "engine/render/Color.h"
 #include "engine/world/BuildingModel.h"
+#include "engine/world/RoadStrip.h"
+#include "engine/world/StreetProp.h"
 
 namespace klonky {
 
@@ -32,6 +35,25 @@ struct StageArea {
     std::vector<StageBuilding> Buildings;   // relative to the area's origin
 };
 
+// The street down the middle of each area, where the monsters stand (area-local, along z).
+struct StageStreet {
+    float Width = 6.0f;     // the carriageway
+    float Pavement = 1.4f;  // each side
+    RoadStrip::Markings Lines = RoadStrip::Markings::Centre;
+    std::vector<float> Crossings;  // zebra crossings, z along the area
+    Color Kerb = Color::Rgb(0xe6e2d8), PavementColor = Color::Rgb(0xcfc8b8),
+          Paint = Color::Rgb(0xfdfbf2);
+    float HalfWidth() const { return Width * 0.5f + 0.18f + Pavement; }
+};
+
+// A prop that every area of the stage has, placed in the area's frame.
+struct StageProp {
+    StreetProp::Kind Kind = StreetProp::Kind::Tree;
+    glm::vec3 Position{0.0f};
+    float Yaw = 0.0f;  // degrees
+    Color Paint;
+};
+
 struct StageCameraPlacements {
     glm::vec3 Standard{-6.5f, 3.0f, -2.0f};
     glm::vec3 StageRight{6.5f, 3.0f, -2.0f};
@@ -45,8 +67,11 @@ struct StageTemplateData {
     std::string Name;
     Color SkyTop = Color::Rgb(0x4fb4ff), SkyHorizon = Color::Rgb(0xd6f0ff);
     Color Ground = Color::Rgb(0x8edb6e), GroundAlternate = Color::Rgb(0x80d063);
-    Color Road = Color::Rgb(0xc3c9dc);
+    Color Road = Color::Rgb(0x5d6275);  // the asphalt
+    // With a sea, the water also runs along the right of every area's street, past a quay.
     std::optional<Color> Sea;
+    StageStreet Street;
+    std::vector<StageProp> Props;
     bool MovesCanMiss = true;
     StageCameraPlacements Camera;
     std::vector<StageArea> Areas;

@@ -1,4 +1,4 @@
-// Particle lifetimes and emission; buildings that fall or are out of view.
+// Particle lifetimes and emission; buildings that fall or are out of view; street props.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,6 +6,7 @@
 #include "engine/game/Game.h"
 #include "engine/world/BuildingModel.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/StreetProp.h"
 #include "engine/world/WorldView.h"
 
 namespace klonky {
@@ -110,6 +111,47 @@ TEST(Buildings, OnlyBlocksWhollyOffTheOutputAreLeftOut) {
         EXPECT_EQ(seen, c.seen) << c.what;
         if (!c.seen) {
             EXPECT_TRUE(list.Vertices().empty()) << c.what << ": nothing is built for it";
+        }
+    }
+}
+
+TEST(StreetProps, EveryKindDrawsWithinItsBoundsAndNothingOffTheOutput) {
+    // Culling trusts the bounds: a part drawn outside them would vanish while still in view.
+    WorldView view({1.5f, 2.5f, -6}, glm::angleAxis(glm::radians(15.0f), glm::vec3(1, 0, 0)), 60.0f,
+                   0.1f, 100.0f, {400, 400});
+    for (int k = 0; k <= static_cast<int>(StreetProp::Kind::Boat); ++k) {
+        auto kind = static_cast<StreetProp::Kind>(k);
+        for (float yaw : {0.0f, 35.0f, 180.0f}) {
+            Game game;
+            GameObject& o = game.GetScene().CreateObject("Prop");
+            o.GetTransform().SetLocalRotation(
+                glm::angleAxis(glm::radians(yaw), glm::vec3(0, 1, 0)));
+            auto& prop = o.AddComponent<StreetProp>();
+            prop.PropKind = kind;
+            DrawList list;
+            prop.DrawWorld(view, list);
+            ASSERT_FALSE(list.Vertices().empty()) << "kind " << k;
+            StreetProp::Bounds b = StreetProp::BoundsOf(kind);
+            glm::mat4 toWorld = o.GetTransform().LocalToWorld();
+            glm::vec2 lo(1e9f), hi(-1e9f);
+            for (int i = 0; i < 8; ++i) {
+                glm::vec3 c{(i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
+                            (i & 4) ? b.max.z : b.min.z};
+                glm::vec2 p = view.Project(glm::vec3(toWorld * glm::vec4(c, 1)))->screen;
+                lo = glm::min(lo, p);
+                hi = glm::max(hi, p);
+            }
+            // Outlines and the anti-aliased fringe reach a few pixels out: the cull's margin.
+            for (const Vertex& v : list.Vertices()) {
+                EXPECT_GE(v.position.x, lo.x - 8.0f) << "kind " << k << " yaw " << yaw;
+                EXPECT_LE(v.position.x, hi.x + 8.0f) << "kind " << k << " yaw " << yaw;
+                EXPECT_GE(v.position.y, lo.y - 8.0f) << "kind " << k << " yaw " << yaw;
+                EXPECT_LE(v.position.y, hi.y + 8.0f) << "kind " << k << " yaw " << yaw;
+            }
+            o.GetTransform().SetLocalPosition({-40, 0, 0});
+            DrawList away;
+            prop.DrawWorld(view, away);
+            EXPECT_TRUE(away.Vertices().empty()) << "kind " << k << ": off the output, not built";
         }
     }
 }

@@ -1,7 +1,15 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <fstream>
 #include <vector>
 
+#include "engine/content/Content.h"
 #include "engine/core/GameObject.h"
+#include "engine/world/GroundPlane.h"
 #include "engine/world/ParticleEmitter.h"
+#include "engine/world/RoadStrip.h"
+#include "engine/world/StreetProp.h"
 #include "game/battle/camera/GameCameraController.h"
 #include "game/battle/stage/AttackEffectManager.h"
 #include "game/battle/stage/BattlePosition.h"
@@ -152,6 +160,70 @@ TEST_F(StageTest, AnAnimatedEffectWithParticlesFollowsItsAnimator) {
     EXPECT_FALSE(slash->gameObject().ActiveSelf());
 }
 
+TEST_F(StageTest, EveryAreaGetsTheStreetAndItsPropsAndASeaStageAQuayOnTheWater) {
+    StageTemplateData data;
+    data.Name = "Quay";
+    data.Sea = Color::Rgb(0x3fa0e8);
+    data.Street.Width = 5.0f;
+    data.Props = {{StreetProp::Kind::Lamp, {-4, 0, 3}, 0, Color::Rgb(0x4a5068)},
+                  {StreetProp::Kind::Boat, {7, 0, 10}, 15, Color::Rgb(0xe8384f)}};
+    for (auto [origin, yaw] : {std::pair{glm::vec3(0), 0.0f}, {glm::vec3(60, 0, 10), 90.0f}}) {
+        StageArea area;
+        area.Origin = origin;
+        area.Yaw = yaw;
+        data.Areas.push_back(area);
+    }
+    GameObject& copy = scene().Instantiate(BuildStageTemplate(scene(), data));
+    copy.SetActive(true);
+    auto& stage = *copy.GetComponent<CityBattleStage>();
+    std::vector<StreetProp*> props;
+    stage.CityHolder->GetComponentsInChildren(props);
+    ASSERT_EQ(props.size(), 4u) << "both props in both areas, hidden with the city";
+    // The second area is turned a quarter: its lamp's local (-4, 0, 3) lies at (63, 0, 14).
+    EXPECT_NEAR(glm::distance(props[2]->transform().Position(), glm::vec3(63, 0, 14)), 0.0f, 1e-4f);
+    EXPECT_EQ(props[3]->PropKind, StreetProp::Kind::Boat);
+    std::vector<RoadStrip*> roads;
+    stage.CityHolder->GetComponentsInChildren(roads);
+    ASSERT_EQ(roads.size(), 2u);
+    EXPECT_FLOAT_EQ(roads[1]->Width, 5.0f);
+    std::vector<GroundPlane*> water;
+    stage.sea->GetComponentsInChildren(water);
+    EXPECT_EQ(water.size(), 3u) << "the open sea and one stretch along each street";
+    stage.sea->SetActive(false);
+    water.clear();
+    copy.GetComponentsInChildren(water);
+    EXPECT_EQ(water.size(), 1u) << "only the city's ground is left when the sea is hidden";
+}
+
+TEST(StageContentTest, StreetAndPropMistakesNameTheField) {
+    struct Case {
+        const char* stageFields;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {R"("props": [{"kind": "Rocket"}])",
+         "props[0]: field \"kind\": \"Rocket\" is not a prop kind"},
+        {R"("props": [{"kind": "Car", "colour": "#ffffff"}])",
+         "props[0]: field \"colour\": is not a known field"},
+        {R"("street": {"markings": "Zigzag"})", "is not None, Centre or Lanes"},
+        {R"("street": {"crossings": ["far"]})", "must list numbers"},
+        {R"("street": {"width": 0.5})", "must be from 2 to 20"},
+    };
+    std::filesystem::path dir =
+        std::filesystem::path(::testing::TempDir()) / "stage_content_mistakes";
+    std::filesystem::create_directories(dir / "stages");
+    for (const Case& c : cases) {
+        std::ofstream(dir / StageContent::FILE)
+            << R"({"stages": [{"name": "Bad", "areas": [{}], )" << c.stageFields << "}]}";
+        try {
+            LoadStageContent(dir);
+            ADD_FAILURE() << c.stageFields << " was accepted";
+        } catch (const ContentError& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.problem)) << c.stageFields;
+        }
+    }
+}
+
 TEST(StageContentTest, TheShippedStagesLoad) {
     StageContent content = LoadStageContent(KLONKY_CONTENT_DIR);
     EXPECT_GE(content.Stages.size(), 7u);
@@ -161,7 +233,24 @@ TEST(StageContentTest, TheShippedStagesLoad) {
         for (const StageBuilding& b : stage.Areas[0].Buildings)
             near += glm::length(b.Position) < 15.0f;
         EXPECT_GT(near, 2u) << stage.Name << ": a rampage must have something to knock down";
+        EXPECT_FALSE(stage.Props.empty()) << stage.Name;
+        // The monsters fight in the middle of the street from z 0 to 5: nothing stands there.
+        for (const StageProp& p : stage.Props) {
+            bool onTheFightingSpot =
+                std::abs(p.Position.x) < 2.0f && p.Position.z > -3.0f && p.Position.z < 9.0f;
+            EXPECT_FALSE(onTheFightingSpot) << stage.Name << ": a prop at z " << p.Position.z;
+        }
     }
+    // Each stage is laid out its own way, not the same street in another tint.
+    for (size_t i = 0; i < content.Stages.size(); ++i)
+        for (size_t j = i + 1; j < content.Stages.size(); ++j) {
+            const StageTemplateData &a = content.Stages[i], &b = content.Stages[j];
+            bool sameStreet = a.Street.Width == b.Street.Width &&
+                              a.Street.Pavement == b.Street.Pavement &&
+                              a.Street.Lines == b.Street.Lines;
+            EXPECT_FALSE(sameStreet && a.Props.size() == b.Props.size())
+                << a.Name << ", " << b.Name;
+        }
 }
 
 }  // namespace
