@@ -21,6 +21,7 @@ class Image;
 class Label;
 class Monster;
 class MonsterPortrait;
+class StatusPill;
 
 class HealthBar : public Behaviour<HealthBar> {
   public:
@@ -48,7 +49,7 @@ class HealthBar : public Behaviour<HealthBar> {
     Label* levelText = nullptr;
     MonsterPortrait* portrait = nullptr;
     Image* colourImage = nullptr;
-    std::vector<Image*> statusIcons;
+    std::vector<StatusPill*> statusIcons;
     std::vector<HealthChange*> popups;
     GameObject* advantage = nullptr;
     GameObject* disadvantage = nullptr;
