@@ -71,10 +71,12 @@ TEST_F(PicturesTest, APillShowsTheTurnsLeftAndNoBadgeForAnEffectThatNeverRunsOut
 
 TEST_F(PicturesTest, EveryMoveHasAPictureAndItsFigures) {
     for (const auto& [id, move] : Monsters().Moves) {
-        if (move.MoveTypeForUI != MoveType::STAT_CHANGE)
+        if (move.MoveTypeForUI != MoveType::STAT_CHANGE) {
             EXPECT_NE(MoveLook::IconOf(move), Icon::Star) << id;
-        if (move.AttackDamage > 0.0f)
+        }
+        if (move.AttackDamage > 0.0f) {
             EXPECT_TRUE(MoveLook::PowerText(move).starts_with(SpriteTag(Icon::Burst))) << id;
+        }
         EXPECT_TRUE(MoveLook::AccuracyText(move).ends_with("%")) << id;
     }
     MoveInfo move;
