@@ -1,14 +1,19 @@
 #pragma once
-// The five inline icons (coin, energy, gem, cooldown, star) painted in code into one strip
-// texture, so rich text needs no asset files.
+// The inline icons (see Icon) painted in code into one sheet texture, so rich text and
+// picture widgets need no asset files.
 #include <cstdint>
 #include <vector>
 
+#include "engine/ui/RichText.h"
+
 namespace klonky {
 
-inline constexpr int ICON_CELL = 96;  // pixels per icon; the strip is 5 cells wide
+inline constexpr int ICON_CELL = 96;  // pixels per icon
+inline constexpr int ICON_COLUMNS = 8;
+inline constexpr int ICON_ROWS = (ICON_COUNT + ICON_COLUMNS - 1) / ICON_COLUMNS;
 
-// RGBA pixels (PackRgba) of the strip, ICON_CELL*5 wide and ICON_CELL high.
-std::vector<uint32_t> PaintIconStrip();
+// RGBA pixels (PackRgba) of the sheet, ICON_CELL*ICON_COLUMNS wide and ICON_CELL*ICON_ROWS
+// high; icon N sits in row N / ICON_COLUMNS, column N % ICON_COLUMNS.
+std::vector<uint32_t> PaintIconSheet();
 
 }  // namespace klonky

@@ -225,4 +225,8 @@ std::string PlainText(std::string_view text) {
     return ParseRichText(text).plain;
 }
 
+std::string SpriteTag(Icon icon) {
+    return "<sprite=" + std::to_string(static_cast<int>(icon)) + ">";
+}
+
 }  // namespace klonky

@@ -1,6 +1,6 @@
 #pragma once
 // The inline tags of labels and log lines: <color=#rrggbb>, <color="blue">, </color>,
-// <b>, </b>, <pos=N%>, <sprite=N> (the five icons), <br> and line breaks. A tag that does
+// <b>, </b>, <pos=N%>, <sprite=N> (the inline icons), <br> and line breaks. A tag that does
 // not parse is shown as the text it is, so a typo is visible instead of silently eaten.
 #include <optional>
 #include <string>
@@ -11,9 +11,50 @@
 
 namespace klonky {
 
-// The icons a <sprite=N> tag draws, in tag order.
-enum class Icon { Coin = 0, Energy = 1, Gem = 2, Cooldown = 3, Star = 4 };
-inline constexpr int ICON_COUNT = 5;
+// The icons a <sprite=N> tag draws, in tag order: currencies and timers, then status
+// pictures (stats by colour: attack red, defence blue, speed green, luck gold), then the
+// pictures of moves and of things a player carries.
+enum class Icon {
+    Coin,
+    Energy,
+    Gem,
+    Cooldown,
+    Star,
+    Skull,
+    Sleep,
+    Stun,
+    Shield,
+    Heart,
+    HeartBlock,
+    AttackUp,
+    AttackDown,
+    DefenceUp,
+    DefenceDown,
+    SpeedUp,
+    SpeedDown,
+    LuckUp,
+    LuckDown,
+    Speaker,
+    Sword,
+    Swords,
+    Burst,
+    Target,
+    Bag,
+    Potion,
+    SuperPotion,
+    CureAll,
+    Antidote,
+    Juice,
+    Shake,
+    Dart,
+    Brew,
+    Claw,
+    Count
+};
+inline constexpr int ICON_COUNT = static_cast<int>(Icon::Count);
+
+// The tag that draws `icon` inline.
+std::string SpriteTag(Icon icon);
 
 struct RichRun {
     enum class Kind { Text, Sprite, Pos, LineBreak };

@@ -38,8 +38,9 @@ void TextSystem::AttachRenderer(Renderer* r) {
     ReleaseTextures();
     renderer = r;
     if (!renderer) return;
-    std::vector<uint32_t> icons = PaintIconStrip();
-    iconTexture = renderer->CreateTexture(ICON_CELL * ICON_COUNT, ICON_CELL, icons.data());
+    std::vector<uint32_t> icons = PaintIconSheet();
+    iconTexture =
+        renderer->CreateTexture(ICON_CELL * ICON_COLUMNS, ICON_CELL * ICON_ROWS, icons.data());
     for (Page& page : pages) {
         page.texture = renderer->CreateTexture(PAGE_SIZE, PAGE_SIZE, page.pixels.data());
         page.dirty = false;
@@ -62,8 +63,10 @@ TextureId TextSystem::PageTexture(int page) const {
 }
 
 RectF TextSystem::IconUv(int icon) {
-    float w = 1.0f / ICON_COUNT;
-    return {w * static_cast<float>(std::clamp(icon, 0, ICON_COUNT - 1)), 0.0f, w, 1.0f};
+    const int index = std::clamp(icon, 0, ICON_COUNT - 1);
+    const float w = 1.0f / ICON_COLUMNS, h = 1.0f / ICON_ROWS;
+    return {w * static_cast<float>(index % ICON_COLUMNS),
+            h * static_cast<float>(index / ICON_COLUMNS), w, h};
 }
 
 bool TextSystem::Place(int width, int height, int& pageIndex, int& x, int& y) {

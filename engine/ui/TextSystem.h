@@ -1,6 +1,6 @@
 #pragma once
 // Glyphs for labels: measured and rasterised once per font, size and character, packed into
-// atlas pages that go to the renderer as textures, plus the texture of the five icons.
+// atlas pages that go to the renderer as textures, plus the texture of the inline icons.
 #include <cstdint>
 #include <memory>
 #include <unordered_map>

@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Pulse.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RichText.h"
 #include "engine/ui/Slider.h"
 #include "engine/world/AnimationController.h"
 #include "game/battle/BattleLog.h"
@@ -28,6 +29,7 @@
 #include "game/battle/hud/PauseScreen.h"
 #include "game/battle/hud/RampageBar.h"
 #include "game/battle/hud/RevivePanelView.h"
+#include "game/battle/hud/StatusPill.h"
 #include "game/battle/stage/CityBattleStage.h"
 #include "game/monsters/Monster.h"
 #include "game/ui/UiKit.h"
@@ -102,14 +104,23 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
         tag.gameObject().SetActive(false);
     }
     for (int i = 0; i < 4; ++i) {
-        Image& icon = Panel(scene, o, "status" + std::to_string(i),
-                            {540.0f + 62.0f * static_cast<float>(i), 150, 56, 36}, WHITE, 12);
-        icon.SetShadow(CLEAR, {});
-        Text(scene, icon.gameObject(), "tag", {0, 0, 56, 36}, "", 22, WHITE,
-             HorizontalAlign::Center)
-            .SetBold(true);
-        icon.gameObject().SetActive(false);
-        bar.statusIcons.push_back(&icon);
+        Image& face = Panel(scene, o, "status" + std::to_string(i),
+                            {530.0f + 66.0f * static_cast<float>(i), 146, 62, 58}, WHITE, 16);
+        face.SetShadow(CLEAR, {});
+        face.SetOutline(Color{255, 255, 255, 90}, 2);
+        auto& status = face.gameObject().AddComponent<StatusPill>();
+        status.back = &face;
+        status.icon = &Text(scene, face.gameObject(), "icon", {0, 0, 52, 58}, "", 44, WHITE,
+                            HorizontalAlign::Center);
+        Image& badge = Panel(scene, face.gameObject(), "turns", {36, 30, 34, 34}, Ui::NAVY, 17);
+        badge.SetShadow(CLEAR, {});
+        badge.SetOutline(WHITE, 2);
+        status.turnsBadge = &badge.gameObject();
+        status.turns = &Text(scene, badge.gameObject(), "text", {0, 0, 34, 34}, "", 24, WHITE,
+                             HorizontalAlign::Center);
+        status.turns->SetBold(true);
+        face.gameObject().SetActive(false);
+        bar.statusIcons.push_back(&status);
     }
     return bar;
 }
@@ -146,9 +157,19 @@ MoveButton& MakeMoveButton(Scene& scene, GameObject& parent, int index, RectF bo
     move.button = &button;
     move.background = o.GetComponent<Image>();
     move.nameText = o.Child("Label")->GetComponent<Label>();
-    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {16, 30}, {box.w - 32, 120},
+    // The name in the middle, the picture and power on the top corners, the cooldown below.
+    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {16, 84}, {box.w - 32, 100},
                                                            {0, 0});
-    move.cooldownText = &Text(scene, o, "cooldown", {16, box.h - 96, box.w - 32, 70}, "", 40, WHITE,
+    move.typeIcon = &Text(scene, o, "icon", {14, 8, 96, 90}, "", 70, WHITE);
+    Image& badge = Panel(scene, o, "power", {box.w - 172, 16, 156, 62}, Color{30, 16, 40, 150}, 31);
+    badge.SetShadow(CLEAR, {});
+    badge.SetRaycastTarget(false);
+    move.powerBadge = &badge.gameObject();
+    move.powerText = &Text(scene, badge.gameObject(), "text", {4, 0, 148, 62}, "", 40, WHITE,
+                           HorizontalAlign::Center);
+    move.powerText->SetBold(true);
+    move.powerText->SetWrap(false);
+    move.cooldownText = &Text(scene, o, "cooldown", {16, box.h - 84, box.w - 32, 64}, "", 40, WHITE,
                               HorizontalAlign::Center);
     move.cooldownText->SetBold(true);
     move.cooldownText->SetShadow(Color{0, 0, 0, 170});
@@ -163,11 +184,27 @@ MoveInfoPanel& MakeMoveInfoPanel(Scene& scene, GameObject& parent) {
     auto& panel = shade.AddComponent<MoveInfoPanel>();
     Image& card = Panel(scene, shade, "card", {90, 600, 900, 600}, PANEL, 48);
     GameObject& c = card.gameObject();
-    panel.icon = &Panel(scene, c, "icon", {44, 44, 130, 130}, WHITE, 65);
-    panel.nameText = &Text(scene, c, "name", {200, 40, 660, 84}, "", 60, NAVY);
+    panel.icon = &Panel(scene, c, "icon", {44, 44, 136, 136}, WHITE, 68);
+    panel.picture = &Text(scene, panel.icon->gameObject(), "picture", {0, 0, 136, 136}, "", 96,
+                          WHITE, HorizontalAlign::Center);
+    panel.nameText = &Text(scene, c, "name", {210, 36, 660, 84}, "", 60, NAVY);
     panel.nameText->SetBold(true);
-    panel.cooldownText = &Text(scene, c, "cooldown", {200, 122, 660, 56}, "", 40, SOFT_INK);
-    panel.descriptionText = &Text(scene, c, "description", {44, 200, 812, 250}, "", 42, INK);
+    panel.nameText->SetWrap(false);
+    panel.nameText->SetAutoShrink(36);
+    struct Figure {
+        Label** label;
+        const char* name;
+        float x;
+    };
+    for (Figure f :
+         {Figure{&panel.powerText, "power", 210}, Figure{&panel.accuracyText, "accuracy", 420},
+          Figure{&panel.cooldownText, "cooldown", 630}}) {
+        *f.label = &Text(scene, c, f.name, {f.x, 124, 220, 60}, "", 40, SOFT_INK);
+        (*f.label)->SetBold(true);
+        (*f.label)->SetWrap(false);
+        (*f.label)->SetAutoShrink(28);
+    }
+    panel.descriptionText = &Text(scene, c, "description", {44, 210, 812, 240}, "", 42, INK);
     MakeButton(scene, c, "closeButton", {250, 470, 400, 100}, "OK", BLUE);
     shade.SetActive(false);
     return panel;
@@ -258,7 +295,8 @@ PauseScreen& MakePause(Scene& scene, GameObject& parent) {
     GameObject& card = Panel(scene, shade, "card", {90, 520, 900, 820}, PANEL, 56).gameObject();
     Text(scene, card, "title", {0, 40, 900, 110}, "PAUSED", 86, NAVY, HorizontalAlign::Center)
         .SetBold(true);
-    Text(scene, card, "volumeLabel", {80, 190, 740, 60}, "<sprite=4> Volume", 44, INK);
+    Text(scene, card, "volumeLabel", {80, 190, 740, 60}, SpriteTag(Icon::Speaker) + " Volume", 44,
+         INK);
     GameObject& slider = Box(scene, card, "volume", {80, 270, 740, 90});
     auto& s = slider.AddComponent<Slider>();
     s.SetColors(Color::Rgb(0xdde3f5), Color::Rgb(0x2f80ff), Color::Rgb(0xffffff));
@@ -289,7 +327,7 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     hud.playerBar = &MakeHealthBar(scene, hudRoot, "PlayerHealthBar", {250, 1010, 800, 196});
     hud.rampageBar = &MakeRampage(scene, hudRoot, {30, 1010, 200, 300}, hud.rampageButton);
     hud.itemButton = &MakeButton(scene, hudRoot, "itemButton", {250, 1222, 360, 88},
-                                 "<sprite=2> ITEMS", GREEN, 44);
+                                 SpriteTag(Icon::Bag) + " ITEMS", GREEN, 44);
 
     hud.moveInfoPanel = &MakeMoveInfoPanel(scene, root);
     for (int i = 0; i < 4; ++i) {
@@ -331,6 +369,15 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     itemPanel.closeButton =
         &MakeButton(scene, itemCard, "closeButton", {820, 24, 120, 100}, "X", RED, 56);
     itemPanel.list = &Box(scene, itemCard, "list", {20, 140, 940, 1220});
+    GameObject& empty = Box(scene, itemCard, "empty", {40, 360, 900, 520});
+    Text(scene, empty, "picture", {0, 0, 900, 260}, SpriteTag(Icon::Bag), 220, WHITE,
+         HorizontalAlign::Center);
+    Text(scene, empty, "title", {0, 280, 900, 90}, "Your bag is empty", 64, NAVY,
+         HorizontalAlign::Center)
+        .SetBold(true);
+    Text(scene, empty, "hint", {60, 380, 780, 120}, "Items you win and buy will wait for you here.",
+         40, SOFT_INK, HorizontalAlign::Center);
+    itemPanel.emptyNote = &empty;
     GameObject& buy =
         Panel(scene, itemShade, "BuyPanel", {140, 700, 800, 480}, Color::Rgb(0xfff6d6), 44)
             .gameObject();
@@ -352,16 +399,18 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
         row.AddComponent<Image>(Color::Rgb(0xeef1fa), 28);
         auto& slot = row.AddComponent<BattleItemSlot>();
         slot.fade = &row.AddComponent<CanvasGroup>();
-        slot.nameText = &Text(scene, row, "name", {24, 4, 470, 54}, "", 40, NAVY);
+        slot.picture =
+            &Text(scene, row, "picture", {14, 4, 92, 92}, "", 76, WHITE, HorizontalAlign::Center);
+        slot.nameText = &Text(scene, row, "name", {120, 4, 380, 54}, "", 40, NAVY);
         slot.nameText->SetBold(true);
         slot.nameText->SetWrap(false);
         slot.nameText->SetAutoShrink(26);
         slot.descriptionText =
-            &Text(scene, row, "description", {24, 56, 580, 40}, "", 26, SOFT_INK);
+            &Text(scene, row, "description", {120, 56, 510, 40}, "", 26, SOFT_INK);
         slot.descriptionText->SetWrap(false);
         slot.descriptionText->SetAutoShrink(18);
         slot.amountText =
-            &Text(scene, row, "amount", {500, 4, 110, 54}, "", 40, INK, HorizontalAlign::Right);
+            &Text(scene, row, "amount", {510, 4, 120, 54}, "", 40, INK, HorizontalAlign::Right);
         Button& use = MakeButton(scene, row, "useButton", {650, 12, 270, 76}, "USE", GREEN, 42);
         Button& buyButton = MakeButton(scene, row, "buyButton", {650, 12, 270, 76}, "", ORANGE, 38);
         slot.costText = buyButton.gameObject().Child("Label")->GetComponent<Label>();

@@ -20,10 +20,31 @@ void SetPressable(GameObject* button, bool value) {
 
 }  // namespace
 
+Icon BattleItemSlot::PictureOf(std::string_view iconKey) {
+    struct Picture {
+        std::string_view key;
+        Icon icon;
+    };
+    static constexpr Picture PICTURES[] = {
+        {"items/potion", Icon::Potion},       {"items/super-potion", Icon::SuperPotion},
+        {"items/cure-all", Icon::CureAll},    {"items/antidote", Icon::Antidote},
+        {"items/revive", Icon::Heart},        {"items/full-revive", Icon::Heart},
+        {"items/rampage-juice", Icon::Juice}, {"items/rampage-shake", Icon::Shake},
+        {"items/cool-down", Icon::Cooldown},  {"items/shield", Icon::Shield},
+        {"items/poison-dart", Icon::Dart},    {"items/berserk", Icon::Brew},
+        {"items/lucky-claw", Icon::Claw},     {"items/xp-up", Icon::Star},
+        {"items/large-xp-up", Icon::Star},
+    };
+    for (const Picture& p : PICTURES)
+        if (p.key == iconKey) return p.icon;
+    return Icon::Bag;
+}
+
 void BattleItemSlot::SetItem(Item& forItem, BattleScreen& forBattle, BuyItemPanel* panel) {
     item = &forItem;
     battle = &forBattle;
     buyPanel = panel;
+    if (picture) picture->SetText(SpriteTag(PictureOf(forItem.Icon)));
     if (nameText) nameText->SetText(forItem.DisplayName());
     if (descriptionText) descriptionText->SetText(forItem.Description);
     if (costText)

@@ -1,7 +1,10 @@
 #pragma once
 // One row of the in-battle item list: the item, how many are owned, and a use button (or,
 // with none owned, a buy button with the price). Rows that cannot be used now are dimmed.
+#include <string_view>
+
 #include "engine/core/Component.h"
+#include "engine/ui/RichText.h"
 
 namespace klonky {
 
@@ -14,6 +17,10 @@ class Monster;
 
 class BattleItemSlot : public Behaviour<BattleItemSlot> {
   public:
+    // The picture for an item's content icon key ("items/potion"); a bag for a key it does
+    // not know, so a new item still shows a picture.
+    static Icon PictureOf(std::string_view iconKey);
+
     void SetItem(Item& item, BattleScreen& battle, BuyItemPanel* buyPanel);
     void OnEnable() override;
     void UpdateInfo(Monster& monster, Monster& enemy);
@@ -26,6 +33,7 @@ class BattleItemSlot : public Behaviour<BattleItemSlot> {
     Item* GetItem() const { return item; }
     float Opacity() const;
 
+    Label* picture = nullptr;
     Label* nameText = nullptr;
     Label* amountText = nullptr;
     Label* descriptionText = nullptr;

@@ -16,6 +16,7 @@
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
 #include "game/battle/hud/MonsterPortrait.h"
+#include "game/battle/hud/StatusPill.h"
 #include "game/battle/hud/WorldAnchor.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/view/MonsterModelView.h"
@@ -165,16 +166,9 @@ void HealthBar::Update() {
     size_t next = 0;
     for (const auto& effect : monster->StatusEffects()) {
         if (effect->Icon.empty() || next >= statusIcons.size()) continue;
-        Image* icon = statusIcons[next++];
-        icon->gameObject().SetActive(true);
-        icon->SetColor(effect->IsNegative ? Color::Rgb(0xe8384f) : Color::Rgb(0x2f80ff));
-        if (auto* tag = icon->gameObject().GetComponentInChildren<Label>()) {
-            std::string shortName;
-            for (char c : effect->Name)
-                if (std::isalnum(static_cast<unsigned char>(c)) && shortName.size() < 3)
-                    shortName += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            tag->SetText(shortName);
-        }
+        StatusPill* pill = statusIcons[next++];
+        pill->gameObject().SetActive(true);
+        pill->Show(*effect);
     }
     for (; next < statusIcons.size(); ++next) statusIcons[next]->gameObject().SetActive(false);
 }

@@ -22,6 +22,7 @@ class Image;
 class Label;
 class Monster;
 class MonsterPortrait;
+class StatusPill;
 
 class HealthBar : public Behaviour<HealthBar> {
   public:
@@ -56,7 +57,7 @@ class HealthBar : public Behaviour<HealthBar> {
     Label* levelText = nullptr;
     MonsterPortrait* portrait = nullptr;
     Image* colourImage = nullptr;
-    std::vector<Image*> statusIcons;
+    std::vector<StatusPill*> statusIcons;
     std::vector<HealthChange*> popups;
     GameObject* advantage = nullptr;
     GameObject* disadvantage = nullptr;

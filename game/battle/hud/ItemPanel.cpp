@@ -45,6 +45,7 @@ void BuyItemPanel::Buy1() {
 void ItemPanel::SetUp(const std::vector<Item*>& items, BattleScreen& battle) {
     for (BattleItemSlot* slot : slots) scene().Destroy(slot->gameObject());
     slots.clear();
+    if (emptyNote) emptyNote->SetActive(true);
     if (!list || !makeRow) return;
     for (Item* item : items) {
         if (!item->InBattleList || item->PlayerLevelNeeded > SaveData::PlayerLevel()) continue;
@@ -52,6 +53,7 @@ void ItemPanel::SetUp(const std::vector<Item*>& items, BattleScreen& battle) {
         slot.SetItem(*item, battle, buyPanel);
         slots.push_back(&slot);
     }
+    if (emptyNote) emptyNote->SetActive(slots.empty());
     if (buyPanel) buyPanel->gameObject().SetActive(false);
 }
 

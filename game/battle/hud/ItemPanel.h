@@ -48,6 +48,9 @@ class ItemPanel : public Behaviour<ItemPanel> {
     GameObject* list = nullptr;
     BuyItemPanel* buyPanel = nullptr;
     Button* closeButton = nullptr;
+    // Says the bag is empty when the battle list has nothing at the player's level. No shop
+    // can be opened from a battle yet, so the note offers none.
+    GameObject* emptyNote = nullptr;
     RowFactory makeRow;
 
   private:

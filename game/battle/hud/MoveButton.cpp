@@ -1,7 +1,6 @@
 #include "game/battle/hud/MoveButton.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/NumberFormat.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -17,7 +16,9 @@ const FieldList<MoveButton>& MoveButton::Fields() {
     static const FieldList<MoveButton> fields{
         Ref<&MoveButton::background>(),    Ref<&MoveButton::cooldownText>(),
         Ref<&MoveButton::nameText>(),      Ref<&MoveButton::button>(),
-        Ref<&MoveButton::moveInfoPanel>(), Ref<&MoveButton::otherLabels>()};
+        Ref<&MoveButton::moveInfoPanel>(), Ref<&MoveButton::otherLabels>(),
+        Ref<&MoveButton::typeIcon>(),      Ref<&MoveButton::powerText>(),
+        Ref<&MoveButton::powerBadge>()};
     return fields;
 }
 
@@ -36,6 +37,10 @@ void MoveButton::SetMove(MoveInfo& moveInfo) {
     move = &moveInfo;
     if (nameText) nameText->SetText(moveInfo.moveName);
     look = MoveLook::Of(moveInfo.MoveTypeForUI);
+    if (typeIcon) typeIcon->SetText(SpriteTag(MoveLook::IconOf(moveInfo)));
+    std::string power = MoveLook::PowerText(moveInfo);
+    if (powerText) powerText->SetText(power);
+    if (powerBadge) powerBadge->SetActive(!power.empty());
     if (background) background->SetOutline(look.edge, 6);
     coolDownChanged = moveInfo.CoolDownChanged.Subscribe([this] { Refresh(); });
     Refresh();
@@ -48,11 +53,10 @@ void MoveButton::Clear() {
 
 void MoveButton::Refresh() {
     if (!move) return;
-    if (cooldownText)
-        cooldownText->SetText("<sprite=3> " + FormatN0(move->CoolDownLeft()) + " TURNS");
+    int left = move->CoolDownLeft();
+    if (cooldownText) cooldownText->SetText(left != 0 ? MoveLook::CooldownText(left) : "");
     // The grey goes into the colour: the tint is the button's own (pressed, disabled).
-    shade = move->CoolDownLeft() != 0 ? COOLING_TINT : Color{};
-    if (move->CoolDownLeft() == 0 && cooldownText) cooldownText->SetText("");
+    shade = left != 0 ? COOLING_TINT : Color{};
     if (!background) return;
     background->SetColor(look.top * shade);
     background->SetGradientBottom(look.bottom * shade);

@@ -1,6 +1,7 @@
 #pragma once
-// A move button: the move's name and kind colour, its cooldown in turns (greyed while it
-// cools down). A quick tap makes the move; holding it for 0.35 s opens its description.
+// A move button: the move's picture, name and kind colour, its power, and its cooldown in
+// turns (greyed while it cools down). A quick tap makes the move; holding it for 0.35 s opens its
+// description.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -44,6 +45,9 @@ class MoveButton : public Behaviour<MoveButton> {
     Button* button = nullptr;
     MoveInfoPanel* moveInfoPanel = nullptr;
     std::vector<Label*> otherLabels;
+    Label* typeIcon = nullptr;
+    Label* powerText = nullptr;
+    GameObject* powerBadge = nullptr;  // hidden for a move with no power to show
 
     // A tap that makes the move: the battle screen's TriggerUserMove listens.
     Event<MoveInfo&> MoveChosen;

@@ -11,8 +11,10 @@ namespace klonky {
 
 const FieldList<MoveInfoPanel>& MoveInfoPanel::Fields() {
     static const FieldList<MoveInfoPanel> fields{
-        Ref<&MoveInfoPanel::nameText>(), Ref<&MoveInfoPanel::descriptionText>(),
-        Ref<&MoveInfoPanel::cooldownText>(), Ref<&MoveInfoPanel::icon>()};
+        Ref<&MoveInfoPanel::nameText>(),     Ref<&MoveInfoPanel::descriptionText>(),
+        Ref<&MoveInfoPanel::cooldownText>(), Ref<&MoveInfoPanel::icon>(),
+        Ref<&MoveInfoPanel::picture>(),      Ref<&MoveInfoPanel::powerText>(),
+        Ref<&MoveInfoPanel::accuracyText>()};
     return fields;
 }
 
@@ -20,9 +22,19 @@ void MoveInfoPanel::SetMove(const MoveInfo& move) {
     gameObject().SetActive(true);
     if (nameText) nameText->SetText(move.moveName);
     if (descriptionText) descriptionText->SetText(move.moveDesctiption);
-    if (icon) icon->SetColor(MoveLook::Of(move.MoveTypeForUI).top);
+    MoveLook look = MoveLook::Of(move.MoveTypeForUI);
+    if (icon) {
+        icon->SetColor(look.top);
+        icon->SetGradientBottom(look.bottom);
+        icon->SetOutline(look.edge, 6);
+    }
+    if (picture) picture->SetText(SpriteTag(MoveLook::IconOf(move)));
+    if (powerText) powerText->SetText(MoveLook::PowerText(move));
+    if (accuracyText) accuracyText->SetText(MoveLook::AccuracyText(move));
     if (cooldownText)
-        cooldownText->SetText("<sprite=3> " + std::to_string(move.CoolDownDuration) + " TURNS");
+        cooldownText->SetText(move.CoolDownDuration > 0
+                                  ? MoveLook::CooldownText(move.CoolDownDuration)
+                                  : SpriteTag(Icon::Cooldown) + " NONE");
     Displayed.Invoke();
 }
 

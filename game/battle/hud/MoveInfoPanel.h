@@ -1,6 +1,6 @@
 #pragma once
-// The move description popup: name, what the move does and its cooldown, opened by holding a
-// move button; one per battle screen.
+// The move description popup: the move's picture and name, its power, accuracy and cooldown,
+// and what it does, opened by holding a move button; one per battle screen.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
@@ -28,7 +28,10 @@ class MoveInfoPanel : public Behaviour<MoveInfoPanel> {
     Label* nameText = nullptr;
     Label* descriptionText = nullptr;
     Label* cooldownText = nullptr;
-    Image* icon = nullptr;
+    Image* icon = nullptr;  // the disc in the kind's colours behind the picture
+    Label* picture = nullptr;
+    Label* powerText = nullptr;
+    Label* accuracyText = nullptr;
     Event<> Displayed;
 
   private:

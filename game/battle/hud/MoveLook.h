@@ -1,9 +1,15 @@
 #pragma once
-// The colours of a move button, by the move's kind: the move's "icon" as this game draws it.
+// How a move shows on its button and in its description: the colours of its kind, its
+// picture, and its power, accuracy and cooldown as short figures with their icons.
+#include <string>
+
 #include "engine/render/Color.h"
+#include "engine/ui/RichText.h"
 #include "game/monsters/MoveStaging.h"
 
 namespace klonky {
+
+class MoveInfo;
 
 struct MoveLook {
     Color top, bottom, edge;
@@ -23,6 +29,15 @@ struct MoveLook {
                 return {Color::Rgb(0xffc94d), Color::Rgb(0xff9500), Color::Rgb(0xb86200)};
         }
     }
+
+    // Sword, crossed swords, skull, heart; a stat move shows the stat it moves, on the
+    // opponent first.
+    static Icon IconOf(const MoveInfo& move);
+    // "<burst> 27" for damage, "<heart> +20" for healing; blank for a move that does neither.
+    static std::string PowerText(const MoveInfo& move);
+    // A move that never misses reads 100%.
+    static std::string AccuracyText(const MoveInfo& move);
+    static std::string CooldownText(int turns);
 };
 
 }  // namespace klonky

@@ -39,12 +39,12 @@ TEST(RichText, ColoursNestAndHexFormsParse) {
 
 TEST(RichText, MalformedTagsShowLiterally) {
     const char* cases[] = {
-        "<color=#zzzzzz>x", "<color=\"nope\">x", "<sprite=5>x", "<sprite=-1>x", "<sprite=a>x",
-        "<pos=50>x",        "<size=3>x",         "a < b",       "<color=red",   "x<<b>",
+        "<color=#zzzzzz>x", "<color=\"nope\">x", "<sprite=999>x", "<sprite=-1>x", "<sprite=a>x",
+        "<pos=50>x",        "<size=3>x",         "a < b",         "<color=red",   "x<<b>",
     };
     const char* plains[] = {
-        "<color=#zzzzzz>x", "<color=\"nope\">x", "<sprite=5>x", "<sprite=-1>x", "<sprite=a>x",
-        "<pos=50>x",        "<size=3>x",         "a < b",       "<color=red",   "x<",
+        "<color=#zzzzzz>x", "<color=\"nope\">x", "<sprite=999>x", "<sprite=-1>x", "<sprite=a>x",
+        "<pos=50>x",        "<size=3>x",         "a < b",         "<color=red",   "x<",
     };
     for (size_t i = 0; i < std::size(cases); ++i)
         EXPECT_EQ(PlainText(cases[i]), plains[i]) << cases[i];

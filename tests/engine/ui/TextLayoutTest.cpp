@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/ui/Icons.h"
 #include "engine/ui/TextLayout.h"
 
 namespace klonky {
@@ -88,7 +89,7 @@ TEST(TextLayout, IconsSitInTheLineAndKeepTheirOwnColours) {
     EXPECT_FALSE(r.quads[1].color);
     EXPECT_EQ(r.quads[0].color, NamedColor("red"));
     EXPECT_GT(r.quads[2].rect.x, r.quads[1].rect.x + r.quads[1].rect.w);
-    EXPECT_EQ(TextSystem::IconUv(2).x, 2.0f / ICON_COUNT);
+    EXPECT_EQ(TextSystem::IconUv(2).x, 2.0f / ICON_COLUMNS);
 }
 
 }  // namespace
