@@ -92,8 +92,8 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
         const char* text;
         Color color;
     };
-    for (Mark m : {Mark{&bar.advantage, "advantage", "STRONG", Color::Rgb(0x3fcf5a)},
-                   Mark{&bar.disadvantage, "disadvantage", "WEAK", Color::Rgb(0xe8384f)},
+    for (Mark m : {Mark{&bar.advantage, "advantage", "STRONG", Color::Rgb(0x1a7f36)},
+                   Mark{&bar.disadvantage, "disadvantage", "WEAK", Color::Rgb(0xc92a40)},
                    Mark{&bar.neutral, "neutral", "EVEN", MUTED}}) {
         Image& tag = Panel(scene, o, m.name, {12, 150, 166, 36}, m.color, 18);
         tag.SetShadow(CLEAR, {});

@@ -16,6 +16,7 @@
 #include "game/battle/hud/MonsterPortrait.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/view/MonsterModelView.h"
+#include "game/ui/UiKit.h"
 
 namespace klonky {
 
@@ -67,6 +68,7 @@ void HealthBar::SetMonster(Monster& bound, Monster& opponent) {
         }
     }
     if (colourImage) colourImage->SetColor(typeColors[static_cast<size_t>(bound.Type())]);
+    if (colourImage && levelText) levelText->SetColor(Ui::InkOn(colourImage->GetColor()));
 }
 
 void HealthBar::Clear() {
