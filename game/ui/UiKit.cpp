@@ -32,6 +32,13 @@ Color InkOn(Color background) {
     return Contrast(WHITE, background) >= Contrast(INK, background) ? WHITE : INK;
 }
 
+Color ReadableBacking(Color background) {
+    Color c = background;
+    while (Contrast(InkOn(c), c) < MIN_CONTRAST)
+        c = Color::Lerp(c, Color::Rgb(0x000000, c.a), 0.08f);
+    return c;
+}
+
 GameObject& Box(Scene& scene, GameObject& parent, const std::string& name, RectF box) {
     GameObject& o = scene.CreateObject(name, &parent);
     o.AddComponent<RectTransform>().Place({0, 0}, {box.x, box.y}, {box.w, box.h}, {0, 0});

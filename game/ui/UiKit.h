@@ -21,7 +21,7 @@ namespace Ui {
 inline constexpr Color WHITE{};
 inline constexpr Color INK = Color::Rgb(0x2b2d42);
 inline constexpr Color SOFT_INK = Color::Rgb(0x4a4e69);
-inline constexpr Color MUTED = Color::Rgb(0x687387);
+inline constexpr Color MUTED = Color::Rgb(0x5c6678);
 inline constexpr Color NAVY = Color::Rgb(0x262a6b);
 inline constexpr Color GOLD = Color::Rgb(0xffc83d);
 inline constexpr Color PANEL = Color::Rgb(0xffffff, 245);
@@ -55,6 +55,8 @@ inline constexpr float MIN_CONTRAST = 4.5f;
 float Contrast(Color a, Color b);
 // White or ink, whichever reads better on `background`.
 Color InkOn(Color background);
+// `background` as it is if white or ink reads on it, else darkened just enough for white.
+Color ReadableBacking(Color background);
 
 // A box at `box` (top-left x, y, width, height) inside its parent, pinned to its top-left.
 GameObject& Box(Scene& scene, GameObject& parent, const std::string& name, RectF box);

@@ -67,7 +67,9 @@ void HealthBar::SetMonster(Monster& bound, Monster& opponent) {
                 break;
         }
     }
-    if (colourImage) colourImage->SetColor(typeColors[static_cast<size_t>(bound.Type())]);
+    // The level reads on the pill whatever the type's colour.
+    if (colourImage)
+        colourImage->SetColor(Ui::ReadableBacking(typeColors[static_cast<size_t>(bound.Type())]));
     if (colourImage && levelText) levelText->SetColor(Ui::InkOn(colourImage->GetColor()));
 }
 
