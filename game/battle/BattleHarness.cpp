@@ -87,7 +87,8 @@ bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId
         Log::Error("The battle harness has no species for that battle");
         return false;
     }
-    if (running) screen->ClearBattle();
+    if (running || standing) screen->ClearBattle();
+    standing = false;
     Monster& mine = Template(player);
     mine.SetLevel(playerLevel);
     round.EnemyPrefab = &Template(enemy);
@@ -133,7 +134,10 @@ void BattleHarness::Finish(bool won) {
     outcome = Outcome{won, screen->TurnCount(), static_cast<long>(Time::FrameCount()) - startFrame};
     running = false;
     // As the screen manager does when it shows the results.
-    screen->ClearBattle();
+    if (KeepEndedBattle)
+        standing = true;
+    else
+        screen->ClearBattle();
     BattleFinished.Invoke(*outcome);
 }
 

@@ -87,6 +87,9 @@ class BattleHarness : private BattleResults, private BattleTournament {
     const GameObject* StagePrefab = nullptr;
     // Runs on each species' template as it is made (a drawn battle gives it its looks).
     std::function<void(Monster&)> TemplateMade;
+    // Leaves an ended battle's stage and monsters standing until the next starts, for a
+    // result shown over them; otherwise they go as the battle ends.
+    bool KeepEndedBattle = false;
 
   private:
     // One battle's round, as a tournament would give it.
@@ -112,6 +115,7 @@ class BattleHarness : private BattleResults, private BattleTournament {
     BattleRound round;
     NoRewardedVideo noVideo;
     bool running = false;
+    bool standing = false;  // an ended battle kept on screen
     long startFrame = 0;
     std::optional<Outcome> outcome;
     Subscription frameWatch;

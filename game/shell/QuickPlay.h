@@ -1,7 +1,8 @@
 #pragma once
 // The game scene's battle played straight from the command line (`--battle`), by scripts and
 // by bots: the battle harness sets up a battle between two named species on the scene's own
-// battle screen and HUD; when it ends, a panel says who won and offers the same battle again.
+// battle screen and HUD; when it ends, a panel over the still-standing stage says who won (the
+// winner cheering under confetti) and offers the same battle again.
 // It also carries the battle screen's keys: Escape (pause) and F5 (the development hit).
 #include <memory>
 
@@ -17,6 +18,8 @@ class BattleHud;
 class BattleScreen;
 class Game;
 class Label;
+class Monster;
+class MonsterPortrait;
 struct ItemContent;
 struct MonsterContent;
 
@@ -39,9 +42,14 @@ class QuickPlay : public Behaviour<QuickPlay> {
     // The scene going (the game quitting) takes the harness with it, while the screen it
     // points to is still there.
     void OnDestroy() override;
+    // The winner roars again whenever its last roar is over.
+    void Update() override;
+
+    static constexpr float CHEER_EVERY = 1.4f;
 
   private:
     void ShowResult(bool won);
+    void Celebrate(Monster& winner);
 
     BattleMatch match;
     std::unique_ptr<BattleHarness> harness;
@@ -49,6 +57,9 @@ class QuickPlay : public Behaviour<QuickPlay> {
     GameObject* resultPanel = nullptr;
     Label* resultTitle = nullptr;
     Label* resultLine = nullptr;
+    MonsterPortrait* winnerPortrait = nullptr;
+    Monster* winner = nullptr;
+    float cheerTime = 0.0f;
     Subscription finished;
     Subscription again;
     Subscription back;

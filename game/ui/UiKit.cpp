@@ -1,6 +1,7 @@
 #include "game/ui/UiKit.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -9,6 +10,34 @@
 #include "engine/ui/RectTransform.h"
 
 namespace klonky::Ui {
+
+namespace {
+
+float Luminance(Color c) {
+    auto channel = [](uint8_t v) {
+        float x = static_cast<float>(v) / 255.0f;
+        return x <= 0.03928f ? x / 12.92f : std::pow((x + 0.055f) / 1.055f, 2.4f);
+    };
+    return 0.2126f * channel(c.r) + 0.7152f * channel(c.g) + 0.0722f * channel(c.b);
+}
+
+}  // namespace
+
+float Contrast(Color a, Color b) {
+    float la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05f) / (std::min(la, lb) + 0.05f);
+}
+
+Color InkOn(Color background) {
+    return Contrast(WHITE, background) >= Contrast(INK, background) ? WHITE : INK;
+}
+
+Color ReadableBacking(Color background) {
+    Color c = background;
+    while (Contrast(InkOn(c), c) < MIN_CONTRAST)
+        c = Color::Lerp(c, Color::Rgb(0x000000, c.a), 0.08f);
+    return c;
+}
 
 GameObject& Box(Scene& scene, GameObject& parent, const std::string& name, RectF box) {
     GameObject& o = scene.CreateObject(name, &parent);
@@ -70,12 +99,14 @@ Button& MakeButton(Scene& scene, GameObject& parent, const std::string& name, Re
     face.SetOutline(colours.edge, 6);
     face.SetShadow(colours.edge.WithAlpha(160), {0, 10});
     Button& button = o.AddComponent<Button>();
-    Label& label = Text(scene, o, "Label", {10, 0, box.w - 20, box.h}, caption, size, WHITE,
+    Label& label = Text(scene, o, "Label", {10, 0, box.w - 20, box.h}, caption, size, colours.label,
                         HorizontalAlign::Center);
     label.SetBold(true);
     label.SetWrap(false);
     label.SetAutoShrink(size * 0.55f);
-    label.SetShadow(colours.edge.WithAlpha(220), {0, 4});
+    // A dark caption gets a light lip, a white one a dark drop.
+    label.SetShadow(
+        colours.label == WHITE ? colours.edge.WithAlpha(220) : Color{255, 255, 255, 110}, {0, 4});
     return button;
 }
 

@@ -92,8 +92,8 @@ HealthBar& MakeHealthBar(Scene& scene, GameObject& parent, const std::string& na
         const char* text;
         Color color;
     };
-    for (Mark m : {Mark{&bar.advantage, "advantage", "STRONG", Color::Rgb(0x3fcf5a)},
-                   Mark{&bar.disadvantage, "disadvantage", "WEAK", Color::Rgb(0xe8384f)},
+    for (Mark m : {Mark{&bar.advantage, "advantage", "STRONG", Color::Rgb(0x1a7f36)},
+                   Mark{&bar.disadvantage, "disadvantage", "WEAK", Color::Rgb(0xc92a40)},
                    Mark{&bar.neutral, "neutral", "EVEN", MUTED}}) {
         Image& tag = Panel(scene, o, m.name, {12, 150, 166, 36}, m.color, 18);
         tag.SetShadow(CLEAR, {});
@@ -169,10 +169,9 @@ MoveButton& MakeMoveButton(Scene& scene, GameObject& parent, int index, RectF bo
                            HorizontalAlign::Center);
     move.powerText->SetBold(true);
     move.powerText->SetWrap(false);
-    move.cooldownText = &Text(scene, o, "cooldown", {16, box.h - 84, box.w - 32, 64}, "", 40, WHITE,
-                              HorizontalAlign::Center);
+    move.cooldownText = &Text(scene, o, "cooldown", {16, box.h - 84, box.w - 32, 64}, "", 40,
+                              ORANGE.label, HorizontalAlign::Center);
     move.cooldownText->SetBold(true);
-    move.cooldownText->SetShadow(Color{0, 0, 0, 170});
     move.otherLabels.push_back(move.nameText);
     move.moveInfoPanel = &info;
     return move;
@@ -226,11 +225,17 @@ RampageBar& MakeRampage(Scene& scene, GameObject& parent, RectF box, Button*& bu
     empty.SetFillOrigin(Image::FillOrigin::End);
     empty.SetRaycastTarget(false);
     bar.bar = &empty;
-    Label& caption = *o.Child("Label")->GetComponent<Label>();
+    // The face flashes white when the meter is full: the caption keeps a plate of its own.
+    Image& plate =
+        Panel(scene, o, "captionPlate", {14, box.h - 80, box.w - 28, 62}, Color::Rgb(0x3d1566), 31);
+    plate.SetShadow(CLEAR, {});
+    plate.SetRaycastTarget(false);
+    GameObject& captionObject = *o.Child("Label");
+    captionObject.SetParent(&plate.gameObject());
+    Label& caption = *captionObject.GetComponent<Label>();
     caption.SetText("RAMPAGE");
     caption.SetFontSize(40);
-    o.Child("Label")->GetComponent<RectTransform>()->Place({0, 0}, {6, box.h - 84},
-                                                           {box.w - 12, 70}, {0, 0});
+    captionObject.GetComponent<RectTransform>()->Place({0, 0}, {0, 0}, {box.w - 28, 62}, {0, 0});
     Image& x2 = Panel(scene, o, "x2", {box.w - 86, -18, 100, 70}, Color::Rgb(0xffd23f), 35);
     Text(scene, x2.gameObject(), "text", {0, 0, 100, 70}, "x2", 44, Color::Rgb(0x5a2396),
          HorizontalAlign::Center)

@@ -39,13 +39,13 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
     view.Bind(*panel);
 
     GameObject& card = Panel(scene, *object, "card", {90, 330, 900, 1260}, PANEL, 56).gameObject();
-    Text(scene, card, "title", {0, 30, 900, 110}, "KNOCKED OUT!", 80, Color::Rgb(0xe8384f),
+    Text(scene, card, "title", {0, 30, 900, 110}, "KNOCKED OUT!", 80, Color::Rgb(0xc92a40),
          HorizontalAlign::Center)
         .SetBold(true);
     Text(scene, card, "subtitle", {0, 130, 900, 60}, "Revive and fight on?", 44, INK,
          HorizontalAlign::Center);
     GameObject& clock = Box(scene, card, "timer", {300, 210, 300, 300});
-    clock.AddComponent<Image>(Color::Rgb(0xdde3f5), 150);
+    clock.AddComponent<Image>(Color::Rgb(0x1a1c3a), 150);
     Image& ring = Box(scene, clock, "fill", {14, 14, 272, 272})
                       .AddComponent<Image>(Color::Rgb(0x2f80ff), 136);
     ring.SetGradientBottom(Color::Rgb(0x1c4ba8));
@@ -72,8 +72,8 @@ void BuildRevive(BattleHud& hud, BattleScreen& screen) {
         caption.SetText(r.caption);
         caption.SetAlignment(HorizontalAlign::Left);
         if (count) {
-            *count = &Text(scene, b.gameObject(), "count", {420, 0, 120, 140}, "", 42, WHITE,
-                           HorizontalAlign::Center);
+            *count = &Text(scene, b.gameObject(), "count", {420, 0, 120, 140}, "", 42,
+                           r.colours.label, HorizontalAlign::Center);
             (*count)->SetBold(true);
         }
         if (price) {
@@ -126,26 +126,42 @@ void BuildIntro(BattleHud& hud, BattleScreen& screen) {
         Image** back;
         MonsterPortrait** portrait;
         Label** label;
+        Label** level;
     };
-    for (Half h : {Half{"opponent", 0, &intro.opponentBack, &intro.enemyImage, &intro.enemyName},
-                   Half{"player", 960, &intro.playerBack, &intro.playerImage, &intro.playerName}}) {
+    for (Half h : {Half{"opponent", 0, &intro.opponentBack, &intro.enemyImage, &intro.enemyName,
+                        &intro.enemyLevel},
+                   Half{"player", 960, &intro.playerBack, &intro.playerImage, &intro.playerName,
+                        &intro.playerLevel}}) {
         GameObject& back = Box(scene, root, std::string(h.name) + "Back", {0, h.y, 1080, 960});
-        Image& image = back.AddComponent<Image>(WHITE);
-        image.SetGradientBottom(Color{255, 255, 255, 255} * Color{200, 200, 220, 255});
-        *h.back = &image;
+        *h.back = &back.AddComponent<Image>(WHITE);
         Box(scene, back, "lines", {0, 0, 1080, 960}).AddComponent<BattleIntroLines>();
         bool top = h.y == 0;
         GameObject& portrait =
             Box(scene, back, "portrait", {top ? 480.0f : 40.0f, top ? 150.0f : 200.0f, 560, 560});
         *h.portrait = &portrait.AddComponent<MonsterPortrait>();
         (*h.portrait)->Backing = Color{255, 255, 255, 90};
-        Label& name =
-            Text(scene, back, "name", {top ? 40.0f : 480.0f, top ? 620.0f : 120.0f, 560, 130}, "",
-                 96, WHITE, top ? HorizontalAlign::Left : HorizontalAlign::Right);
+        // The name sits on a dark plate: it reads on every type's colour.
+        Image& plate =
+            Panel(scene, back, "namePlate", {top ? 30.0f : 370.0f, top ? 630.0f : 110.0f, 680, 130},
+                  Color::Rgb(0x1a1c3a), 40);
+        plate.SetOutline(Color{255, 255, 255, 200}, 5);
+        Label& name = Text(scene, plate.gameObject(), "name", {30, 0, 440, 130}, "", 90, WHITE,
+                           top ? HorizontalAlign::Left : HorizontalAlign::Right);
+        if (!top)
+            name.gameObject().GetComponent<RectTransform>()->Place({0, 0}, {210, 0}, {440, 130},
+                                                                   {0, 0});
         name.SetBold(true);
         name.SetWrap(false);
         name.SetAutoShrink(50);
-        name.SetShadow(Color{0, 0, 0, 170}, {0, 8});
+        Image& badge = Panel(scene, plate.gameObject(), "level",
+                             {top ? 480.0f : 20.0f, 20, 180, 90}, GOLD, 45);
+        badge.SetOutline(Color::Rgb(0xb88a00), 5);
+        Label& level = Text(scene, badge.gameObject(), "text", {0, 0, 180, 90}, "", 48, INK,
+                            HorizontalAlign::Center);
+        level.SetBold(true);
+        level.SetWrap(false);
+        level.SetAutoShrink(30);
+        *h.level = &level;
         *h.label = &name;
     }
     GameObject& vs = scene.CreateObject("vs", &root);
@@ -154,6 +170,7 @@ void BuildIntro(BattleHud& hud, BattleScreen& screen) {
     label.SetBold(true);
     label.SetAlignment(HorizontalAlign::Center);
     label.SetShadow(Color{120, 20, 0, 230}, {0, 12});
+    label.SetRaycastTarget(false);
     intro.vs = &vs;
     hud.intro = &intro;
     root.SetActive(false);

@@ -1,7 +1,9 @@
 #pragma once
-// The versus banner at the start of a battle: each side's colour, portrait and name slide in,
-// "VS" pops between them, and the banner leaves when its animation is over.
+// The versus banner at the start of a battle: each side's colour, portrait, name and level slide
+// in, "VS" slams down between them, and the banner leaves when its animation is over. Its first
+// frame is already its start pose, so nothing flashes up before it slides in.
 #include <array>
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/render/Color.h"
@@ -28,6 +30,8 @@ class BattleIntro : public Behaviour<BattleIntro> {
 
     Label* playerName = nullptr;
     Label* enemyName = nullptr;
+    Label* playerLevel = nullptr;
+    Label* enemyLevel = nullptr;
     AnimationController* animator = nullptr;
     MonsterPortrait* playerImage = nullptr;
     MonsterPortrait* enemyImage = nullptr;
@@ -38,9 +42,17 @@ class BattleIntro : public Behaviour<BattleIntro> {
     Image* opponentBack = nullptr;
     GameObject* vs = nullptr;
 
+    // The colour behind the enemy's half; a darker shade of it when both share a type.
+    static Color OpponentBack(Color mine, Color theirs);
+
   private:
     void ShowNamesAndPortraits();
+    // Places the halves and the VS for `t` seconds into the intro.
+    void Pose(float t);
     Routine Closing();
+    // Where the halves rest (player, opponent): the slam jolts them about it.
+    glm::vec2 homeY{0.0f};
+    bool homed = false;
     Monster* mine = nullptr;
     Monster* theirs = nullptr;
 };

@@ -28,6 +28,8 @@ void BattleIntroLines::Draw(UiDrawContext& context, const UiNode& node) {
     glm::vec2 centre = box.Center();
     float reach = std::hypot(box.w, box.h) * 0.6f;
     Color c = Shown().Faded(node.alpha);
+    // Kept to their box: a half sliding in carries its lines with it.
+    context.list.PushClip(box);
     for (int i = 0; i < 28; ++i) {
         seed = seed * 1664525u + 1013904223u;
         float a = static_cast<float>(seed % 6283u) / 1000.0f;
@@ -39,6 +41,7 @@ void BattleIntroLines::Draw(UiDrawContext& context, const UiNode& node) {
                             centre + dir * reach - side * w};
         context.list.AddConvexPolygon(tri, c);
     }
+    context.list.PopClip();
 }
 
 }  // namespace klonky

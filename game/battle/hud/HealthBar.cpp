@@ -20,6 +20,7 @@
 #include "game/battle/hud/WorldAnchor.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/view/MonsterModelView.h"
+#include "game/ui/UiKit.h"
 
 namespace klonky {
 
@@ -72,7 +73,10 @@ void HealthBar::SetMonster(Monster& bound, Monster& opponent) {
                 break;
         }
     }
-    if (colourImage) colourImage->SetColor(typeColors[static_cast<size_t>(bound.Type())]);
+    // The level reads on the pill whatever the type's colour.
+    if (colourImage)
+        colourImage->SetColor(Ui::ReadableBacking(typeColors[static_cast<size_t>(bound.Type())]));
+    if (colourImage && levelText) levelText->SetColor(Ui::InkOn(colourImage->GetColor()));
 }
 
 void HealthBar::Clear() {

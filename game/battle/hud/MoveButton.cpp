@@ -87,7 +87,7 @@ void MoveButton::Clicked() {
     MoveChosen.Invoke(*move);
 }
 
-void MoveButton::Update() {
+void MoveButton::LateUpdate() {
     if (!button || !background) return;
     // The labels dim with the button: greyed while cooling, the disabled colour when off.
     Color shown = button->Interactable() ? shade : button->DisabledColor();

@@ -25,7 +25,9 @@ class MoveButton : public Behaviour<MoveButton> {
     static constexpr Color COOLING_TINT{102, 102, 102, 255};  // 0.4 grey
 
     static const FieldList<MoveButton>& Fields();
-    void Update() override;
+    // After the frame's routines, which switch the buttons on and off: the labels dim with
+    // their button in the same frame.
+    void LateUpdate() override;
 
     void SetMove(MoveInfo& moveInfo);
     void Clear();

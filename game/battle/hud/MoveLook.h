@@ -1,6 +1,7 @@
 #pragma once
-// How a move shows on its button and in its description: the colours of its kind, its
-// picture, and its power, accuracy and cooldown as short figures with their icons.
+// How a move shows on its button and in its description: the colours of its kind (light
+// faces, so the kit's dark caption reads on both ends of each), its picture, and its power,
+// accuracy and cooldown as short figures with their icons.
 #include <string>
 
 #include "engine/render/Color.h"
@@ -17,13 +18,13 @@ struct MoveLook {
     static MoveLook Of(MoveType type) {
         switch (type) {
             case MoveType::STRONG_ATTACK:
-                return {Color::Rgb(0xff8a5c), Color::Rgb(0xe8452c), Color::Rgb(0x9e2a17)};
+                return {Color::Rgb(0xff9a70), Color::Rgb(0xff7452), Color::Rgb(0x9e2a17)};
             case MoveType::STAT_CHANGE:
-                return {Color::Rgb(0x6ab0ff), Color::Rgb(0x2f6fe0), Color::Rgb(0x1c4ba8)};
+                return {Color::Rgb(0x8cc4ff), Color::Rgb(0x66a6ff), Color::Rgb(0x1c4ba8)};
             case MoveType::POISON:
-                return {Color::Rgb(0xb98aff), Color::Rgb(0x7a3fe0), Color::Rgb(0x4d2396)};
+                return {Color::Rgb(0xd0a8ff), Color::Rgb(0xb888ff), Color::Rgb(0x4d2396)};
             case MoveType::HEAL:
-                return {Color::Rgb(0x6ff0a0), Color::Rgb(0x1fb86a), Color::Rgb(0x127a45)};
+                return {Color::Rgb(0x7ff0a8), Color::Rgb(0x34d27e), Color::Rgb(0x127a45)};
             case MoveType::BASIC_ATTACK:
             default:
                 return {Color::Rgb(0xffc94d), Color::Rgb(0xff9500), Color::Rgb(0xb86200)};

@@ -13,6 +13,10 @@ void RevivePanelView::Bind(RevivePanel& bound) {
     panel = &bound;
 }
 
+void RevivePanelView::OnEnable() {
+    Update();
+}
+
 void RevivePanelView::Update() {
     if (!panel) return;
     if (timer) timer->SetCutoff(panel->Cutoff());

@@ -13,6 +13,8 @@ class RevivePanel;
 class RevivePanelView : public Behaviour<RevivePanelView> {
   public:
     void Bind(RevivePanel& panel);
+    // Filled in as it shows, not a frame later: its first frame has its prices and counts.
+    void OnEnable() override;
     void Update() override;
 
     Image* timer = nullptr;
