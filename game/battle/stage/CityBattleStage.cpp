@@ -1,16 +1,33 @@
 #include "game/battle/stage/CityBattleStage.h"
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
 #include "engine/core/Scene.h"
 #include "engine/world/BuildingModel.h"
+#include "engine/world/Camera.h"
 #include "engine/world/GroundPlane.h"
+#include "game/art/MonsterModel.h"
 #include "game/battle/camera/GameCameraController.h"
 #include "game/battle/stage/AttackEffectManager.h"
 #include "game/battle/stage/BattlePosition.h"
 #include "game/shell/AudioManager.h"
 
 namespace klonky {
+namespace {
+
+glm::quat Yaw(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0, 1, 0));
+}
+
+// The standard camera looks from the player's right shoulder (+x): a positive yaw turns a
+// monster facing +z, and a negative one a monster facing -z, towards it.
+const glm::quat PLAYER_FACING = Yaw(180.0f + CityBattleStage::PLAYER_TURN_DEGREES);
+const glm::quat ENEMY_FACING = Yaw(-CityBattleStage::ENEMY_TURN_DEGREES);
+
+}  // namespace
 
 const FieldList<CityBattleStage>& CityBattleStage::Fields() {
     static const FieldList<CityBattleStage> fields{Field<&CityBattleStage::fellDown>(),
@@ -41,11 +58,11 @@ void CityBattleStage::SetBattlePosition(int index) {
     Transform& enemy = EnemyMonsterHolder->GetTransform();
     MyMonsterHolder->SetParent(&position.gameObject());
     EnemyMonsterHolder->SetParent(&position.gameObject());
-    // Face to face, five units apart.
+    // Each turned from the other towards the camera.
     player.SetLocalPosition({0, 0, 0});
-    player.SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
-    enemy.SetLocalPosition({0, 0, 5});
-    enemy.SetLocalRotation(glm::quat(1, 0, 0, 0));
+    player.SetLocalRotation(PLAYER_FACING);
+    enemy.SetLocalPosition({0, 0, MONSTER_SPACING});
+    enemy.SetLocalRotation(ENEMY_FACING);
     MyMonsterHolder->SetActive(true);
     EnemyMonsterHolder->SetActive(true);
     if (rampageShockwave) {
@@ -54,6 +71,9 @@ void CityBattleStage::SetBattlePosition(int index) {
     }
     ShowBuildingsNear(position);
     PlaceRig(position, true);
+    // Another view: the monsters are measured again.
+    fitted[0] = fitted[1] = {};
+    FitMonsters();
 }
 
 // The city is drawn around the battle only: blocks of the other areas are far out of view,
@@ -87,8 +107,7 @@ void CityBattleStage::SetTrainingPosition(int index) {
     BattlePosition& position = *battlePositions[static_cast<size_t>(index)];
     MyMonsterHolder->SetParent(&position.gameObject());
     MyMonsterHolder->GetTransform().SetLocalPosition({0, 0, 0});
-    MyMonsterHolder->GetTransform().SetLocalRotation(
-        glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
+    MyMonsterHolder->GetTransform().SetLocalRotation(PLAYER_FACING);
     EnemyMonsterHolder->SetActive(false);
     ShowBuildingsNear(position);
     PlaceRig(position, false);
@@ -132,8 +151,60 @@ std::unique_ptr<AttackEffectPlayer> CityBattleStage::CreateAttackEffects() {
     GameObject& holder = effectPlayersMade++ == 0 ? *MyMonsterHolder : *EnemyMonsterHolder;
     GameObject& effects = scene().Instantiate(*attackEffectsPrefab, &holder);
     effects.SetName("AttackEffects");
+    // The effects aim along -z at the opponent: undo the holder's turn towards the camera.
+    bool mine = &holder == MyMonsterHolder;
+    effects.GetTransform().SetLocalRotation(Yaw(mine ? -PLAYER_TURN_DEGREES : ENEMY_TURN_DEGREES));
     effects.SetActive(true);
     return std::make_unique<MonsterAttackEffects>(*effects.GetComponent<AttackEffectManager>());
+}
+
+WorldView CityBattleStage::StandardView(glm::ivec2 outputSize) const {
+    const BattlePosition& position = *battlePositions[static_cast<size_t>(currentBattlePosition)];
+    glm::vec3 at = position.DefaultCameraPos ? position.DefaultCameraPos->GetTransform().Position()
+                                             : position.transform().Position();
+    glm::vec3 look = position.CameraLookPoint
+                         ? position.CameraLookPoint->GetTransform().Position()
+                         : position.transform().Position() + glm::vec3(0, 1, MONSTER_SPACING);
+    const klonky::Camera* camera =
+        gameCameraHolder ? gameCameraHolder->gameObject().GetComponentInChildren<klonky::Camera>()
+                         : nullptr;
+    float fov = camera ? camera->FieldOfView : 40.0f;
+    return WorldView(at, LookRotation(look - at), fov, 0.1f, 400.0f, outputSize);
+}
+
+RectF CityBattleStage::DrawnBounds(MonsterModel& model, const WorldView& view) {
+    DrawList list;
+    model.DrawWorld(view, list);
+    glm::vec2 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+    for (const Vertex& v : list.Vertices()) {
+        if (v.color.a < 128) continue;
+        lo = glm::min(lo, v.position);
+        hi = glm::max(hi, v.position);
+    }
+    if (lo.x > hi.x) return {};
+    return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
+void CityBattleStage::FitMonsters() {
+    if (battlePositions.empty()) return;
+    constexpr glm::ivec2 REFERENCE{540, 960};
+    GameObject* holders[2] = {MyMonsterHolder, EnemyMonsterHolder};
+    for (int i = 0; i < 2; ++i) {
+        MonsterModel* model =
+            holders[i] ? holders[i]->GetComponentInChildren<MonsterModel>() : nullptr;
+        if (!model) continue;
+        Fitted now{model, model->Look.Seed, model->Look.Height};
+        Fitted& last = fitted[i];
+        if (last.model == now.model && last.seed == now.seed && last.height == now.height) continue;
+        last = now;
+        Transform& t = model->transform();
+        t.SetLocalScale(glm::vec3(1.0f));
+        RectF drawn = DrawnBounds(*model, StandardView(REFERENCE));
+        float share = SizeShare(drawn.w, drawn.h, REFERENCE.y);
+        if (share <= 0.0f) continue;
+        float wanted = FRAME_SHARE * std::pow(share / FRAME_SHARE, SIZE_KEPT);
+        t.SetLocalScale(glm::vec3(wanted / share));
+    }
 }
 
 }  // namespace klonky

@@ -174,6 +174,8 @@ GameObject& BuildStageTemplate(Scene& scene, const StageTemplateData& data, Game
         if (stage.sea) AddWaterfront(scene, *stage.sea, data, i, frame);
         GameObject& spots = scene.CreateObject("Spots", &area);
         GameObject& spot = scene.CreateObject("Position", &spots);
+        spot.GetTransform().SetLocalRotation(
+            glm::angleAxis(glm::radians(a.PositionYaw), glm::vec3(0, 1, 0)));
         auto& position = spot.AddComponent<BattlePosition>();
         GameObject& look = scene.CreateObject("CameraLookPoint", &spot);
         look.GetTransform().SetLocalPosition(a.LookPoint);

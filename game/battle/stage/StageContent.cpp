@@ -130,10 +130,12 @@ StageTemplateData ReadStage(ContentObject& s, std::set<std::string>& names) {
     std::vector<ContentObject> areas = s.Objects("areas");
     if (areas.empty()) s.Fail("areas", "must list at least one battle area");
     for (const ContentObject& o : areas) {
-        o.RejectUnknownFields({"origin", "yaw", "lookPoint", "cameraPosition", "buildings"});
+        o.RejectUnknownFields(
+            {"origin", "yaw", "positionYaw", "lookPoint", "cameraPosition", "buildings"});
         StageArea area;
         area.Origin = ReadVec3(o, "origin", {});
         area.Yaw = o.Optional<float>("yaw", 0.0f);
+        area.PositionYaw = o.Optional<float>("positionYaw", 0.0f);
         area.LookPoint = ReadVec3(o, "lookPoint", area.LookPoint);
         area.CameraPosition = ReadVec3(o, "cameraPosition", stage.Camera.Standard);
         area.Buildings = ReadBuildings(o, "buildings");

@@ -33,6 +33,9 @@ struct StageArea {
     glm::vec3 LookPoint{0.0f, 1.2f, 2.5f};  // local to the position
     glm::vec3 CameraPosition{0.0f};         // the rig's default spot, local to the position
     std::vector<StageBuilding> Buildings;   // relative to the area's origin
+    // The battle position's own turn in the area, so its standard camera, which looks at the
+    // pair from their side, stands in the street instead of among the buildings.
+    float PositionYaw = 0.0f;
 };
 
 // The street down the middle of each area, where the monsters stand (area-local, along z).

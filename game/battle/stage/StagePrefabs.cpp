@@ -11,16 +11,18 @@
 #include "game/battle/stage/AttackEffectController.h"
 #include "game/battle/stage/AttackEffectManager.h"
 #include "game/battle/stage/AttackEffectShape.h"
+#include "game/battle/stage/CityBattleStage.h"
 #include "game/battle/stage/StageContent.h"
 
 namespace klonky {
 namespace {
 
-// Positions in the frame of the monster's holder: the opponent stands five units along -z.
+// Positions in the frame of the attack effects: the opponent stands along -z.
+constexpr float SPACING = CityBattleStage::MONSTER_SPACING;
 constexpr glm::vec3 SELF{0.0f, 1.1f, 0.0f};
 constexpr glm::vec3 MOUTH{0.0f, 1.6f, -0.7f};
-constexpr glm::vec3 TARGET{0.0f, 1.2f, -5.0f};
-constexpr glm::vec3 TARGET_GROUND{0.0f, 0.1f, -5.0f};
+constexpr glm::vec3 TARGET{0.0f, 1.2f, -SPACING};
+constexpr glm::vec3 TARGET_GROUND{0.0f, 0.1f, -SPACING};
 constexpr glm::vec3 TOWARD_TARGET{0.0f, 0.12f, -1.0f};
 
 GameObject& EffectObject(Scene& scene, GameObject& parent, AttackEffects kind, glm::vec3 at) {
@@ -122,7 +124,8 @@ GameObject& BuildCameraRigTemplate(Scene& scene, GameObject& parent,
     auto& controller = rig.AddComponent<GameCameraController>();
     GameObject& cameraObject = scene.CreateObject("Camera", &rig);
     auto& camera = cameraObject.AddComponent<Camera>();
-    camera.FieldOfView = 58.0f;
+    // Narrow enough that the nearer monster does not dwarf the farther one.
+    camera.FieldOfView = 40.0f;
     camera.Depth = 10;
     GameObject& back = scene.CreateObject("RampageBack", &rig);
     controller.rampageSprite = &back.AddComponent<RampageBackdrop>();

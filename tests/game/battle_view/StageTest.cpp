@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -77,19 +78,30 @@ TEST_F(StageTest, NearBuildingsFallByDistanceOncePerPosition) {
     EXPECT_EQ(buildings[2]->transform().Position().y, heights[2]);
 }
 
-TEST_F(StageTest, PositionsPlaceTheMonstersFaceToFaceAndTrainingOnlyThePlayer) {
+TEST_F(StageTest, PositionsPlaceTheMonstersTurnedToTheCameraAndTrainingOnlyThePlayer) {
     CityBattleStage& stage = MakeStage();
     stage.SetBattlePosition(1);
     BattlePosition& spot = *stage.BattlePositions()[1];
     EXPECT_EQ(stage.PlayerHolder().Parent(), &spot.gameObject());
-    EXPECT_NEAR(glm::distance(stage.PlayerHolder().GetTransform().Position(),
-                              stage.EnemyHolder().GetTransform().Position()),
-                5.0f, 1e-4f);
-    EXPECT_NEAR(glm::dot(stage.PlayerHolder().GetTransform().Forward(),
-                         stage.EnemyHolder().GetTransform().Forward()),
-                -1.0f, 1e-4f);
-    EXPECT_EQ(stage.rampageShockwave->GetTransform().Position(),
-              spot.transform().Position() + glm::vec3(0, 0, 2.5f));
+    glm::vec3 mine = stage.PlayerHolder().GetTransform().Position();
+    glm::vec3 theirs = stage.EnemyHolder().GetTransform().Position();
+    EXPECT_NEAR(glm::distance(mine, theirs), CityBattleStage::MONSTER_SPACING, 1e-4f);
+    // Each turned from its opponent, but the attack effects still play towards it.
+    auto ahead = [](GameObject& o) { return -o.GetTransform().Forward(); };
+    glm::vec3 toEnemy = glm::normalize(theirs - mine);
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(ahead(stage.PlayerHolder()), toEnemy))),
+                CityBattleStage::PLAYER_TURN_DEGREES, 0.01f);
+    EXPECT_NEAR(glm::degrees(std::acos(glm::dot(ahead(stage.EnemyHolder()), -toEnemy))),
+                CityBattleStage::ENEMY_TURN_DEGREES, 0.01f);
+    stage.CreateAttackEffects();
+    stage.CreateAttackEffects();
+    EXPECT_NEAR(glm::dot(ahead(*stage.PlayerHolder().Child("AttackEffects")), toEnemy), 1.0f,
+                1e-5f);
+    EXPECT_NEAR(glm::dot(ahead(*stage.EnemyHolder().Child("AttackEffects")), -toEnemy), 1.0f,
+                1e-5f);
+    EXPECT_LT(
+        glm::distance(stage.rampageShockwave->GetTransform().Position(), (mine + theirs) * 0.5f),
+        1e-4f);
     GameCameraController* rig = stage.GameCameraHolder();
     ASSERT_NE(rig, nullptr);
     EXPECT_EQ(rig->DefaultCameraTarget, spot.CameraLookPoint);
