@@ -351,8 +351,9 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     using Overlay = BattleScreen::Overlay;
     hud.overlays[static_cast<size_t>(Overlay::FirstMove)] = &MakeOverlay(
         scene, root, "FirstMoveTutorial", {250, 1216, 800, 104}, "Tap a move to attack!");
+    // Beside the bar it speaks of, not over the monsters the player is watching.
     hud.overlays[static_cast<size_t>(Overlay::FirstDamage)] =
-        &MakeOverlay(scene, root, "FirstDamageTutorial", {120, 620, 840, 180},
+        &MakeOverlay(scene, root, "FirstDamageTutorial", {250, 1216, 800, 104},
                      "Ouch! Keep an eye on your health bar.");
     hud.overlays[static_cast<size_t>(Overlay::SecondMove)] =
         &MakeOverlay(scene, root, "SecondMoveTutorial", {250, 1216, 800, 104},
