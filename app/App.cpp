@@ -24,6 +24,7 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/services/PluginInterface.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/QuickPlay.h"
@@ -101,6 +102,7 @@ int RunApp(const std::vector<std::string>& args) {
     GameContent content;
     try {
         content = LoadGameContent(contentDir);
+        PluginInterface::UseKeys(content.keys.Root);
     } catch (const ContentError& e) {
         std::cerr << "klonky: content error: " << e.what() << "\n";
         return 1;

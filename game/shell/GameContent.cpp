@@ -10,6 +10,7 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir) {
     content.enemyControllers =
         LoadEnemyAIContent(contentDir, content.items, content.monsters.Moves);
     content.stages = LoadStageContent(contentDir);
+    content.keys = LoadKeysDocument(contentDir);
     return content;
 }
 
@@ -19,7 +20,8 @@ std::string ValidateGameContent(const std::filesystem::path& contentDir) {
            std::to_string(content.items.ItemPrefabs.size()) + " items, " +
            std::to_string(content.enemyControllers.Controllers.size()) + " enemy controllers, " +
            std::to_string(content.stages.Stages.size()) + " stages, " +
-           DescribeProgressionTables(content.progression);
+           DescribeProgressionTables(content.progression) + ", " +
+           DescribeKeysDocument(content.keys);
 }
 
 }  // namespace klonky

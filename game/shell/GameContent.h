@@ -10,6 +10,7 @@
 #include "game/items/ItemContent.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
+#include "game/services/KeysDocument.h"
 
 namespace klonky {
 
@@ -19,6 +20,7 @@ struct GameContent {
     ItemContent items;
     EnemyAIContent enemyControllers;
     StageContent stages;
+    KeysDocument keys;
 };
 
 // Every file, stages included, in one pass; throws ContentError (file, entry, field,

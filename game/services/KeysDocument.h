@@ -1,0 +1,24 @@
+#pragma once
+// The platform services: the registry of long-lived service objects and the "Keys"
+// configuration document, which holds what differs between builds (advert unit keys, the
+// house-advert feed, the store identifier, achievements, leaderboards, the support addresses).
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace klonky {
+
+struct KeysDocument {
+    static constexpr const char* FILE = "config/Keys.json";
+    nlohmann::json Root = nlohmann::json::object();
+    size_t Achievements = 0;
+    size_t Leaderboards = 0;
+};
+
+// Checks that every path the game reads is there with the right kind, so a broken document
+// stops the game at start instead of leaving a service without its identifier; throws
+// ContentError naming the file, the entry and the field.
+KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir);
+std::string DescribeKeysDocument(const KeysDocument& keys);
+
+}  // namespace klonky
