@@ -12,6 +12,7 @@ namespace {
 struct KeysState {
     std::mutex mutex;
     std::optional<nlohmann::json> document;
+    bool logged = false;  // the tree goes to the log once, when it is first read
 };
 
 KeysState& Keys() {
@@ -20,8 +21,8 @@ KeysState& Keys() {
 }
 
 void Use(KeysState& state, nlohmann::json document) {
-    Log::Info("Keys = " + document.dump());
     state.document = std::move(document);
+    state.logged = false;
 }
 
 // The shipped document, for a reader that comes before the content was handed over.
@@ -36,6 +37,8 @@ const nlohmann::json& Document() {
             state.document = nlohmann::json::object();
         }
     }
+    if (!state.logged) Log::Info("Keys = " + state.document->dump());
+    state.logged = true;
     return *state.document;
 }
 

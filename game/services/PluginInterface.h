@@ -1,7 +1,8 @@
 #pragma once
 // The service registry: the configuration document "Keys", read by path, and the long-lived
 // objects that hold the platform services. The document is checked when the content loads and
-// handed over with UseKeys; a reader that comes first loads the shipped one itself.
+// handed over with UseKeys; a reader that comes first loads the shipped one itself. The tree
+// goes to the log on the first read after either.
 #include <filesystem>
 #include <nlohmann/json.hpp>
 #include <optional>

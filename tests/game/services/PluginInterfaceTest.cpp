@@ -37,6 +37,8 @@ TEST(PluginInterfaceTest, PathsWalkTheDocumentMemberByMember) {
     std::optional<json> achievements = PluginInterface::GetArray("GameServices/Achievements");
     ASSERT_TRUE(achievements);
     EXPECT_EQ((*achievements)[1]["Name"], "B");
+    // The tree is logged when first read, not on every read.
+    EXPECT_EQ(log.Count("Keys = {"), 1u);
     for (const LogLine& line : log.Lines()) EXPECT_NE(line.level, LogLevel::Error) << line.text;
 }
 
