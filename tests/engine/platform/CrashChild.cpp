@@ -1,0 +1,35 @@
+// The crash test's child: installs the crash reporter into the given data directory, logs
+// numbered lines, and then dies of the named signal, or exits normally with "exit".
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/platform/CrashReporter.h"
+
+namespace {
+
+// Out of line, so that the backtrace shows the frame the fault happened in.
+[[gnu::noinline]] void WriteThroughNull(volatile int* target) {
+    *target = 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace klonky;
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: crash_child DATA_DIR segv|abort|exit\n");
+        return 2;
+    }
+    if (!CrashReporter::Install(argv[1], "9.8.7-test")) return 1;
+    for (int i = 1; i <= 40; ++i) Log::Info("child line " + std::to_string(i));
+    if (std::strcmp(argv[2], "segv") == 0) {
+        WriteThroughNull(nullptr);
+    } else if (std::strcmp(argv[2], "abort") == 0) {
+        std::abort();
+    }
+    return 0;
+}
