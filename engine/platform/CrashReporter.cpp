@@ -74,6 +74,8 @@ struct Prepared {
     std::string header;       // the lines up to the signal
     LogRing ring;
     std::array<char, 64 * 1024> alternateStack{};
+    // What each signal did before, so a sanitizer's own report still follows ours.
+    std::array<struct sigaction, std::size(FATAL_SIGNALS)> previous{};
 };
 
 Prepared* prepared = nullptr;
@@ -121,7 +123,13 @@ const char* SignalName(int signal) {
     }
 }
 
-extern "C" void OnFatalSignal(int signal) {
+void RestorePrevious(int signal) {
+    for (size_t i = 0; i < std::size(FATAL_SIGNALS); ++i) {
+        if (FATAL_SIGNALS[i] == signal) sigaction(signal, &prepared->previous[i], nullptr);
+    }
+}
+
+extern "C" void OnFatalSignal(int signal, siginfo_t* info, void*) {
     // A second thread dying at the same time leaves the report to the first.
     if (!handling.exchange(true)) {
         int fd = open(prepared->reportPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -145,9 +153,11 @@ extern "C" void OnFatalSignal(int signal) {
             }
         }
     }
-    // The handler was reset to the default on entry: the signal, pending until we return (or
-    // raised again by the faulting instruction), ends the process as a crash.
-    raise(signal);
+    // Hand the signal to what handled it before (the default action, unless a sanitizer is
+    // there). A fault comes back by itself when the instruction runs again, with its address;
+    // a sent signal is sent again.
+    RestorePrevious(signal);
+    if (info->si_code <= 0) raise(signal);
 }
 
 void AnnouncePreviousCrashes(const fs::path& pending) {
@@ -197,10 +207,11 @@ bool CrashReporter::Install(const fs::path& dataDir, std::string_view version) {
     stack.ss_size = prepared->alternateStack.size();
     sigaltstack(&stack, nullptr);
     struct sigaction action {};
-    action.sa_handler = OnFatalSignal;
-    action.sa_flags = SA_RESETHAND | SA_ONSTACK;
+    action.sa_sigaction = OnFatalSignal;
+    action.sa_flags = SA_SIGINFO | SA_RESETHAND | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
-    for (int signal : FATAL_SIGNALS) sigaction(signal, &action, nullptr);
+    for (size_t i = 0; i < std::size(FATAL_SIGNALS); ++i)
+        sigaction(FATAL_SIGNALS[i], &action, &prepared->previous[i]);
     Log::Info("Crashalytics set up correctly");
     return true;
 }

@@ -2,7 +2,7 @@
 // Writes a report when the game dies of a fatal signal (SIGSEGV, SIGABRT, SIGBUS, SIGFPE,
 // SIGILL): the version, the signal, a backtrace and the last log lines, as a file in the
 // data directory's crashes/ folder. The next start names the report in its log.
-// Everything the handler needs is made at install, so that it only writes and re-raises.
+// Everything the handler needs is made at install, so that it only writes and hands the signal on.
 #include <filesystem>
 #include <string_view>
 

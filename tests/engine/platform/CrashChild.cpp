@@ -1,5 +1,9 @@
 // The crash test's child: installs the crash reporter into the given data directory, logs
 // numbered lines, and then dies of the named signal, or exits normally with "exit".
+// "handled-abort" first sets a SIGABRT handler of its own that exits with 42, as a sanitizer
+// or a library might have.
+#include <unistd.h>
+
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -16,19 +20,25 @@ namespace {
     *target = 1;
 }
 
+extern "C" void OnEarlierAbort(int) {
+    _exit(42);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     using namespace klonky;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: crash_child DATA_DIR segv|abort|exit\n");
+        std::fprintf(stderr, "usage: crash_child DATA_DIR segv|abort|handled-abort|exit\n");
         return 2;
     }
+    const bool handled = std::strcmp(argv[2], "handled-abort") == 0;
+    if (handled) std::signal(SIGABRT, OnEarlierAbort);
     if (!CrashReporter::Install(argv[1], "9.8.7-test")) return 1;
     for (int i = 1; i <= 40; ++i) Log::Info("child line " + std::to_string(i));
     if (std::strcmp(argv[2], "segv") == 0) {
         WriteThroughNull(nullptr);
-    } else if (std::strcmp(argv[2], "abort") == 0) {
+    } else if (handled || std::strcmp(argv[2], "abort") == 0) {
         std::abort();
     }
     return 0;

@@ -39,9 +39,19 @@ ChildRun RunChild(const fs::path& dataDir, const std::string& mode, const fs::pa
     std::string child = KLONKY_CRASH_CHILD;
     std::string dir = dataDir.string();
     char* argv[] = {child.data(), dir.data(), const_cast<char*>(mode.c_str()), nullptr};
+    // In a sanitizer build the child dies by the reporter's own hand, as in a release build.
+    std::vector<std::string> variables;
+    for (char** variable = environ; *variable; ++variable) {
+        if (std::string_view(*variable).starts_with("ASAN_OPTIONS=")) continue;
+        variables.emplace_back(*variable);
+    }
+    variables.emplace_back("ASAN_OPTIONS=handle_segv=0:handle_abort=0:detect_leaks=0");
+    std::vector<char*> envp;
+    for (std::string& variable : variables) envp.push_back(variable.data());
+    envp.push_back(nullptr);
     pid_t pid = 0;
     ChildRun run;
-    EXPECT_EQ(posix_spawn(&pid, child.c_str(), &actions, nullptr, argv, environ), 0);
+    EXPECT_EQ(posix_spawn(&pid, child.c_str(), &actions, nullptr, argv, envp.data()), 0);
     posix_spawn_file_actions_destroy(&actions);
     EXPECT_EQ(waitpid(pid, &run.status, 0), pid);
     run.log = ReadFile(logFile);
@@ -110,6 +120,16 @@ INSTANTIATE_TEST_SUITE_P(Signals, CrashReporterTest,
                          ::testing::Values(CrashCase{"segv", SIGSEGV, "signal: 11 (SIGSEGV)\n"},
                                            CrashCase{"abort", SIGABRT, "signal: 6 (SIGABRT)\n"}),
                          [](const auto& param) { return std::string(param.param.mode); });
+
+TEST(CrashReporter, AHandlerThatWasThereBeforeStillRunsAfterTheReport) {
+    test::TempDir dir;
+    ChildRun run = RunChild(dir.Path(), "handled-abort", dir / "run.log");
+    ASSERT_TRUE(WIFEXITED(run.status)) << run.log;
+    EXPECT_EQ(WEXITSTATUS(run.status), 42);
+    std::vector<fs::path> reports = Reports(dir.Path());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_NE(ReadFile(reports[0]).find("signal: 6 (SIGABRT)\n"), std::string::npos);
+}
 
 TEST(CrashReporter, AFolderThatCannotBeMadeIsLoggedAndTheRunGoesOn) {
     test::TempDir dir;
