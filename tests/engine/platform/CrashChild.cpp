@@ -2,6 +2,7 @@
 // numbered lines, and then dies of the named signal, or exits normally with "exit".
 // "handled-abort" first sets a SIGABRT handler of its own that exits with 42, as a sanitizer
 // or a library might have.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -15,9 +16,12 @@
 
 namespace {
 
-// Out of line, so that the backtrace shows the frame the fault happened in.
-[[gnu::noinline]] void WriteThroughNull(volatile int* target) {
-    *target = 1;
+// Out of line, so that the backtrace shows the frame the fault happened in. The page is
+// unreadable rather than null, so that the undefined-behaviour checker lets the fault happen.
+[[gnu::noinline]] void WriteToForbiddenPage() {
+    void* page = mmap(nullptr, 4096, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) std::abort();
+    *static_cast<volatile int*>(page) = 1;
 }
 
 extern "C" void OnEarlierAbort(int) {
@@ -37,7 +41,7 @@ int main(int argc, char** argv) {
     if (!CrashReporter::Install(argv[1], "9.8.7-test")) return 1;
     for (int i = 1; i <= 40; ++i) Log::Info("child line " + std::to_string(i));
     if (std::strcmp(argv[2], "segv") == 0) {
-        WriteThroughNull(nullptr);
+        WriteToForbiddenPage();
     } else if (handled || std::strcmp(argv[2], "abort") == 0) {
         std::abort();
     }
