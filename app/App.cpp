@@ -16,6 +16,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/game/Game.h"
+#include "engine/platform/CrashReporter.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/store/SqliteBackend.h"
@@ -139,13 +140,15 @@ int RunApp(const std::vector<std::string>& args) {
         // player's save alone (a script that wants a save names it with --data-dir).
         save = std::make_unique<DiscardingBackend>();
     } else {
+        const auto dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
         try {
-            save =
-                SqliteBackend::Open(options.dataDir.empty() ? DefaultDataDir() : options.dataDir);
+            save = SqliteBackend::Open(dataDir);
         } catch (const StoreOpenError& e) {
             std::cerr << "klonky: " << e.what() << "\n";
             return 1;
         }
+        // A game without crash reports still plays; the reporter logs why it has none.
+        CrashReporter::Install(dataDir, KLONKY_VERSION);
     }
     Game game(std::move(save));
     std::unique_ptr<FrontEnd> frontEnd;

@@ -11,17 +11,17 @@
 namespace klonky {
 namespace {
 
-// Forwards each line to the live captures; one permanent sink so that attaching a capture
+// Forwards each line to the attached listeners; one permanent sink so that attaching one
 // never edits spdlog's sink list while another thread logs.
 class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
   public:
-    void Attach(LogCapture* capture) {
-        std::lock_guard lock(capturesMutex);
-        captures.push_back(capture);
+    void Attach(LogListener* listener) {
+        std::lock_guard lock(listenersMutex);
+        listeners.push_back(listener);
     }
-    void Detach(LogCapture* capture) {
-        std::lock_guard lock(capturesMutex);
-        std::erase(captures, capture);
+    void Detach(LogListener* listener) {
+        std::lock_guard lock(listenersMutex);
+        std::erase(listeners, listener);
     }
 
   protected:
@@ -30,14 +30,14 @@ class CaptureSink final : public spdlog::sinks::base_sink<std::mutex> {
                          : msg.level == spdlog::level::warn ? LogLevel::Warning
                                                             : LogLevel::Info;
         std::string_view text(msg.payload.data(), msg.payload.size());
-        std::lock_guard lock(capturesMutex);
-        for (LogCapture* capture : captures) capture->Append(level, text);
+        std::lock_guard lock(listenersMutex);
+        for (LogListener* listener : listeners) listener->OnLine(level, text);
     }
     void flush_() override {}
 
   private:
-    std::mutex capturesMutex;
-    std::vector<LogCapture*> captures;
+    std::mutex listenersMutex;
+    std::vector<LogListener*> listeners;
 };
 
 struct Platform {
@@ -89,13 +89,20 @@ void SetConsoleLevel(LogLevel level) {
                                      : level == LogLevel::Warning ? spdlog::level::warn
                                                                   : spdlog::level::info);
 }
+
+void Attach(LogListener* listener) {
+    ThePlatform().captureSink->Attach(listener);
+}
+void Detach(LogListener* listener) {
+    ThePlatform().captureSink->Detach(listener);
+}
 }  // namespace Log
 
 LogCapture::LogCapture() {
-    ThePlatform().captureSink->Attach(this);
+    Log::Attach(this);
 }
 LogCapture::~LogCapture() {
-    ThePlatform().captureSink->Detach(this);
+    Log::Detach(this);
 }
 
 std::vector<LogLine> LogCapture::Lines() const {

@@ -16,6 +16,13 @@ struct LogLine {
     std::string text;
 };
 
+// Receives every line as it is logged, from any thread, while attached.
+class LogListener {
+  public:
+    virtual ~LogListener() = default;
+    virtual void OnLine(LogLevel level, std::string_view text) = 0;
+};
+
 namespace Log {
 void Info(std::string_view text);
 void Warning(std::string_view text);
@@ -24,10 +31,12 @@ void Error(std::string_view text);
 bool AlsoWriteTo(const std::filesystem::path& file);
 // Lines below this level are not printed to stderr (captures still see every line).
 void SetConsoleLevel(LogLevel level);
+void Attach(LogListener* listener);
+void Detach(LogListener* listener);
 }  // namespace Log
 
 // Collects every line logged while it lives, from any thread.
-class LogCapture {
+class LogCapture final : public LogListener {
   public:
     LogCapture();
     ~LogCapture();
@@ -41,6 +50,7 @@ class LogCapture {
     void Clear();
 
     void Append(LogLevel level, std::string_view text);
+    void OnLine(LogLevel level, std::string_view text) override { Append(level, text); }
 
   private:
     mutable std::mutex mutex;

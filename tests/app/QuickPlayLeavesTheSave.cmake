@@ -1,5 +1,6 @@
 # Quick play (--battle) is a try-out: the player's save, in the default place, is the same byte
-# for byte afterwards. -DKLONKY=... -DHOME_DIR=... -DSCRIPTS=...
+# for byte afterwards (its folders, such as crash reports, are not the save).
+# -DKLONKY=... -DHOME_DIR=... -DSCRIPTS=...
 file(REMOVE_RECURSE "${HOME_DIR}")
 set(ENV{XDG_DATA_HOME} "${HOME_DIR}")
 set(save "${HOME_DIR}/klonkybattles")
@@ -7,7 +8,7 @@ execute_process(COMMAND "${KLONKY}" --headless --script "${SCRIPTS}/save_barney_
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "writing the save exited with ${result}")
 endif()
-file(GLOB files RELATIVE "${save}" "${save}/*")
+file(GLOB files LIST_DIRECTORIES false RELATIVE "${save}" "${save}/*")
 foreach(f IN LISTS files)
     file(SHA256 "${save}/${f}" before_${f})
 endforeach()
@@ -16,7 +17,7 @@ execute_process(COMMAND "${KLONKY}" --headless --battle Barney:8,Kong:8 --script
 if(NOT result EQUAL 0)
     message(FATAL_ERROR "the quick battle exited with ${result}")
 endif()
-file(GLOB after RELATIVE "${save}" "${save}/*")
+file(GLOB after LIST_DIRECTORIES false RELATIVE "${save}" "${save}/*")
 if(NOT "${after}" STREQUAL "${files}")
     message(FATAL_ERROR "the save's files changed: ${files} before, ${after} after")
 endif()
