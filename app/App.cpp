@@ -26,6 +26,7 @@
 #include "game/battle/SimulateBattles.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
+#include "game/shell/MsgBoxScenarioCommands.h"
 #include "game/shell/QuickPlay.h"
 
 namespace klonky {
@@ -42,6 +43,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterFrontEndCommands(driver, frontEnd);
         RegisterUiCommands(driver);
         RegisterBattleCommands(driver, content.monsters, content.items, shownBattle);
+        RegisterMsgBoxCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {
