@@ -18,6 +18,9 @@ constexpr float PICTURE_SIZE = 150.0f;
 constexpr float BUTTON_WIDTH = 300.0f;
 constexpr float BUTTON_HEIGHT = 130.0f;
 constexpr float BUTTON_TOP = BOX_HEIGHT - BUTTON_HEIGHT - 50.0f;
+// Darker than the kit's shade: the box often opens over a white panel and must stand apart.
+constexpr Color BOX_SHADE{10, 12, 40, 200};
+constexpr Color BOX_FACE_BOTTOM = Color::Rgb(0xDCE3FF);
 }  // namespace
 
 KrMsgBox& KrMsgBoxPanel::Build(Scene& scene) {
@@ -28,9 +31,11 @@ KrMsgBox& KrMsgBoxPanel::Build(Scene& scene) {
 
     // The shade takes every tap, so nothing reaches the screen under a box.
     GameObject& panel = Fill(scene, root, "Panel");
-    panel.AddComponent<Image>(SHADE);
+    panel.AddComponent<Image>(BOX_SHADE);
     GameObject& box = Centred(scene, panel, "Box", {BOX_WIDTH, BOX_HEIGHT});
-    PanelOn(box, PANEL, 48).SetOutline(NAVY, 6);
+    Image& face = PanelOn(box, WHITE, 48);
+    face.SetGradientBottom(BOX_FACE_BOTTOM);
+    face.SetOutline(NAVY, 10);
 
     GameObject& picture =
         Panel(scene, box, "Picture",
