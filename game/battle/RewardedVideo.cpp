@@ -1,12 +1,12 @@
 #include "game/battle/RewardedVideo.h"
 
-#include "engine/core/Log.h"
+#include "game/shell/KrMsgBox.h"
 
 namespace klonky {
 
 void NoRewardedVideo::ShowVideo(std::function<void()> /*onWatched*/) {
     ++refusals;
-    Log::Info("Video Unavailable: Try again later");
+    KrMsgBox::Show("Video Unavailable", "Try again later", KrMsgBoxType::OK);
 }
 
 }  // namespace klonky

@@ -1,7 +1,7 @@
 #pragma once
 // The rewarded video the revive panel offers. The advert service provides the real one; until
-// then NoRewardedVideo answers that none is available, which the panel already handles: the
-// reward never comes and the revive countdown runs on.
+// then NoRewardedVideo tells the player in a message box that none is available, which the
+// panel already handles: the reward never comes and the revive countdown runs on.
 #include <functional>
 
 namespace klonky {

@@ -12,6 +12,7 @@
 #include "game/persistence/SaveData.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
+#include "game/shell/KrMsgBoxPanel.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
 
@@ -31,6 +32,8 @@ void BuildLastingObjects(Scene& scene, const GameContent& content) {
     scene.CreateObject("AudioManager").AddComponent<AudioManager>();
     scene.CreateObject("BGMManager").AddComponent<BGMManager>();
     scene.CreateObject("BattleLog").AddComponent<BattleLog>();
+    // Any screen may ask the player something from its first frame on.
+    KrMsgBoxPanel::Build(scene);
     SaveNotice::Build(scene);
 }
 

@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "BattleFixture.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "game/shell/KrMsgBox.h"
 
 namespace klonky {
 namespace {
@@ -53,6 +56,7 @@ TEST_F(ReviveTest, TheCountdownRunsTenSecondsOrFourWhenHeld) {
         EXPECT_FALSE(harness->RevivePanelUp());
         FramesUntil([&] { return harness->LastOutcome().has_value(); });
         EXPECT_FALSE(harness->LastOutcome()->won);
+        KrMsgBox::Dismiss();
     }
 }
 
@@ -127,19 +131,38 @@ class AbandonedVideo : public RewardedVideo {
     void ShowVideo(std::function<void()> /*onWatched*/) override {}
 };
 
+// A message box with every part it needs, though on no canvas: it only has to take requests.
+KrMsgBox& BareMessageBox(Scene& scene) {
+    GameObject& root = scene.CreateObject("MsgBox");
+    KrMsgBox& box = root.AddComponent<KrMsgBox>();
+    box.PanelParent = &scene.CreateObject("Panel", &root);
+    box.ScaleParent = &scene.CreateObject("Box", box.PanelParent);
+    box.MainTextLabel = &scene.CreateObject("Message", box.ScaleParent).AddComponent<Label>();
+    box.ButtonYes = &scene.CreateObject("yesButton", box.ScaleParent).AddComponent<Button>();
+    box.ButtonNo = &scene.CreateObject("noButton", box.ScaleParent).AddComponent<Button>();
+    box.ButtonOk = &scene.CreateObject("okButton", box.ScaleParent).AddComponent<Button>();
+    box.PanelParent->SetActive(false);
+    return box;
+}
+
 TEST_F(ReviveTest, TheVideoButtonStopsTheCountdownOnlyForAVideo) {
-    // No video: the button only says so and the countdown runs out as ever. A video asked
-    // for but not watched: the panel waits for another choice without a time limit.
+    // No video: the button only tells the player so and the countdown runs out as ever. A
+    // video asked for but not watched: the panel waits for another choice without a time limit.
     AbandonedVideo unwatched;
+    KrMsgBox& box = BareMessageBox(game.GetScene());
     for (bool videoThere : {false, true}) {
         SCOPED_TRACE(videoThere);
         StartDeadlyBattle();
         if (videoThere) harness->SetRewardedVideo(&unwatched);
         Faint();
-        LogCapture log;
         Frames(60);
         Panel().VideoClicked();
-        EXPECT_EQ(log.Contains("Video Unavailable: Try again later"), !videoThere);
+        ASSERT_EQ(box.Queue().size(), videoThere ? 0u : 1u);
+        if (!videoThere) {
+            EXPECT_EQ(box.Queue().front().Title, "VIDEO UNAVAILABLE");
+            EXPECT_EQ(box.Queue().front().Message, "Try again later");
+            EXPECT_EQ(box.Queue().front().MsgType, KrMsgBoxType::OK);
+        }
         EXPECT_EQ(Panel().CountingDown(), !videoThere);
         int frames = FramesUntil([&] { return Phase() == TurnPhase::BattleOver; }, 900);
         if (videoThere) {
