@@ -1,18 +1,16 @@
 #include "app/StageOption.h"
 
-#include <algorithm>
-#include <cctype>
 #include <iostream>
 
 #include "app/LaunchOptions.h"
+#include "engine/core/TextCompare.h"
 #include "game/battle/stage/StageContent.h"
 
 namespace klonky {
 
 const StageTemplateData* FindStage(const StageContent& stages, std::string_view name) {
-    auto lower = [](char c) { return std::tolower(static_cast<unsigned char>(c)); };
     for (const StageTemplateData& stage : stages.Stages)
-        if (std::ranges::equal(stage.Name, name, {}, lower, lower)) return &stage;
+        if (EqualsIgnoringCase(stage.Name, name)) return &stage;
     return nullptr;
 }
 

@@ -1,22 +1,14 @@
 #include "engine/ui/RichText.h"
 
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cstdlib>
 #include <utility>
 
+#include "engine/core/TextCompare.h"
+
 namespace klonky {
 namespace {
-
-bool EqualsIgnoreCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // Decodes one UTF-8 sequence at text[i]; a broken sequence reads as U+FFFD and one byte.
 char32_t DecodeUtf8(std::string_view text, size_t& i) {
@@ -90,16 +82,16 @@ struct Parser {
 
     // Applies one tag's body (between < and >); false when it is not a tag we know.
     bool Tag(std::string_view body) {
-        if (EqualsIgnoreCase(body, "b")) return ++boldDepth, true;
-        if (EqualsIgnoreCase(body, "/b")) {
+        if (EqualsIgnoringCase(body, "b")) return ++boldDepth, true;
+        if (EqualsIgnoringCase(body, "/b")) {
             if (boldDepth > 0) --boldDepth;
             return true;
         }
-        if (EqualsIgnoreCase(body, "/color")) {
+        if (EqualsIgnoringCase(body, "/color")) {
             if (!colors.empty()) colors.pop_back();
             return true;
         }
-        if (EqualsIgnoreCase(body, "br")) {
+        if (EqualsIgnoringCase(body, "br")) {
             Push(RichRun::Kind::LineBreak);
             out.plain.push_back('\n');
             return true;
@@ -108,14 +100,14 @@ struct Parser {
         if (eq == std::string_view::npos) return false;
         std::string_view name = body.substr(0, eq);
         std::string_view value = StripQuotes(body.substr(eq + 1));
-        if (EqualsIgnoreCase(name, "color")) {
+        if (EqualsIgnoringCase(name, "color")) {
             std::optional<Color> color =
                 value.starts_with('#') ? HexColor(value) : NamedColor(value);
             if (!color) return false;
             colors.push_back(*color);
             return true;
         }
-        if (EqualsIgnoreCase(name, "sprite")) {
+        if (EqualsIgnoringCase(name, "sprite")) {
             int index = -1;
             auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), index);
             if (ec != std::errc() || ptr != value.data() + value.size() || index < 0 ||
@@ -125,7 +117,7 @@ struct Parser {
             out.runs.back().sprite = index;
             return true;
         }
-        if (EqualsIgnoreCase(name, "pos")) {
+        if (EqualsIgnoringCase(name, "pos")) {
             if (!value.ends_with('%')) return false;
             std::string number(value.substr(0, value.size() - 1));
             char* end = nullptr;
@@ -161,7 +153,7 @@ std::optional<Color> NamedColor(std::string_view name) {
         {"lightblue", Color::Rgb(0x8FD3FF)},
     }};
     for (const auto& [n, c] : NAMES)
-        if (EqualsIgnoreCase(n, name)) return c;
+        if (EqualsIgnoringCase(n, name)) return c;
     return std::nullopt;
 }
 

@@ -1,22 +1,14 @@
 #include "game/battle/BattleMatch.h"
 
-#include <algorithm>
-#include <cctype>
 #include <charconv>
 
+#include "engine/core/TextCompare.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterBreed.h"
 #include "game/monsters/MonsterContent.h"
 
 namespace klonky {
 namespace {
-
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string SpeciesNames(const MonsterContent& monsters) {
     std::string names;
@@ -39,7 +31,7 @@ ParsedFighter ParseBattleFighter(std::string_view text, const MonsterContent& mo
     std::string_view name = text.substr(0, colon), number = text.substr(colon + 1);
     const MonsterBreed* breed = nullptr;
     for (const auto& candidate : monsters.Species)
-        if (SameIgnoringCase(CharacterIdName(candidate->Id), name)) breed = candidate.get();
+        if (EqualsIgnoringCase(CharacterIdName(candidate->Id), name)) breed = candidate.get();
     if (!breed) {
         out.error = "no species named \"" + std::string(name) + "\"; the species are " +
                     SpeciesNames(monsters);
