@@ -38,7 +38,9 @@ void TextSystem::AttachRenderer(Renderer* r) {
     ReleaseTextures();
     renderer = r;
     if (!renderer) return;
-    std::vector<uint32_t> icons = PaintIconSheet();
+    // Painting the sheet takes a good part of start-up; it never changes, so a process that
+    // makes several UIs (bot battles, tests) paints it once.
+    static const std::vector<uint32_t> icons = PaintIconSheet();
     iconTexture =
         renderer->CreateTexture(ICON_CELL * ICON_COLUMNS, ICON_CELL * ICON_ROWS, icons.data());
     for (Page& page : pages) {
