@@ -48,7 +48,6 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
     canvas.AddComponent<Canvas>();
     GameObject& battleObject = scene.CreateObject("BattleScreen", &canvas);
     BattleScreen& battle = battleObject.AddComponent<BattleScreen>();
-    battle.cameraSettings.backgroundSound = BGMManager::BGM::BATTLE;
     battle.potionPrefab = content.items.PotionPrefab;
     RevivePanel& revive = battle.GetRevivePanel();
     revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
@@ -70,7 +69,7 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
 }
 
 // The screen manager over the screens built before it; it takes them over at the first frame.
-MenuManager& BuildMenuManager(Scene& scene, GameSceneHandles& handles) {
+MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameSceneHandles& handles) {
     GameObject& object = scene.CreateObject("MenuManager");
     // Its screens go in before Awake, which binds to them.
     object.SetActive(false);
@@ -85,6 +84,7 @@ MenuManager& BuildMenuManager(Scene& scene, GameSceneHandles& handles) {
             return manager.CurrentMenu() == battle && !quickPlay->Harness().BattleRunning();
         },
         [] {});
+    for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;
     return manager;
@@ -101,7 +101,7 @@ GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
     BuildLastingObjects(game.GetScene(), content);
     GameSceneHandles handles =
         BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
-    BuildMenuManager(game.GetScene(), handles);
+    BuildMenuManager(game.GetScene(), content, handles);
     return handles;
 }
 

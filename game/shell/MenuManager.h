@@ -66,6 +66,7 @@ class MenuManager : public Behaviour<MenuManager> {
         screens.push_back(&screen);
         return screen;
     }
+    const std::vector<Menu*>& Screens() const { return screens; }
     // An overlay over the current screen that takes the back key while `open` holds, ahead of
     // the screen; overlays are asked in the order they were added.
     void AddBackOverlay(std::function<bool()> open, std::function<void()> back);
