@@ -11,6 +11,7 @@
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
 #include "game/services/KeysDocument.h"
+#include "game/shell/MenuContent.h"
 
 namespace klonky {
 
@@ -21,6 +22,7 @@ struct GameContent {
     EnemyAIContent enemyControllers;
     StageContent stages;
     KeysDocument keys;
+    MenuContent menus;
 };
 
 // Every file, stages included, in one pass; throws ContentError (file, entry, field,

@@ -1,6 +1,7 @@
 #include "game/shell/GameScene.h"
 
 #include "engine/ui/Canvas.h"
+#include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"
@@ -13,6 +14,7 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/KrMsgBoxPanel.h"
+#include "game/shell/MenuManager.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
 
@@ -46,7 +48,6 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
     canvas.AddComponent<Canvas>();
     GameObject& battleObject = scene.CreateObject("BattleScreen", &canvas);
     BattleScreen& battle = battleObject.AddComponent<BattleScreen>();
-    battle.cameraSettings.backgroundSound = BGMManager::BGM::BATTLE;
     battle.potionPrefab = content.items.PotionPrefab;
     RevivePanel& revive = battle.GetRevivePanel();
     revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
@@ -67,6 +68,28 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
     return {&battle, &hud, &quickPlay};
 }
 
+// The screen manager over the screens built before it; it takes them over at the first frame.
+MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameSceneHandles& handles) {
+    GameObject& object = scene.CreateObject("MenuManager");
+    // Its screens go in before Awake, which binds to them.
+    object.SetActive(false);
+    MenuManager& manager = object.AddComponent<MenuManager>();
+    manager.AddScreen(manager.battleScreen, *handles.battleScreen);
+    // Once a quick-play battle is over, its ending stands over the battle screen and the back
+    // key no longer pauses anything.
+    QuickPlay* quickPlay = handles.quickPlay;
+    BattleScreen* battle = handles.battleScreen;
+    manager.AddBackOverlay(
+        [&manager, quickPlay, battle] {
+            return manager.CurrentMenu() == battle && !quickPlay->Harness().BattleRunning();
+        },
+        [] {});
+    for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
+    object.SetActive(true);
+    handles.menuManager = &manager;
+    return manager;
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -76,7 +99,10 @@ bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
                                 const StageTemplateData* stage) {
     BuildLastingObjects(game.GetScene(), content);
-    return BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
+    GameSceneHandles handles =
+        BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
+    BuildMenuManager(game.GetScene(), content, handles);
+    return handles;
 }
 
 }  // namespace klonky

@@ -60,9 +60,6 @@ void QuickPlay::Build(Game& game, const MonsterContent& monsters, const ItemCont
 
     if (UiSystem* ui = UiSystem::Instance()) {
         BattleScreen* shown = &screen;
-        back = ui->Input().BackPressed.Subscribe([this, shown] {
-            if (harness->BattleRunning()) shown->BackPressed();
-        });
         developmentKey = ui->Input().KeyPressed.Subscribe([this, shown](Key key) {
             if (key == Key::F5 && harness->BattleRunning()) shown->DevelopmentHit();
         });
@@ -84,7 +81,6 @@ bool QuickPlay::Play(const BattleMatch& m) {
 
 void QuickPlay::OnDestroy() {
     finished.Reset();
-    back.Reset();
     developmentKey.Reset();
     again.Reset();
     harness.reset();

@@ -3,7 +3,8 @@
 // by bots: the battle harness sets up a battle between two named species on the scene's own
 // battle screen and HUD; when it ends, a panel over the still-standing stage says who won (the
 // winner cheering under confetti) and offers the same battle again.
-// It also carries the battle screen's keys: Escape (pause) and F5 (the development hit).
+// It also carries the battle screen's development key, F5; the back key comes through the screen
+// manager.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -62,7 +63,6 @@ class QuickPlay : public Behaviour<QuickPlay> {
     float cheerTime = 0.0f;
     Subscription finished;
     Subscription again;
-    Subscription back;
     Subscription developmentKey;
 };
 

@@ -1,0 +1,14 @@
+#include "game/services/adverts/Adverts.h"
+
+#include "game/services/PluginInterface.h"
+
+namespace klonky {
+
+Adverts::Adverts(std::unique_ptr<AdvertProvider> p)
+    : provider(p ? std::move(p) : std::make_unique<NoAdvertProvider>()), banner(*provider) {}
+
+void Adverts::CreateAll() {
+    banner.Create(PluginInterface::GetKey("GoogleAds/AndroidBannerKey"));
+}
+
+}  // namespace klonky
