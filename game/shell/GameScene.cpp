@@ -13,10 +13,14 @@
 #include "game/persistence/SaveData.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
+#include "game/shell/ConsentScreen.h"
 #include "game/shell/KrMsgBoxPanel.h"
 #include "game/shell/MenuManager.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
+#include "game/shell/SettingsScreen.h"
+#include "game/shell/ShellScreenViews.h"
+#include "game/shell/StartScreen.h"
 
 namespace klonky {
 namespace {
@@ -90,6 +94,20 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     return manager;
 }
 
+// The start, settings and consent screens on the menus' canvas, hidden until the manager
+// shows them, each with its settings from the content.
+void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
+    GameObject& canvas = scene.CreateObject("Menus");
+    canvas.AddComponent<Canvas>();
+    Menu& start = ShellScreenView::BuildStartScreen(canvas);
+    Menu& settings = ShellScreenView::BuildSettingsScreen(canvas);
+    Menu& consent = ShellScreenView::BuildConsentScreen(canvas);
+    for (Menu* screen : {&manager.AddScreen(manager.startScreen, start),
+                         &manager.AddScreen(manager.settingsMenu, settings),
+                         &manager.AddScreen(manager.consentScreen, consent)})
+        content.menus.ApplyTo(*screen);
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -101,7 +119,8 @@ GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
     BuildLastingObjects(game.GetScene(), content);
     GameSceneHandles handles =
         BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
-    BuildMenuManager(game.GetScene(), content, handles);
+    MenuManager& manager = BuildMenuManager(game.GetScene(), content, handles);
+    BuildShellScreens(game.GetScene(), content, manager);
     return handles;
 }
 
