@@ -50,11 +50,13 @@ void SettingsScreen::BackPressed() {
 void SettingsScreen::VolumeChange(float value) {
     volume = std::clamp(value, 0.0f, 1.0f);
     if (AudioDevice* audio = AudioDevice::Instance()) audio->SetMasterVolume(volume);
+    VolumeShown.Invoke(volume);
 }
 
 void SettingsScreen::BattleLogChange(float value) {
     // Kept for leaving; the log reads the stored length when a battle shows it.
     battleLogLines = std::clamp(static_cast<int>(std::lround(value)), MIN_LOG_LINES, MAX_LOG_LINES);
+    BattleLogShown.Invoke(battleLogLines);
 }
 
 void SettingsScreen::NotificationToggle() {

@@ -43,7 +43,7 @@ class SettingsScreen : public Behaviour<SettingsScreen, Menu> {
     // Hands a web or mail address to the desktop; a test puts a recorder here.
     std::function<void(const std::string&)> OpenAddress;
 
-    // What the view shows.
+    // What the view shows; the sliders' values also as they move (the log's in whole lines).
     Event<std::string_view> PageViewed;
     Event<float> VolumeShown;
     Event<int> BattleLogShown;

@@ -1,5 +1,6 @@
 #include "game/shell/ShellScreenViews.h"
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -96,8 +97,12 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
         .SetBold(true);
 
     Text(scene, card, "volumeLabel", {80, 180, 760, 60}, "Volume", 46, INK);
+    Label& volumeValue =
+        Text(scene, card, "volumeValue", {540, 180, 300, 60}, "", 46, NAVY, HorizontalAlign::Right);
     Slider& volume = MakeSlider(scene, card, "volumeSlider", {80, 250, 760, 90});
     Text(scene, card, "battleLogLabel", {80, 370, 760, 60}, "Battle log lines", 46, INK);
+    Label& battleLogValue = Text(scene, card, "battleLogValue", {540, 370, 300, 60}, "", 46, NAVY,
+                                 HorizontalAlign::Right);
     Slider& battleLog = MakeSlider(scene, card, "battleLogSlider", {80, 440, 760, 90});
     battleLog.SetRange(SettingsScreen::MIN_LOG_LINES, SettingsScreen::MAX_LOG_LINES);
 
@@ -127,10 +132,14 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
     OnClick(view, consent, [&screen] { screen.UpdateConsent(); });
     OnClick(view, back, [&screen] { screen.BackPressed(); });
 
-    view.Keep(
-        screen.VolumeShown.Subscribe([&volume](float v) { volume.SetValueWithoutNotify(v); }));
-    view.Keep(screen.BattleLogShown.Subscribe(
-        [&battleLog](int lines) { battleLog.SetValueWithoutNotify(static_cast<float>(lines)); }));
+    view.Keep(screen.VolumeShown.Subscribe([&volume, &volumeValue](float v) {
+        volume.SetValueWithoutNotify(v);
+        volumeValue.SetText(std::to_string(std::lround(v * 100)) + "%");
+    }));
+    view.Keep(screen.BattleLogShown.Subscribe([&battleLog, &battleLogValue](int lines) {
+        battleLog.SetValueWithoutNotify(static_cast<float>(lines));
+        battleLogValue.SetText(std::to_string(lines));
+    }));
     view.Keep(screen.NotificationLabelChanged.Subscribe([&notificationText](std::string_view text) {
         notificationText.SetText(std::string(text));
     }));

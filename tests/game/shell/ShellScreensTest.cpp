@@ -15,14 +15,17 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/persistence/LocalPrefsBool.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/TutorialInfo.h"
 #include "game/services/KrConsentForm.h"
 #include "game/services/PluginInterface.h"
 #include "game/shell/AppVersion.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/ConsentScreen.h"
 #include "game/shell/KrMsgBox.h"
 #include "game/shell/KrMsgBoxPanel.h"
+#include "game/shell/MenuManager.h"
 #include "game/shell/SettingsScreen.h"
 #include "game/shell/ShellScreenViews.h"
 #include "game/shell/StartScreen.h"
@@ -152,6 +155,8 @@ TEST_F(SettingsTest, TheSlidersAreStoredOnLeavingAndNotBeforeButTheVolumeIsHeard
     EXPECT_FLOAT_EQ(audio.MasterVolume(), 0.75f) << "the volume is heard while the slider moves";
     EXPECT_FLOAT_EQ(SaveData::Volume(), 0.25f);
     EXPECT_EQ(SaveData::BattleLogLines(), 2);
+    EXPECT_FLOAT_EQ(battleLog.Value(), 5.0f) << "the log's slider snaps to whole lines";
+    EXPECT_EQ(Widget(settings, "card/volumeValue").GetComponent<Label>()->PlainText(), "75%");
 
     LogCapture log;
     Hide(settings);
@@ -211,6 +216,74 @@ TEST_F(SettingsTest, ThePagesAndTheEmailOpenTheAddressesOfTheConfiguration) {
         Widget(settings, std::string("card/") + button).GetComponent<Button>()->Click();
     EXPECT_TRUE(opened.empty());
     PluginInterface::UseKeys(nlohmann::json::object());
+}
+
+// The three screens in the manager's care, as the game scene has them.
+class ShellScreensManagedTest : public ShellScreensTest {
+  protected:
+    ShellScreensManagedTest()
+        : start(ShellScreenView::BuildStartScreen(canvas)),
+          settings(ShellScreenView::BuildSettingsScreen(canvas)),
+          consent(ShellScreenView::BuildConsentScreen(canvas)) {
+        game.GetScene().CreateObject("AudioManager").AddComponent<AudioManager>();
+        GameObject& object = game.GetScene().CreateObject("MenuManager");
+        object.SetActive(false);
+        manager = &object.AddComponent<MenuManager>();
+        manager->AddScreen(manager->startScreen, static_cast<Menu&>(start));
+        manager->AddScreen(manager->settingsMenu, static_cast<Menu&>(settings));
+        manager->AddScreen(manager->consentScreen, static_cast<Menu&>(consent));
+        object.SetActive(true);
+        StartScreen::IsFirstOpen().SetValue(false);
+        Frame();
+    }
+    void Tap(const Component& screen, const std::string& path) {
+        Widget(screen, path).GetComponent<Button>()->Click();
+        Frame();
+    }
+
+    NullAudio audio;
+    StartScreen& start;
+    SettingsScreen& settings;
+    ConsentScreen& consent;
+    MenuManager* manager = nullptr;
+};
+
+TEST_F(ShellScreensManagedTest, SettingsOpenWithTheClickSoundAndBackReturnsToTheScreenBefore) {
+    ASSERT_EQ(manager->CurrentMenu(), &start);
+    Tap(start, "Buttons/settingsButton");
+    EXPECT_EQ(manager->CurrentMenu(), &settings);
+    EXPECT_FALSE(start.gameObject().ActiveSelf());
+    ASSERT_FALSE(audio.PlayedClips().empty());
+    EXPECT_EQ(audio.PlayedClips().back().clip, SoundClip::ButtonClick);
+
+    Tap(settings, "card/backButton");
+    EXPECT_EQ(manager->CurrentMenu(), &start);
+    EXPECT_FALSE(settings.gameObject().ActiveSelf());
+}
+
+TEST_F(ShellScreensManagedTest, TheConsentQuestionMustBeAnsweredAndTheAnswerLeadsBack) {
+    KrConsentForm::SetInEEAOrUnknown(true);
+    Tap(start, "Buttons/settingsButton");
+    LogCapture log;
+    Tap(settings, "card/consentButton");
+    KrConsentForm::SetInEEAOrUnknown(false);
+    ASSERT_EQ(manager->CurrentMenu(), &consent);
+    EXPECT_TRUE(Logged(log, "MY ENABLE"));
+
+    manager->BackPressed();
+    consent.BackPressed();
+    Frame();
+    EXPECT_EQ(manager->CurrentMenu(), &consent) << "back never skips the question";
+    EXPECT_FALSE(KrConsentForm::HasPickedConsent());
+
+    Tap(consent, "card/disagreeButton");
+    EXPECT_TRUE(KrConsentForm::HasPickedConsent());
+    EXPECT_FALSE(KrConsentForm::PersonalisedAdsAllowed());
+    EXPECT_EQ(manager->CurrentMenu(), &settings) << "back to where the question was asked";
+    EXPECT_TRUE(Logged(log, "MY DISABLED"));
+
+    Tap(settings, "card/backButton");
+    EXPECT_EQ(manager->CurrentMenu(), &start) << "the settings still go back to the start";
 }
 
 }  // namespace
