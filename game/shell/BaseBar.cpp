@@ -13,8 +13,11 @@ const FieldList<BaseBar>& BaseBar::Fields() {
 
 void BaseBar::Awake() {
     // Until a screen is led to, its button cannot be pressed.
-    for (Button* button : {mapBtn, monsterBtn, shopBtn})
-        if (button) button->SetInteractable(false);
+    for (Button* button : {mapBtn, monsterBtn, shopBtn}) {
+        bool led = false;
+        for (const Route& route : routes) led = led || route.button == button;
+        if (button && !led) button->SetInteractable(false);
+    }
     if (backBtn) {
         back = backBtn->Clicked.Subscribe([] {
             if (MenuManager* manager = MenuManager::Instance()) manager->BackPressed();

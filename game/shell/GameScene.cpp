@@ -15,6 +15,7 @@
 #include "game/shell/BGMManager.h"
 #include "game/shell/ConsentScreen.h"
 #include "game/shell/KrMsgBoxPanel.h"
+#include "game/shell/MenuFrameView.h"
 #include "game/shell/MenuManager.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
@@ -79,6 +80,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     object.SetActive(false);
     MenuManager& manager = object.AddComponent<MenuManager>();
     manager.AddScreen(manager.battleScreen, *handles.battleScreen);
+    MenuFrameView::Build(scene, manager);
     // Once a quick-play battle is over, its ending stands over the battle screen and the back
     // key no longer pauses anything.
     QuickPlay* quickPlay = handles.quickPlay;

@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/FadeOverlay.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/UiSystem.h"
@@ -12,6 +14,8 @@
 #include "game/battle/hud/BattleIntroLines.h"
 #include "game/persistence/SaveData.h"
 #include "game/services/NativeBridge.h"
+#include "game/services/PluginInterface.h"
+#include "game/services/adverts/Adverts.h"
 #include "game/services/adverts/BannerAdvert.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
@@ -50,6 +54,11 @@ void MenuManager::Awake() {
 }
 
 void MenuManager::Start() {
+    if (!banner) {
+        Adverts& adverts = PluginInterface::Service<Adverts>("Adverts");
+        adverts.CreateAll();
+        banner = &adverts.Banner();
+    }
     if (BGMManager* music = BGMManager::Instance()) music->SwitchBGM(BGMManager::BGM::MENU);
     // An entry point that put a screen up before the first frame (quick play's battle) keeps
     // it; otherwise the game opens on the start screen.
@@ -193,6 +202,8 @@ void MenuManager::UpdateBanner(const MenuSettings& settings) {
     bool showing = banner && banner->isShowing();
     if (settings.showAdMobBanner && banner && !showing) {
         banner->ShowBanner();
+        if (Presentation* presentation = Presentation::Instance())
+            banner->SetScreenHeight(presentation->GetRenderer().OutputSize().y);
         if (adAdjuster) adAdjuster->SetMinHeight(float(banner->GetBannerHeight(ADJUSTER_OFFSET)));
         if (banner->isShowing()) {
             if (adAdjuster) adAdjuster->gameObject().SetActive(true);

@@ -24,7 +24,7 @@ class BannerAdvert {
     // (banner pixels + offset) scaled by the whole-number quotient of the reference height by
     // the screen's: 0 on screens taller than the reference, so nothing is reserved there.
     int GetBannerHeight(int offset) const;
-    // The screen's height in pixels; the front-end sets it as the window changes.
+    // The screen's height in pixels; the manager sets it from the window before measuring.
     void SetScreenHeight(int pixels) { screenHeight = pixels; }
 
   private:
