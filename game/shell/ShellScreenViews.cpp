@@ -90,7 +90,8 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
     SettingsScreen& screen = root.AddComponent<SettingsScreen>();
     ShellScreenView& view = ViewOn(root);
 
-    GameObject& card = Centred(scene, root, "card", {CARD_WIDTH, 1500});
+    // The top bar above carries the way back.
+    GameObject& card = Centred(scene, root, "card", {CARD_WIDTH, 1290}, {0, 60});
     PanelOn(card, PANEL, 56);
     Text(scene, card, "title", {0, 40, CARD_WIDTH, 110}, "SETTINGS", 86, NAVY,
          HorizontalAlign::Center)
@@ -119,8 +120,7 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
         MakeButton(scene, card, "contactButton", {80, 900, 760, 110}, "CONTACT US", BLUE, 48);
     Button& consent =
         MakeButton(scene, card, "consentButton", {80, 1040, 760, 110}, "ADVERT CHOICES", GREY, 46);
-    Button& back = MakeButton(scene, card, "backButton", {200, 1220, 520, 140}, "BACK", GREEN, 60);
-    Label& version = Text(scene, card, "versionNumber", {0, 1400, CARD_WIDTH, 60}, "", 36, MUTED,
+    Label& version = Text(scene, card, "versionNumber", {0, 1190, CARD_WIDTH, 60}, "", 36, MUTED,
                           HorizontalAlign::Center);
 
     view.Keep(volume.ValueChanged.Subscribe([&screen](float v) { screen.VolumeChange(v); }));
@@ -130,7 +130,6 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
     OnClick(view, terms, [&screen] { screen.TOSClicked(); });
     OnClick(view, contact, [&screen] { screen.ContactUs(); });
     OnClick(view, consent, [&screen] { screen.UpdateConsent(); });
-    OnClick(view, back, [&screen] { screen.BackPressed(); });
 
     view.Keep(screen.VolumeShown.Subscribe([&volume, &volumeValue](float v) {
         volume.SetValueWithoutNotify(v);

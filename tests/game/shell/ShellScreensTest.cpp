@@ -256,7 +256,8 @@ TEST_F(ShellScreensManagedTest, SettingsOpenWithTheClickSoundAndBackReturnsToThe
     ASSERT_FALSE(audio.PlayedClips().empty());
     EXPECT_EQ(audio.PlayedClips().back().clip, SoundClip::ButtonClick);
 
-    Tap(settings, "card/backButton");
+    manager->BackPressed();
+    Frame();
     EXPECT_EQ(manager->CurrentMenu(), &start);
     EXPECT_FALSE(settings.gameObject().ActiveSelf());
 }
@@ -282,7 +283,8 @@ TEST_F(ShellScreensManagedTest, TheConsentQuestionMustBeAnsweredAndTheAnswerLead
     EXPECT_EQ(manager->CurrentMenu(), &settings) << "back to where the question was asked";
     EXPECT_TRUE(Logged(log, "MY DISABLED"));
 
-    Tap(settings, "card/backButton");
+    manager->BackPressed();
+    Frame();
     EXPECT_EQ(manager->CurrentMenu(), &start) << "the settings still go back to the start";
 }
 
