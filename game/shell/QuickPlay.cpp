@@ -17,6 +17,7 @@
 #include "game/battle/hud/MonsterPortrait.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/view/MonsterModelView.h"
+#include "game/shell/MenuManager.h"
 #include "game/ui/UiKit.h"
 
 namespace klonky {
@@ -55,6 +56,10 @@ void QuickPlay::Build(Game& game, const MonsterContent& monsters, const ItemCont
     Button& button =
         MakeButton(s, card, "againButton", {150, 400, 600, 150}, "ANOTHER BATTLE", GREEN, 56);
     again = button.Clicked.Subscribe([this] { Play(match); });
+    // Under the card: the way back to the menus, for a battle the menus started.
+    Button& menu = MakeButton(s, card, "menuButton", {250, 690, 400, 130}, "MENU", BLUE, 52);
+    menuButton = &menu.gameObject();
+    toMenu = menu.Clicked.Subscribe([this] { CloseEnding(); });
     resultPanel = &shade;
     shade.SetActive(false);
 
@@ -79,10 +84,38 @@ bool QuickPlay::Play(const BattleMatch& m) {
     return harness->StartBattle(m.player.id, m.player.level, m.enemy.id, m.enemy.level);
 }
 
+bool QuickPlay::PlayFromMenu(const BattleMatch& m) {
+    MenuManager* manager = MenuManager::Instance();
+    if (!harness || !manager) return false;
+    match = m;
+    fromMenu = true;
+    resultPanel->SetActive(false);
+    winner = nullptr;
+    winnerPortrait->Model = nullptr;
+    Monster* mine = harness->PrepareBattle(m.player.id, m.player.level, m.enemy.id, m.enemy.level);
+    if (!mine) return false;
+    manager->StartRoutine(manager->ShowBattleScreen(harness->Tournament(), 0, *mine));
+    return true;
+}
+
+bool QuickPlay::EndingShown() const {
+    return resultPanel && resultPanel->ActiveSelf();
+}
+
+void QuickPlay::CloseEnding() {
+    if (!fromMenu || !EndingShown()) return;
+    fromMenu = false;
+    resultPanel->SetActive(false);
+    winner = nullptr;
+    harness->ClearEndedBattle();
+    if (MenuManager* manager = MenuManager::Instance()) manager->ShowStartScreen();
+}
+
 void QuickPlay::OnDestroy() {
     finished.Reset();
     developmentKey.Reset();
     again.Reset();
+    toMenu.Reset();
     harness.reset();
 }
 
@@ -100,6 +133,7 @@ void QuickPlay::ShowResult(bool won) {
     winnerPortrait->Model = view ? view->Model() : nullptr;
     winnerPortrait->gameObject().SetActive(winnerPortrait->Model != nullptr);
     if (standing) Celebrate(*standing);
+    menuButton->SetActive(fromMenu);
     resultPanel->SetActive(true);
 }
 
