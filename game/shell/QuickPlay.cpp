@@ -21,6 +21,12 @@
 #include "game/ui/UiKit.h"
 
 namespace klonky {
+namespace {
+// The ending card's buttons: the same battle again alone, or beside the way back to the menus.
+constexpr RectF AGAIN_BOX{150, 400, 600, 150};
+constexpr RectF AGAIN_BESIDE_MENU_BOX{40, 400, 520, 150};
+constexpr RectF MENU_BOX{590, 400, 270, 150};
+}  // namespace
 
 QuickPlay::QuickPlay() = default;
 QuickPlay::~QuickPlay() = default;
@@ -53,11 +59,11 @@ void QuickPlay::Build(Game& game, const MonsterContent& monsters, const ItemCont
         &Text(s, card, "title", {0, 60, 900, 140}, "", 110, NAVY, HorizontalAlign::Center);
     resultTitle->SetBold(true);
     resultLine = &Text(s, card, "line", {40, 200, 820, 120}, "", 44, INK, HorizontalAlign::Center);
-    Button& button =
-        MakeButton(s, card, "againButton", {150, 400, 600, 150}, "ANOTHER BATTLE", GREEN, 56);
+    Button& button = MakeButton(s, card, "againButton", AGAIN_BOX, "ANOTHER BATTLE", GREEN, 56);
     again = button.Clicked.Subscribe([this] { Play(match); });
-    // Under the card: the way back to the menus, for a battle the menus started.
-    Button& menu = MakeButton(s, card, "menuButton", {250, 690, 400, 130}, "MENU", BLUE, 52);
+    againButton = &button.gameObject();
+    // Beside it, for a battle the menus started: the way back to them.
+    Button& menu = MakeButton(s, card, "menuButton", MENU_BOX, "MENU", BLUE, 56);
     menuButton = &menu.gameObject();
     toMenu = menu.Clicked.Subscribe([this] { CloseEnding(); });
     resultPanel = &shade;
@@ -134,6 +140,11 @@ void QuickPlay::ShowResult(bool won) {
     winnerPortrait->gameObject().SetActive(winnerPortrait->Model != nullptr);
     if (standing) Celebrate(*standing);
     menuButton->SetActive(fromMenu);
+    RectF box = fromMenu ? AGAIN_BESIDE_MENU_BOX : AGAIN_BOX;
+    againButton->GetComponent<RectTransform>()->Place({0, 0}, {box.x, box.y}, {box.w, box.h},
+                                                      {0, 0});
+    if (GameObject* caption = againButton->Child("Label"))
+        caption->GetComponent<RectTransform>()->Place({0, 0}, {10, 0}, {box.w - 20, box.h}, {0, 0});
     resultPanel->SetActive(true);
 }
 

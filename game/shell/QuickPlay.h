@@ -75,6 +75,7 @@ class QuickPlay : public Behaviour<QuickPlay> {
     Subscription finished;
     Subscription again;
     Subscription toMenu;
+    GameObject* againButton = nullptr;
     GameObject* menuButton = nullptr;
     bool fromMenu = false;
     Subscription developmentKey;
