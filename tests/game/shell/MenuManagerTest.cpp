@@ -10,6 +10,7 @@
 #include "engine/game/Game.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FadeOverlay.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "game/battle/BattleScreen.h"
 #include "game/persistence/SaveData.h"
@@ -17,6 +18,7 @@
 #include "game/services/adverts/BannerAdvert.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
+#include "game/shell/CloseButton.h"
 #include "game/shell/KrMsgBox.h"
 #include "game/shell/KrMsgBoxPanel.h"
 #include "game/shell/MenuManager.h"
@@ -312,6 +314,39 @@ TEST(BaseBarTest, TheButtonOfTheScreenOnShowIsTheOneThatCannotBePressed) {
         EXPECT_EQ(bar.shopBtn->Interactable(), c.shopPressable);
         EXPECT_FALSE(bar.mapBtn->Interactable());
     }
+}
+
+TEST(TopBarTest, AmountsFollowTheSaveEveryFrameAndTheLevelFollowsItsChanges) {
+    Game game;
+    Scene& scene = game.GetScene();
+    GameObject& barObject = scene.CreateObject("TopBar");
+    barObject.SetActive(false);
+    TopBar& bar = barObject.AddComponent<TopBar>();
+    bar.coinsLabel = &scene.CreateObject("coins", &barObject).AddComponent<Label>();
+    bar.gemsLabel = &scene.CreateObject("gems", &barObject).AddComponent<Label>();
+    bar.levelLabel = &scene.CreateObject("level", &barObject).AddComponent<Label>();
+    SaveData::SetMoney(1234567);
+    SaveData::SetGems(999);
+    SaveData::SetPlayerLevel(3);
+    barObject.SetActive(true);
+    EXPECT_EQ(bar.levelLabel->PlainText(), "LV3") << "set when shown";
+    game.Step(1.0f / 60);
+    EXPECT_EQ(bar.coinsLabel->PlainText(), "1,234,567");
+    EXPECT_EQ(bar.gemsLabel->PlainText(), "999");
+    SaveData::SetGems(1000);
+    game.Step(1.0f / 60);
+    EXPECT_EQ(bar.gemsLabel->PlainText(), "1,000");
+    SaveData::SetPlayerLevel(12);
+    EXPECT_EQ(bar.levelLabel->PlainText(), "LV12") << "on the change, not a frame later";
+}
+
+TEST(CloseButtonTest, AClickHidesTheObjectThatCarriesIt) {
+    Game game;
+    GameObject& panel = game.GetScene().CreateObject("panel");
+    Button& button = panel.AddComponent<Button>();
+    panel.AddComponent<CloseButton>();
+    button.Click();
+    EXPECT_FALSE(panel.ActiveSelf());
 }
 
 }  // namespace
