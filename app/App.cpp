@@ -28,6 +28,7 @@
 #include "game/services/PluginInterface.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
+#include "game/shell/MenuScenarioCommands.h"
 #include "game/shell/MsgBoxScenarioCommands.h"
 #include "game/shell/QuickPlay.h"
 
@@ -46,6 +47,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterUiCommands(driver);
         RegisterBattleCommands(driver, content.monsters, content.items, shownBattle);
         RegisterMsgBoxCommands(driver);
+        RegisterMenuCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {

@@ -1,5 +1,6 @@
 #include "game/shell/GameScene.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
@@ -81,15 +82,24 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     MenuManager& manager = object.AddComponent<MenuManager>();
     manager.AddScreen(manager.battleScreen, *handles.battleScreen);
     MenuFrameView::Build(scene, manager);
-    // Once a quick-play battle is over, its ending stands over the battle screen and the back
-    // key no longer pauses anything.
+    // Once a quick-play battle is over, its ending stands over the battle screen: the back key
+    // closes it (back to the menus, when they started it) and no longer pauses anything.
     QuickPlay* quickPlay = handles.quickPlay;
     BattleScreen* battle = handles.battleScreen;
     manager.AddBackOverlay(
         [&manager, quickPlay, battle] {
             return manager.CurrentMenu() == battle && !quickPlay->Harness().BattleRunning();
         },
-        [] {});
+        [quickPlay] { quickPlay->CloseEnding(); });
+    // Until the map and the hatch exist, the start button's way into the game is a first battle.
+    const MonsterContent& monsters = content.monsters;
+    manager.StartFirstBattle = [quickPlay, &monsters] {
+        ParsedBattleMatch first = ParseBattleMatch(QuickPlay::FIRST_BATTLE, monsters);
+        if (first.match)
+            quickPlay->PlayFromMenu(*first.match);
+        else
+            Log::Error("The first battle cannot be set up: " + first.error);
+    };
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;
