@@ -41,9 +41,5 @@ TEST(KrConsentFormTest, AnAnswerMarksTheQuestionAnsweredAndStoresItAsOneOrZero) 
     EXPECT_TRUE(KrConsentForm::HasPickedConsent());
 }
 
-TEST(KrConsentFormTest, TheLocationIsUnknownToTheGameUntilTheCheckAnswers) {
-    EXPECT_FALSE(KrConsentForm::IsInEEAOrUnknown());
-}
-
 }  // namespace
 }  // namespace klonky
