@@ -31,9 +31,10 @@ std::string NewSessionId() {
 }
 
 std::string UtcNow() {
-    auto now =
-        std::chrono::time_point_cast<std::chrono::milliseconds>(std::chrono::system_clock::now());
-    return fmt::format("{:%FT%T}Z", now);
+    auto now = std::chrono::system_clock::now();
+    auto seconds = std::chrono::time_point_cast<std::chrono::seconds>(now);
+    auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now - seconds).count();
+    return fmt::format("{:%FT%T}.{:03}Z", seconds, ms);
 }
 
 }  // namespace

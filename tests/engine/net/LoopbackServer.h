@@ -9,8 +9,10 @@ namespace klonky {
 
 class LoopbackServer {
   public:
-    LoopbackServer() {
-        port = server.bind_to_any_port("127.0.0.1");
+    // Port 0: any free one.
+    explicit LoopbackServer(int fixedPort = 0) {
+        port = fixedPort ? (server.bind_to_port("127.0.0.1", fixedPort) ? fixedPort : 0)
+                         : server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::yield();
     }
@@ -20,6 +22,7 @@ class LoopbackServer {
         server.stop();
         if (thread.joinable()) thread.join();
     }
+    int Port() const { return port; }
     std::string Url(const std::string& path) const {
         return "http://127.0.0.1:" + std::to_string(port) + path;
     }
