@@ -7,7 +7,6 @@
 
 #include <chrono>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <thread>
 
@@ -38,6 +37,17 @@ std::vector<std::string> Names(const std::vector<json>& lines) {
     std::vector<std::string> names;
     for (const json& line : lines) names.push_back(line.at("name"));
     return names;
+}
+
+// "2026-12-24T14:08:32.123Z": each 'd' of the pattern a digit, the rest as written.
+bool IsUtcTime(const std::string& text) {
+    const std::string pattern = "dddd-dd-ddTdd:dd:dd.dddZ";
+    if (text.size() != pattern.size()) return false;
+    for (size_t i = 0; i < text.size(); ++i)
+        if (pattern[i] == 'd' ? !std::isdigit(static_cast<unsigned char>(text[i]))
+                              : text[i] != pattern[i])
+            return false;
+    return true;
 }
 
 // The shipped document with the collector pointed where the case says.
@@ -116,7 +126,10 @@ TEST_F(AnalyticsTest, EventsWaitForTheSetUpInOrderAndEarlyPageViewsAreDropped) {
     EXPECT_TRUE(analytics.LoggedEvents().empty());
     analytics.Create();  // a second call changes nothing
     analytics.LogPageView("Battle Screen");
-    analytics.LogEvent("houseads", "clicked", "slot7");
+    // A name that is not UTF-8 is mended, not thrown on mid-frame.
+    analytics.LogEvent("houseads", "clicked",
+                       "slot\xff"
+                       "7");
 
     std::vector<json> lines = ReadLines(EventFile());
     EXPECT_THAT(Names(lines),
@@ -127,12 +140,11 @@ TEST_F(AnalyticsTest, EventsWaitForTheSetUpInOrderAndEarlyPageViewsAreDropped) {
     EXPECT_EQ(lines[0].at("value"), "3");
     EXPECT_EQ(lines[1].at("value"), "say \"hi\"\nthen go");
     EXPECT_EQ(lines[2].at("kind"), "page");
+    EXPECT_EQ(lines[3].at("value"), "slot\uFFFD7");
     std::set<std::string> sessions;
     for (const json& line : lines) {
         sessions.insert(line.at("session").get<std::string>());
-        EXPECT_TRUE(std::regex_match(line.at("time").get<std::string>(),
-                                     std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d\.\d{3}Z)")))
-            << line.at("time");
+        EXPECT_TRUE(IsUtcTime(line.at("time"))) << line.at("time");
     }
     EXPECT_EQ(sessions.size(), 1u);
     EXPECT_EQ(sessions.begin()->size(), 16u);
