@@ -26,6 +26,7 @@
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/MsgBoxScenarioCommands.h"
@@ -151,6 +152,7 @@ int RunApp(const std::vector<std::string>& args) {
         }
         // A game without crash reports still plays; the reporter logs why it has none.
         CrashReporter::Install(dataDir, KLONKY_VERSION);
+        Analytics::UseDataDirectory(dataDir);
     }
     Game game(std::move(save));
     std::unique_ptr<FrontEnd> frontEnd;

@@ -70,7 +70,8 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     KeysDocument keys;
     keys.Root = Content::LoadJson(contentDir, KeysDocument::FILE);
     ContentObject root(keys.Root, {KeysDocument::FILE, ""});
-    root.RejectUnknownFields({"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings"});
+    root.RejectUnknownFields(
+        {"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings", "Analytics"});
     RequireTexts(
         root.Object("GoogleAds"),
         {"AndroidApplicationKey", "AndroidBannerKey", "IOSBannerKey", "AndroidInterstitialKey",
@@ -93,6 +94,11 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     if (std::count(mail.begin(), mail.end(), '@') != 1 ||
         mail.find_first_of("?&,;: \t") != std::string::npos)
         settings.Fail("SupportEmail", "must be one plain e-mail address");
+    // Empty: events stay on this machine.
+    ContentObject analytics = root.Object("Analytics");
+    analytics.RejectUnknownFields({"CollectorAddress"});
+    if (!analytics.Required<std::string>("CollectorAddress").empty())
+        RequireWebAddress(analytics, "CollectorAddress");
     return keys;
 }
 

@@ -1,5 +1,6 @@
 #include "game/shell/GameScene.h"
 
+#include "engine/core/Singleton.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
@@ -10,6 +11,7 @@
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/KrMsgBoxPanel.h"
@@ -35,6 +37,8 @@ void BuildLastingObjects(Scene& scene, const GameContent& content) {
     // Any screen may ask the player something from its first frame on.
     KrMsgBoxPanel::Build(scene);
     SaveNotice::Build(scene);
+    // The one place analytics starts; events logged before its set-up ends wait for it.
+    scene.CreateObject("Analytics").AddComponent<Analytics>().Create();
 }
 
 // The battle screen (controller) on its canvas, its HUD (view) bound to it, and what its
@@ -52,6 +56,7 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
     revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
     revive.fullReviveItem = content.items.FirstOfKind<FullReviveItem>();
     battleObject.SetActive(false);
+    Singleton<Analytics>::Instance().ReportPageViews(battle.PageViewed);
 
     GameObject& templates = scene.CreateObject("BattleTemplates");
     templates.SetActive(false);
