@@ -89,7 +89,7 @@ void DailyReward::CheckForRestart() {
         rewardPanels[i].Tick = static_cast<int>(i) < counter;
         rewardPanels[i].Clock = static_cast<int>(i) == counter;
     }
-    UpdateTimers();
+    CountDown();
     Changed.Invoke();
 }
 
@@ -97,6 +97,11 @@ void DailyReward::Update() {
     if (!shown) return;
     int64_t before = timeTillReady;
     bool wasInteractable = collectInteractable;
+    CountDown();
+    if (before != timeTillReady || wasInteractable != collectInteractable) Changed.Invoke();
+}
+
+void DailyReward::CountDown() {
     if (collectInteractable) {
         timeTillReady = 0;
     } else {
@@ -111,7 +116,6 @@ void DailyReward::Update() {
         }
     }
     UpdateTimers();
-    if (before != timeTillReady || wasInteractable != collectInteractable) Changed.Invoke();
 }
 
 void DailyReward::UpdateTimers() {

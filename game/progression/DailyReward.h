@@ -80,6 +80,8 @@ class DailyReward : public Behaviour<DailyReward> {
     void ActivateCollectButton();
     void DeactivateCollectButton();
     void DisableEvent(bool goBackToMainMenu);
+    // The time left to the next midnight, and the button ready once it has passed.
+    void CountDown();
     void UpdateTimers();
 
     std::shared_ptr<LocalPrefsInt> dayCounter;
