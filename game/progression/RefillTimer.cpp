@@ -16,7 +16,11 @@ int64_t RefillTimer::WholeMinutesBetween(DateTime from, DateTime to) {
 
 DateTime RefillTimer::StoredStamp(DateTime now) const {
     if (!Store::Instance().HasKey(key)) return now;
-    std::optional<DateTime> stored = DateTime::Parse(Store::Instance().GetString(key));
+    std::string text = Store::Instance().GetString(key);
+    std::optional<DateTime> stored = DateTime::Parse(text);
+    if (!stored)
+        Log::Warning("Stored date \"" + text + "\" under " + key +
+                     " is not a date; counting from now");
     return stored.value_or(now);
 }
 
