@@ -58,6 +58,15 @@ TEST_F(RefillerTest, CatchUpForTimeAway) {
     }
 }
 
+TEST_F(RefillerTest, AnUnreadableStampCountsFromNowAndIsWrittenAfresh) {
+    scene.SetAllEnergy(10);
+    game.GetStore().SetString(EnergyRefiller::STORE_KEY, "yesterday-ish");
+    scene.Open();
+    EXPECT_EQ(scene.Energies(), Energies(3, 10));
+    EXPECT_EQ(scene.energy->GetTimeToRefill(), "5:00");
+    EXPECT_EQ(game.GetStore().GetString(EnergyRefiller::STORE_KEY), REFILL_START.ToText());
+}
+
 TEST_F(RefillerTest, AFullMonsterKeepsWhatItHasAndOnlyUnlockedOnesCountForFull) {
     scene.monsters[0]->SetEnergyRemaining(25);
     scene.monsters[1]->SetEnergyRemaining(19);
