@@ -25,6 +25,7 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/GameContent.h"
@@ -47,6 +48,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterUiCommands(driver);
         RegisterBattleCommands(driver, content.monsters, content.items, shownBattle);
         RegisterMsgBoxCommands(driver);
+        RegisterProgressionCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {

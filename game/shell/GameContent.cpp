@@ -11,6 +11,7 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir) {
         LoadEnemyAIContent(contentDir, content.items, content.monsters.Moves);
     content.stages = LoadStageContent(contentDir);
     content.keys = LoadKeysDocument(contentDir);
+    content.dailyRewards = LoadDailyRewardTable(contentDir);
     return content;
 }
 
@@ -21,7 +22,8 @@ std::string ValidateGameContent(const std::filesystem::path& contentDir) {
            std::to_string(content.enemyControllers.Controllers.size()) + " enemy controllers, " +
            std::to_string(content.stages.Stages.size()) + " stages, " +
            DescribeProgressionTables(content.progression) + ", " +
-           DescribeKeysDocument(content.keys);
+           DescribeKeysDocument(content.keys) + ", " +
+           std::to_string(content.dailyRewards.Days.size()) + " daily rewards";
 }
 
 }  // namespace klonky

@@ -10,6 +10,7 @@
 #include "game/items/ItemContent.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
+#include "game/progression/DailyRewardTable.h"
 #include "game/services/KeysDocument.h"
 
 namespace klonky {
@@ -21,6 +22,7 @@ struct GameContent {
     EnemyAIContent enemyControllers;
     StageContent stages;
     KeysDocument keys;
+    DailyRewardTable dailyRewards;
 };
 
 // Every file, stages included, in one pass; throws ContentError (file, entry, field,

@@ -11,6 +11,7 @@
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/progression/ProgressionWing.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
@@ -81,6 +82,7 @@ bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
                                 const StageTemplateData* stage) {
     BuildLastingObjects(game.GetScene(), content);
+    BuildProgression(game.GetScene(), content.monsters, content.dailyRewards);
     return BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
 }
 
