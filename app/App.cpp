@@ -30,6 +30,7 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
+#include "game/shell/MenuScenarioCommands.h"
 #include "game/shell/MsgBoxScenarioCommands.h"
 #include "game/shell/QuickPlay.h"
 
@@ -49,6 +50,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterBattleCommands(driver, content.monsters, content.items, shownBattle);
         RegisterMsgBoxCommands(driver);
         RegisterProgressionCommands(driver);
+        RegisterMenuCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {

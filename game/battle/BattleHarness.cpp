@@ -81,11 +81,11 @@ Monster& BattleHarness::Template(CharacterId id) {
     throw std::logic_error("no species for this id");
 }
 
-bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId enemy,
-                                int enemyLevel, const EnemyAI* controller) {
+Monster* BattleHarness::PrepareBattle(CharacterId player, int playerLevel, CharacterId enemy,
+                                      int enemyLevel, const EnemyAI* controller) {
     if (!monsters.Find(player) || !monsters.Find(enemy)) {
         Log::Error("The battle harness has no species for that battle");
-        return false;
+        return nullptr;
     }
     if (running || standing) screen->ClearBattle();
     standing = false;
@@ -96,14 +96,27 @@ bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId
     round.EnemyController = controller;
     outcome.reset();
     startFrame = static_cast<long>(Time::FrameCount());
-    screen->SetUpBattle(*this, 0, mine);
+    running = true;
+    return &mine;
+}
+
+bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId enemy,
+                                int enemyLevel, const EnemyAI* controller) {
+    Monster* mine = PrepareBattle(player, playerLevel, enemy, enemyLevel, controller);
+    if (!mine) return false;
+    screen->SetUpBattle(*this, 0, *mine);
     screen->gameObject().SetActive(true);
     screen->MyEnable();
     // As the screen manager does when it shows a screen: its music.
     if (BGMManager* music = BGMManager::Instance())
         music->SwitchBGM(screen->cameraSettings.backgroundSound);
-    running = true;
     return true;
+}
+
+void BattleHarness::ClearEndedBattle() {
+    if (!standing) return;
+    screen->ClearBattle();
+    standing = false;
 }
 
 void BattleHarness::AbandonBattle() {

@@ -50,6 +50,14 @@ class BattleHarness : private BattleResults, private BattleTournament {
     // Sets up and shows a battle; false (with a log line) for an unknown species.
     bool StartBattle(CharacterId player, int playerLevel, CharacterId enemy, int enemyLevel,
                      const EnemyAI* controller = nullptr);
+    // The same, for a caller that sets up and shows the screen itself (the screen manager's
+    // switch): picks the fighters and answers the player's, to hand to SetUpBattle with
+    // Tournament() and round 0; null (with a log line) for an unknown species.
+    Monster* PrepareBattle(CharacterId player, int playerLevel, CharacterId enemy, int enemyLevel,
+                           const EnemyAI* controller = nullptr);
+    const BattleTournament& Tournament() const { return *this; }
+    // Takes down an ended battle kept standing (KeepEndedBattle).
+    void ClearEndedBattle();
     bool BattleRunning() const { return running; }
     // Quits the running battle and hands its result over at once, as a loss, whatever it was
     // doing: the way out of a battle that does not end.

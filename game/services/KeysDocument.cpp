@@ -71,7 +71,8 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     keys.Root = Content::LoadJson(contentDir, KeysDocument::FILE);
     ContentObject root(keys.Root, {KeysDocument::FILE, ""});
     root.RejectUnknownFields(
-        {"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings", "Analytics"});
+        {"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings", "Analytics",
+         "NativeBridge"});
     RequireTexts(
         root.Object("GoogleAds"),
         {"AndroidApplicationKey", "AndroidBannerKey", "IOSBannerKey", "AndroidInterstitialKey",
@@ -99,6 +100,10 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     analytics.RejectUnknownFields({"CollectorAddress"});
     if (!analytics.Required<std::string>("CollectorAddress").empty())
         RequireWebAddress(analytics, "CollectorAddress");
+    // The store page to rate the game on: a web page, with the package name put in.
+    ContentObject bridge = root.Object("NativeBridge");
+    bridge.RejectUnknownFields({"RatePageTemplate"});
+    RequireWebAddress(bridge, "RatePageTemplate");
     return keys;
 }
 

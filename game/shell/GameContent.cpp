@@ -12,6 +12,7 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir) {
     content.stages = LoadStageContent(contentDir);
     content.keys = LoadKeysDocument(contentDir);
     content.dailyRewards = LoadDailyRewardTable(contentDir);
+    content.menus = LoadMenuContent(contentDir);
     return content;
 }
 
@@ -23,7 +24,8 @@ std::string ValidateGameContent(const std::filesystem::path& contentDir) {
            std::to_string(content.stages.Stages.size()) + " stages, " +
            DescribeProgressionTables(content.progression) + ", " +
            DescribeKeysDocument(content.keys) + ", " +
-           std::to_string(content.dailyRewards.Days.size()) + " daily rewards";
+           std::to_string(content.dailyRewards.Days.size()) + " daily rewards, " +
+           std::to_string(content.menus.Screens.size()) + " screen settings";
 }
 
 }  // namespace klonky

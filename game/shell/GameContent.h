@@ -12,6 +12,7 @@
 #include "game/persistence/ProgressionTables.h"
 #include "game/progression/DailyRewardTable.h"
 #include "game/services/KeysDocument.h"
+#include "game/shell/MenuContent.h"
 
 namespace klonky {
 
@@ -23,6 +24,7 @@ struct GameContent {
     StageContent stages;
     KeysDocument keys;
     DailyRewardTable dailyRewards;
+    MenuContent menus;
 };
 
 // Every file, stages included, in one pass; throws ContentError (file, entry, field,

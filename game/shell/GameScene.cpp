@@ -1,7 +1,9 @@
 #include "game/shell/GameScene.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/Canvas.h"
+#include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/RevivePanel.h"
@@ -16,6 +18,8 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/KrMsgBoxPanel.h"
+#include "game/shell/MenuFrameView.h"
+#include "game/shell/MenuManager.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
 
@@ -51,7 +55,6 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
     canvas.AddComponent<Canvas>();
     GameObject& battleObject = scene.CreateObject("BattleScreen", &canvas);
     BattleScreen& battle = battleObject.AddComponent<BattleScreen>();
-    battle.cameraSettings.backgroundSound = BGMManager::BGM::BATTLE;
     battle.potionPrefab = content.items.PotionPrefab;
     RevivePanel& revive = battle.GetRevivePanel();
     revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
@@ -73,6 +76,38 @@ GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
     return {&battle, &hud, &quickPlay};
 }
 
+// The screen manager over the screens built before it; it takes them over at the first frame.
+MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameSceneHandles& handles) {
+    GameObject& object = scene.CreateObject("MenuManager");
+    // Its screens go in before Awake, which binds to them.
+    object.SetActive(false);
+    MenuManager& manager = object.AddComponent<MenuManager>();
+    manager.AddScreen(manager.battleScreen, *handles.battleScreen);
+    MenuFrameView::Build(scene, manager);
+    // Once a quick-play battle is over, its ending stands over the battle screen: the back key
+    // closes it (back to the menus, when they started it) and no longer pauses anything.
+    QuickPlay* quickPlay = handles.quickPlay;
+    BattleScreen* battle = handles.battleScreen;
+    manager.AddBackOverlay(
+        [&manager, quickPlay, battle] {
+            return manager.CurrentMenu() == battle && !quickPlay->Harness().BattleRunning();
+        },
+        [quickPlay] { quickPlay->CloseEnding(); });
+    // Until the map and the hatch exist, the start button's way into the game is a first battle.
+    const MonsterContent& monsters = content.monsters;
+    manager.StartFirstBattle = [quickPlay, &monsters] {
+        ParsedBattleMatch first = ParseBattleMatch(QuickPlay::FIRST_BATTLE, monsters);
+        if (first.match)
+            quickPlay->PlayFromMenu(*first.match);
+        else
+            Log::Error("The first battle cannot be set up: " + first.error);
+    };
+    for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
+    object.SetActive(true);
+    handles.menuManager = &manager;
+    return manager;
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -83,7 +118,10 @@ GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
                                 const StageTemplateData* stage) {
     BuildLastingObjects(game.GetScene(), content);
     BuildProgression(game.GetScene(), content.monsters, content.dailyRewards);
-    return BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
+    GameSceneHandles handles =
+        BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
+    BuildMenuManager(game.GetScene(), content, handles);
+    return handles;
 }
 
 }  // namespace klonky

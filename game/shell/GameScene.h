@@ -11,6 +11,7 @@ namespace klonky {
 
 class BattleHud;
 class BattleScreen;
+class MenuManager;
 class QuickPlay;
 struct StageTemplateData;
 
@@ -19,6 +20,7 @@ struct GameSceneHandles {
     BattleScreen* battleScreen = nullptr;
     BattleHud* hud = nullptr;
     QuickPlay* quickPlay = nullptr;
+    MenuManager* menuManager = nullptr;
 
     // Straight into one battle on the scene's battle screen; false for an unknown species.
     bool ShowBattle(const BattleMatch& match) const;

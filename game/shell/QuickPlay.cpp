@@ -17,9 +17,16 @@
 #include "game/battle/hud/MonsterPortrait.h"
 #include "game/monsters/Monster.h"
 #include "game/monsters/view/MonsterModelView.h"
+#include "game/shell/MenuManager.h"
 #include "game/ui/UiKit.h"
 
 namespace klonky {
+namespace {
+// The ending card's buttons: the same battle again alone, or beside the way back to the menus.
+constexpr RectF AGAIN_BOX{150, 400, 600, 150};
+constexpr RectF AGAIN_BESIDE_MENU_BOX{40, 400, 520, 150};
+constexpr RectF MENU_BOX{590, 400, 270, 150};
+}  // namespace
 
 QuickPlay::QuickPlay() = default;
 QuickPlay::~QuickPlay() = default;
@@ -52,17 +59,18 @@ void QuickPlay::Build(Game& game, const MonsterContent& monsters, const ItemCont
         &Text(s, card, "title", {0, 60, 900, 140}, "", 110, NAVY, HorizontalAlign::Center);
     resultTitle->SetBold(true);
     resultLine = &Text(s, card, "line", {40, 200, 820, 120}, "", 44, INK, HorizontalAlign::Center);
-    Button& button =
-        MakeButton(s, card, "againButton", {150, 400, 600, 150}, "ANOTHER BATTLE", GREEN, 56);
+    Button& button = MakeButton(s, card, "againButton", AGAIN_BOX, "ANOTHER BATTLE", GREEN, 56);
     again = button.Clicked.Subscribe([this] { Play(match); });
+    againButton = &button.gameObject();
+    // Beside it, for a battle the menus started: the way back to them.
+    Button& menu = MakeButton(s, card, "menuButton", MENU_BOX, "MENU", BLUE, 56);
+    menuButton = &menu.gameObject();
+    toMenu = menu.Clicked.Subscribe([this] { CloseEnding(); });
     resultPanel = &shade;
     shade.SetActive(false);
 
     if (UiSystem* ui = UiSystem::Instance()) {
         BattleScreen* shown = &screen;
-        back = ui->Input().BackPressed.Subscribe([this, shown] {
-            if (harness->BattleRunning()) shown->BackPressed();
-        });
         developmentKey = ui->Input().KeyPressed.Subscribe([this, shown](Key key) {
             if (key == Key::F5 && harness->BattleRunning()) shown->DevelopmentHit();
         });
@@ -82,11 +90,38 @@ bool QuickPlay::Play(const BattleMatch& m) {
     return harness->StartBattle(m.player.id, m.player.level, m.enemy.id, m.enemy.level);
 }
 
+bool QuickPlay::PlayFromMenu(const BattleMatch& m) {
+    MenuManager* manager = MenuManager::Instance();
+    if (!harness || !manager) return false;
+    match = m;
+    fromMenu = true;
+    resultPanel->SetActive(false);
+    winner = nullptr;
+    winnerPortrait->Model = nullptr;
+    Monster* mine = harness->PrepareBattle(m.player.id, m.player.level, m.enemy.id, m.enemy.level);
+    if (!mine) return false;
+    manager->StartRoutine(manager->ShowBattleScreen(harness->Tournament(), 0, *mine));
+    return true;
+}
+
+bool QuickPlay::EndingShown() const {
+    return resultPanel && resultPanel->ActiveSelf();
+}
+
+void QuickPlay::CloseEnding() {
+    if (!fromMenu || !EndingShown()) return;
+    fromMenu = false;
+    resultPanel->SetActive(false);
+    winner = nullptr;
+    harness->ClearEndedBattle();
+    if (MenuManager* manager = MenuManager::Instance()) manager->ShowStartScreen();
+}
+
 void QuickPlay::OnDestroy() {
     finished.Reset();
-    back.Reset();
     developmentKey.Reset();
     again.Reset();
+    toMenu.Reset();
     harness.reset();
 }
 
@@ -104,6 +139,12 @@ void QuickPlay::ShowResult(bool won) {
     winnerPortrait->Model = view ? view->Model() : nullptr;
     winnerPortrait->gameObject().SetActive(winnerPortrait->Model != nullptr);
     if (standing) Celebrate(*standing);
+    menuButton->SetActive(fromMenu);
+    RectF box = fromMenu ? AGAIN_BESIDE_MENU_BOX : AGAIN_BOX;
+    againButton->GetComponent<RectTransform>()->Place({0, 0}, {box.x, box.y}, {box.w, box.h},
+                                                      {0, 0});
+    if (GameObject* caption = againButton->Child("Label"))
+        caption->GetComponent<RectTransform>()->Place({0, 0}, {10, 0}, {box.w - 20, box.h}, {0, 0});
     resultPanel->SetActive(true);
 }
 

@@ -3,7 +3,8 @@
 // by bots: the battle harness sets up a battle between two named species on the scene's own
 // battle screen and HUD; when it ends, a panel over the still-standing stage says who won (the
 // winner cheering under confetti) and offers the same battle again.
-// It also carries the battle screen's keys: Escape (pause) and F5 (the development hit).
+// It also carries the battle screen's development key, F5; the back key comes through the screen
+// manager.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -37,7 +38,18 @@ class QuickPlay : public Behaviour<QuickPlay> {
                BattleScreen& screen, BattleHud& hud, const GameObject& stage);
     // False (with a log line) for a species the content does not have.
     bool Play(const BattleMatch& match);
+    // The same battle entered from the menus, through the screen manager's fade; its ending
+    // offers the way back to the start screen. False without a manager or for a species the
+    // content does not have.
+    bool PlayFromMenu(const BattleMatch& match);
+    bool EndingShown() const;
+    // The ending of a battle the menus started closes and the start screen comes back; the
+    // ending of a quick play from the command line stays.
+    void CloseEnding();
     BattleHarness& Harness() { return *harness; }
+
+    // The first battle the start button leads to while the game has no map.
+    static constexpr const char* FIRST_BATTLE = "Barney:8,Kong:8";
 
     // The scene going (the game quitting) takes the harness with it, while the screen it
     // points to is still there.
@@ -62,7 +74,10 @@ class QuickPlay : public Behaviour<QuickPlay> {
     float cheerTime = 0.0f;
     Subscription finished;
     Subscription again;
-    Subscription back;
+    Subscription toMenu;
+    GameObject* againButton = nullptr;
+    GameObject* menuButton = nullptr;
+    bool fromMenu = false;
     Subscription developmentKey;
 };
 

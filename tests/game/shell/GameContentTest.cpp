@@ -182,5 +182,47 @@ TEST_F(GameContentTest, ABrokenStageIsRefusedWithItsPlace) {
     }
 }
 
+// Each screen's settings: an unknown screen or music, a field left out, a screen missing.
+TEST_F(GameContentTest, ABrokenScreenSettingIsRefusedWithItsPlace) {
+    const std::string file = "shell/menus.json";
+    const std::vector<BrokenCase> cases = {
+        {"unknown screen", file, [](json& r) { r["screens"][1]["screen"] = "MapScreen"; },
+         "screens[1]", "screen", "\"MapScreen\" is not a screen of the game"},
+        {"unknown music", file,
+         [](json& r) { Named(r["screens"], "screen", "StartScreen")["backgroundSound"] = "DISCO"; },
+         "(StartScreen)", "backgroundSound", "\"DISCO\" is not a music name"},
+        {"field left out", file,
+         [](json& r) { Named(r["screens"], "screen", "BattleScreen").erase("PlayLines"); },
+         "(BattleScreen)", "PlayLines", "missing"},
+        {"misspelt field", file,
+         [](json& r) { Named(r["screens"], "screen", "BattleScreen")["PlayLine"] = true; },
+         "(BattleScreen)", "PlayLine", "is not a known field"},
+        {"screen listed twice", file, [](json& r) { r["screens"].push_back(r["screens"][0]); },
+         "(StartScreen)", "screen", "is listed twice"},
+        {"screen without settings", file, [](json& r) { r["screens"].erase(3); }, "", "screens",
+         "no entry for the screen ConsentScreen"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContentError e = Refusal(c);
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_THAT(e.entry, ::testing::HasSubstr(c.entry));
+        EXPECT_EQ(e.field, c.field) << e.what();
+        EXPECT_THAT(e.problem, ::testing::HasSubstr(c.problem));
+    }
+}
+
+TEST_F(GameContentTest, TheShippedScreenSettingsGiveTheBattleItsMusicAndLines) {
+    FreshCopy();
+    const MenuContent menus = LoadGameContent(dir).menus;
+    const MenuSettings& battle = menus.Screens.at("BattleScreen");
+    EXPECT_EQ(battle.backgroundSound, BGMManager::BGM::BATTLE);
+    EXPECT_TRUE(battle.PlayLines);
+    EXPECT_FALSE(battle.ShowTopBar || battle.ShowBaseBar);
+    const MenuSettings& start = menus.Screens.at("StartScreen");
+    EXPECT_FALSE(start.ShowTopBar || start.ShowBaseBar);
+    EXPECT_TRUE(start.CanPressBack);
+}
+
 }  // namespace
 }  // namespace klonky

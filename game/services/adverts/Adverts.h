@@ -1,0 +1,29 @@
+#pragma once
+// The hub of the game's adverts, one per scene: it holds the platform's provider and the
+// banner made over it, and loads the banner with its unit key from the configuration document.
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
+#include "game/services/adverts/AdvertProvider.h"
+#include "game/services/adverts/BannerAdvert.h"
+
+namespace klonky {
+
+class Adverts : public Behaviour<Adverts> {
+  public:
+    // With no provider, the desktop's: no adverts.
+    explicit Adverts(std::unique_ptr<AdvertProvider> provider = nullptr);
+    // Nothing is declared: a copy gets the desktop's provider and loads nothing yet.
+    static const FieldList<Adverts>& Fields();
+
+    // Makes every advert object and starts their loads.
+    void CreateAll();
+    BannerAdvert& Banner() { return banner; }
+
+  private:
+    std::unique_ptr<AdvertProvider> provider;
+    BannerAdvert banner;
+};
+
+}  // namespace klonky

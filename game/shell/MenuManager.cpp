@@ -1,0 +1,230 @@
+#include "game/shell/MenuManager.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
+#include "engine/core/Time.h"
+#include "engine/render/Presentation.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FadeOverlay.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/UiSystem.h"
+#include "game/battle/BattleScreen.h"
+#include "game/battle/hud/BattleIntroLines.h"
+#include "game/persistence/SaveData.h"
+#include "game/services/NativeBridge.h"
+#include "game/services/PluginInterface.h"
+#include "game/services/adverts/Adverts.h"
+#include "game/services/adverts/BannerAdvert.h"
+#include "game/shell/BGMManager.h"
+#include "game/shell/BaseBar.h"
+#include "game/shell/KrMsgBox.h"
+#include "game/shell/TopBar.h"
+
+namespace klonky {
+
+const FieldList<MenuManager>& MenuManager::Fields() {
+    static const FieldList<MenuManager> fields{};
+    return fields;
+}
+
+MenuManager* MenuManager::Instance() {
+    return Singleton<MenuManager>::Registered();
+}
+
+void MenuManager::AddBackOverlay(std::function<bool()> open, std::function<void()> back) {
+    backOverlays.push_back({std::move(open), std::move(back)});
+}
+
+void MenuManager::Awake() {
+    Singleton<MenuManager>::Register(this);
+    // The window front-end paces its frames to the display, which is the 60 asked for here.
+    if (AudioDevice* audio = AudioDevice::Instance()) audio->SetMasterVolume(SaveData::Volume());
+    if (UiSystem* ui = UiSystem::Instance())
+        backKey = ui->Input().BackPressed.Subscribe([this] { BackPressed(); });
+    if (battleScreen) {
+        topBarRequested = battleScreen->TopBarRequested.Subscribe([this](bool shown) {
+            if (shown)
+                ShowTop();
+            else
+                HideTop();
+        });
+    }
+}
+
+void MenuManager::Start() {
+    if (!banner) {
+        Adverts& adverts = PluginInterface::Service<Adverts>("Adverts");
+        adverts.CreateAll();
+        banner = &adverts.Banner();
+    }
+    if (BGMManager* music = BGMManager::Instance()) music->SwitchBGM(BGMManager::BGM::MENU);
+    // An entry point that put a screen up before the first frame (quick play's battle) keeps
+    // it; otherwise the game opens on the start screen.
+    Menu* first = startScreen;
+    for (Menu* screen : screens)
+        if (screen->gameObject().ActiveSelf()) first = screen;
+    for (Menu* screen : screens)
+        if (screen != first) screen->gameObject().SetActive(false);
+    if (!first) return;
+    first->gameObject().SetActive(true);
+    currentMenu = first;
+    if (!SaveData::HatchedFirstMonster()) SetBarShown(false, false);
+    if (first == startScreen) first->MyEnable();
+}
+
+void MenuManager::Update() {
+    if (currentMenu) currentMenu->MyUpdate();
+}
+
+void MenuManager::OnDestroy() {
+    backKey.Reset();
+    topBarRequested.Reset();
+    Singleton<MenuManager>::Unregister(this);
+}
+
+void MenuManager::StartMenu(Menu* menu) {
+    StartRoutine(ShowMenu(menu));
+}
+
+void MenuManager::ShowStartScreen() {
+    StartMenu(startScreen);
+}
+
+void MenuManager::ShowSettingsScreen() {
+    if (settingsMenu) settingsMenu->SetPreviousMenu(currentMenu);
+    StartMenu(settingsMenu);
+}
+
+void MenuManager::ShowConsentScreen() {
+    if (consentScreen) consentScreen->SetPreviousMenu(currentMenu);
+    StartMenu(consentScreen);
+}
+
+void MenuManager::ShowMapScreen() {
+    if (StartFirstBattle) StartFirstBattle();
+}
+
+Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int roundNumber,
+                                      Monster& monster) {
+    if (!battleScreen) co_return;
+    battleScreen->ClearBattle();
+    battleScreen->SetUpBattle(tournament, roundNumber, monster);
+    co_await ShowMenu(battleScreen);
+}
+
+void MenuManager::ReturnToPreviousMenu(Menu* previousMenu) {
+    StartMenu(previousMenu);
+}
+
+void MenuManager::ShowTop() {
+    if (topBar) topBar->gameObject().SetActive(true);
+}
+
+void MenuManager::HideTop() {
+    if (topBar) topBar->gameObject().SetActive(false);
+}
+
+std::string MenuManager::GetCurrentScreenName() const {
+    return currentMenu ? currentMenu->gameObject().Name() : std::string();
+}
+
+void MenuManager::BackPressed() {
+    if (KrMsgBox::IsShowingDialog()) {
+        Log::Info("Dismiss");
+        KrMsgBox::Dismiss();
+        return;
+    }
+    for (BackOverlay& overlay : backOverlays) {
+        if (overlay.open()) {
+            overlay.back();
+            return;
+        }
+    }
+    if (!currentMenu) return;
+    if (currentMenu->cameraSettings.CanPressBack) currentMenu->BackPressed();
+}
+
+void MenuManager::AskToRate() {
+    if (SaveData::AskedToRate()) return;
+    const std::string enjoying = "Are you enjoying this game?";
+    KrMsgBox::Show(enjoying, enjoying, KrMsgBoxType::YES_NO, [](KrMsgBoxResponse answer) {
+        if (answer != KrMsgBoxResponse::YES) return;
+        const std::string rate = "Would you rate this game 5 Star?";
+        KrMsgBox::Show(rate, rate + "\n<sprite=4><sprite=4><sprite=4><sprite=4><sprite=4>",
+                       KrMsgBoxType::YES_NO, [](KrMsgBoxResponse second) {
+                           if (second == KrMsgBoxResponse::YES) NativeBridge::OpenStoreToRate();
+                       });
+    });
+    SaveData::SetAskedToRate(true);
+}
+
+Routine MenuManager::ShowMenu(Menu* menu) {
+    if (!menu || menu == currentMenu) co_return;
+    if (BGMManager* music = BGMManager::Instance())
+        music->SwitchBGM(menu->cameraSettings.backgroundSound);
+    if (menu == battleScreen) {
+        menuTransition = true;
+        if (fadeOverlay) fadeOverlay->gameObject().SetActive(true);
+        float elapsed = 0.0f;
+        while (true) {
+            elapsed += Time::DeltaTime();
+            SetCutoff(elapsed);
+            co_await NextFrame();
+            if (elapsed >= BATTLE_FADE_TIME) break;
+        }
+        menuTransition = false;
+        if (fadeOverlay) fadeOverlay->gameObject().SetActive(false);
+    }
+    FinishSwitch(menu);
+}
+
+void MenuManager::FinishSwitch(Menu* menu) {
+    const MenuSettings& settings = menu->cameraSettings;
+    UpdateBanner(settings);
+    if (IntroLines) IntroLines->gameObject().SetActive(settings.PlayLines);
+    if (currentMenu) {
+        currentMenu->gameObject().SetActive(false);
+        currentMenu->MyDisable();
+    }
+    currentMenu = menu;
+    if (baseBar) baseBar->SetCurrentScreen(menu);
+    menu->gameObject().SetActive(true);
+    menu->MyEnable();
+    SetBarShown(settings.ShowTopBar, settings.ShowBaseBar);
+    if (background) background->SetActive(settings.ShowBackground);
+    if (topBar) topBar->EnableBackButton(settings.CanPressBack);
+    SetCutoff(0.0f);
+}
+
+void MenuManager::UpdateBanner(const MenuSettings& settings) {
+    bool showing = banner && banner->isShowing();
+    if (settings.showAdMobBanner && banner && !showing) {
+        banner->ShowBanner();
+        if (Presentation* presentation = Presentation::Instance())
+            banner->SetScreenHeight(presentation->GetRenderer().OutputSize().y);
+        if (adAdjuster) adAdjuster->SetMinHeight(float(banner->GetBannerHeight(ADJUSTER_OFFSET)));
+        if (banner->isShowing()) {
+            if (adAdjuster) adAdjuster->gameObject().SetActive(true);
+            if (bannerAdIconPanel) bannerAdIconPanel->SetActive(true);
+            return;
+        }
+    }
+    if (settings.showAdMobBanner && banner && banner->isShowing()) return;
+    if (banner) banner->HideBanner();
+    if (adAdjuster) adAdjuster->gameObject().SetActive(false);
+    if (bannerAdIconPanel) bannerAdIconPanel->SetActive(false);
+}
+
+void MenuManager::SetCutoff(float value) {
+    fadeMaterial.SetFloat(FadeMaterial::CUTOFF, value);
+    if (fadeOverlay) fadeOverlay->SetCutoff(value);
+}
+
+void MenuManager::SetBarShown(bool top, bool base) {
+    if (topBar) topBar->gameObject().SetActive(top);
+    if (baseBar) baseBar->gameObject().SetActive(base);
+}
+
+}  // namespace klonky

@@ -1,0 +1,127 @@
+#pragma once
+// The game scene's one screen manager: it owns the screens and the frame pieces around them
+// (the two bars, the background, the banner, the speed lines, the fade), switches screens,
+// keeps the frame pieces in line with the screen on show and routes the back key.
+// A screen joins with one registration: a field below and an AddScreen call where the scene is
+// built; an overlay that takes the back key before the screen joins with AddBackOverlay.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Fields.h"
+#include "game/shell/FadeMaterial.h"
+#include "game/shell/Menu.h"
+
+namespace klonky {
+
+class BannerAdvert;
+class BaseBar;
+class BattleIntroLines;
+class BattleScreen;
+class BattleTournament;
+class FadeOverlay;
+class GameObject;
+class LayoutElement;
+class Monster;
+class TopBar;
+
+class MenuManager : public Behaviour<MenuManager> {
+  public:
+    static constexpr float TRANSITION_TIME = 0.3f;
+    // The fade into a battle.
+    static constexpr float BATTLE_FADE_TIME = 1.0f;
+    static constexpr int TARGET_FRAME_RATE = 60;
+    // What the banner's height is measured with: room for the adjuster, and for its icon.
+    static constexpr int ADJUSTER_OFFSET = 40;
+    static constexpr int BANNER_ICON_OFFSET = 35;
+
+    // Nothing is declared: the manager is built once with the scene, never copied.
+    static const FieldList<MenuManager>& Fields();
+    static MenuManager* Instance();
+
+    // Full screens.
+    Menu* startScreen = nullptr;
+    BattleScreen* battleScreen = nullptr;
+    Menu* settingsMenu = nullptr;
+    Menu* consentScreen = nullptr;
+
+    // Frame pieces; any may be missing (a test builds only what it looks at).
+    TopBar* topBar = nullptr;
+    BaseBar* baseBar = nullptr;
+    GameObject* background = nullptr;
+    GameObject* bannerAdIconPanel = nullptr;
+    LayoutElement* adAdjuster = nullptr;
+    BattleIntroLines* IntroLines = nullptr;
+    BannerAdvert* banner = nullptr;
+    // The full-screen fade draws this material; its "_Cutoff" goes 0 to 1 into a battle.
+    FadeMaterial fadeMaterial;
+    FadeOverlay* fadeOverlay = nullptr;
+
+    // Puts a screen in the manager's care: it is hidden at start-up with the others.
+    template <typename T>
+    T& AddScreen(T*& field, T& screen) {
+        field = &screen;
+        screens.push_back(&screen);
+        return screen;
+    }
+    const std::vector<Menu*>& Screens() const { return screens; }
+    // An overlay over the current screen that takes the back key while `open` holds, ahead of
+    // the screen; overlays are asked in the order they were added.
+    void AddBackOverlay(std::function<bool()> open, std::function<void()> back);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    void ShowStartScreen();
+    void ShowSettingsScreen();
+    void ShowConsentScreen();
+    // Until the map and the hatch exist, the way into the game from the start screen: a first
+    // battle (the quick-play default match), back to the start screen once its ending closes.
+    void ShowMapScreen();
+    // Resumable: the battle is set up at once, the switch ends after the fade.
+    Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
+    void ReturnToPreviousMenu(Menu* previousMenu);
+    void ShowTop();
+    void HideTop();
+
+    bool IsStartShowing() const { return currentMenu && currentMenu == startScreen; }
+    bool StartingBattle() const { return menuTransition; }
+    std::string GetCurrentScreenName() const;
+    Menu* CurrentMenu() const { return currentMenu; }
+
+    // The back key, from the keyboard, the gamepad or the top bar's button.
+    void BackPressed();
+    // Asks once in the life of the install whether the player enjoys the game, and if so
+    // whether they would rate it.
+    void AskToRate();
+
+    // The screen switch; runs at once except into the battle, which fades for a second first.
+    Routine ShowMenu(Menu* menu);
+
+    // Where the interim first battle comes from; the scene builder sets it.
+    std::function<void()> StartFirstBattle;
+
+  private:
+    void StartMenu(Menu* menu);
+    void FinishSwitch(Menu* menu);
+    void UpdateBanner(const MenuSettings& settings);
+    void SetCutoff(float value);
+    void SetBarShown(bool top, bool base);
+
+    struct BackOverlay {
+        std::function<bool()> open;
+        std::function<void()> back;
+    };
+    std::vector<Menu*> screens;
+    std::vector<BackOverlay> backOverlays;
+    Menu* currentMenu = nullptr;
+    bool menuTransition = false;
+    Subscription backKey;
+    Subscription topBarRequested;
+};
+
+}  // namespace klonky

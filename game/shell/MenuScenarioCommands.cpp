@@ -1,0 +1,27 @@
+#include "game/shell/MenuScenarioCommands.h"
+
+#include <string>
+
+#include "engine/scenario/ScenarioDriver.h"
+#include "game/shell/MenuManager.h"
+
+namespace klonky {
+
+void RegisterMenuCommands(ScenarioDriver& driver) {
+    driver.Register(
+        "expect-screen", 1, 1,
+        [](const ScenarioLine& line) {
+            const std::string& expected = line.args[0];
+            MenuManager* manager = MenuManager::Instance();
+            if (!manager)
+                return ScenarioOutcome::Fail("expected the screen " + expected +
+                                             ", but there is no screen manager");
+            std::string shown = manager->GetCurrentScreenName();
+            if (shown == expected) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected the screen " + expected + ", found " +
+                                         (shown.empty() ? std::string("none") : shown));
+        },
+        "NAME");
+}
+
+}  // namespace klonky
