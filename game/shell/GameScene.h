@@ -35,6 +35,7 @@ struct GameSceneBuild {
     const GameContent& content;
     const StageTemplateData* stage = nullptr;  // the one quick play fights on (null: the first)
     GameSceneHandles handles;
+    // Handed from one step to the next.
     GameObject* battleCanvas = nullptr;
     GameObject* templates = nullptr;
     const GameObject* stageTemplate = nullptr;
