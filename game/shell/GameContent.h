@@ -16,6 +16,8 @@
 
 namespace klonky {
 
+class SceneLoader;
+
 struct GameContent {
     ProgressionTables progression;
     MonsterContent monsters;
@@ -30,6 +32,10 @@ struct GameContent {
 // Every file, stages included, in one pass; throws ContentError (file, entry, field,
 // problem) at the first problem.
 GameContent LoadGameContent(const std::filesystem::path& contentDir);
+// The same loading as steps of a scene loader, one a file, filling `content` in place (it
+// must outlive the loader's run); the weights are what each file costs to read and check.
+void AddContentSteps(SceneLoader& loader, const std::filesystem::path& contentDir,
+                     GameContent& content);
 // Loads and checks everything once; the one-line summary of what was found.
 std::string ValidateGameContent(const std::filesystem::path& contentDir);
 
