@@ -168,6 +168,8 @@ TEST(LoadingScene, TheLoadedSceneIsTheSceneBuiltAllAtOnce) {
     ASSERT_TRUE(loader.Done()) << (loader.Failure() ? loader.Failure()->what() : "");
     EXPECT_GT(frames, 1) << "the load is spread over frames";
     EXPECT_EQ(game.GetScene().Find("Loading"), nullptr);
+    // Compared as both stand after their first frame of play, when the screens have started.
+    game.Step(FRAME);
     EXPECT_EQ(Paths(game.GetScene()), allAtOnce);
     EXPECT_NE(build.handles.quickPlay, nullptr);
     EXPECT_NE(build.handles.hud, nullptr);
