@@ -10,6 +10,8 @@ GameContent LoadGameContent(const std::filesystem::path& contentDir) {
     content.enemyControllers =
         LoadEnemyAIContent(contentDir, content.items, content.monsters.Moves);
     content.stages = LoadStageContent(contentDir);
+    content.campaign =
+        LoadCampaignContent(contentDir, content.monsters, content.stages, content.enemyControllers);
     content.keys = LoadKeysDocument(contentDir);
     return content;
 }
@@ -20,6 +22,7 @@ std::string ValidateGameContent(const std::filesystem::path& contentDir) {
            std::to_string(content.items.ItemPrefabs.size()) + " items, " +
            std::to_string(content.enemyControllers.Controllers.size()) + " enemy controllers, " +
            std::to_string(content.stages.Stages.size()) + " stages, " +
+           DescribeCampaignContent(content.campaign) + ", " +
            DescribeProgressionTables(content.progression) + ", " +
            DescribeKeysDocument(content.keys);
 }

@@ -6,6 +6,7 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/hatching/CollectionRecords.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
@@ -76,7 +77,13 @@ bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
                                 const StageTemplateData* stage) {
     BuildLastingObjects(game.GetScene(), content);
-    return BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
+    GameSceneHandles handles =
+        BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
+    CollectionRecords records =
+        BuildCollectionRecords(game.GetScene(), content.monsters, content.campaign);
+    handles.catalogue = records.catalogue;
+    handles.tournaments = records.tournaments;
+    return handles;
 }
 
 }  // namespace klonky

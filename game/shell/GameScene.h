@@ -11,7 +11,9 @@ namespace klonky {
 
 class BattleHud;
 class BattleScreen;
+class MonsterPrefabs;
 class QuickPlay;
+class Tournaments;
 struct StageTemplateData;
 
 // The parts of the built scene an entry point, a script or a test reaches for.
@@ -19,6 +21,8 @@ struct GameSceneHandles {
     BattleScreen* battleScreen = nullptr;
     BattleHud* hud = nullptr;
     QuickPlay* quickPlay = nullptr;
+    MonsterPrefabs* catalogue = nullptr;
+    Tournaments* tournaments = nullptr;
 
     // Straight into one battle on the scene's battle screen; false for an unknown species.
     bool ShowBattle(const BattleMatch& match) const;
