@@ -14,7 +14,7 @@ TEST(CampaignBalanceTest, TheLevelModelClimbsTheXPTableAsTheMonsterRecordDoes) {
     } cases[] = {{0, 5},
                  {99, 5},
                  {100, 6},
-                 {299, 7},
+                 {299, 6},
                  {300, 7},
                  {600, 8},
                  // The table's end stops the climb.
