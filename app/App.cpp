@@ -6,6 +6,7 @@
 
 #include "app/BattleOption.h"
 #include "app/BotBattles.h"
+#include "app/CampaignSimulation.h"
 #include "app/ContactSheet.h"
 #include "app/FrontEndChoice.h"
 #include "app/LaunchOptions.h"
@@ -160,6 +161,7 @@ int RunApp(const std::vector<std::string>& args) {
         std::cout << ResultsLine(result) << "\n" << SpeedLine(result) << "\n";
         return 0;
     }
+    if (options.simulateCampaign >= 0) return RunCampaignSimulation(options, content);
     if (options.botBattles >= 0) return RunBotBattles(options, content);
     if (!options.contactSheet.empty()) {
         if (options.screenshotFile.empty()) {

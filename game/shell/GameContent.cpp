@@ -21,6 +21,10 @@ void AddContentSteps(SceneLoader& loader, const std::filesystem::path& contentDi
         c->enemyControllers = LoadEnemyAIContent(contentDir, c->items, c->monsters.Moves);
     });
     loader.Add("stages", 1350, [c, contentDir] { c->stages = LoadStageContent(contentDir); });
+    loader.Add("campaign", 300, [c, contentDir] {
+        c->campaign =
+            LoadCampaignContent(contentDir, c->monsters, c->stages, c->enemyControllers);
+    });
     loader.Add("keys", 70, [c, contentDir] { c->keys = LoadKeysDocument(contentDir); });
     loader.Add("daily rewards", 20,
                [c, contentDir] { c->dailyRewards = LoadDailyRewardTable(contentDir); });
@@ -41,6 +45,7 @@ std::string ValidateGameContent(const std::filesystem::path& contentDir) {
            std::to_string(content.items.ItemPrefabs.size()) + " items, " +
            std::to_string(content.enemyControllers.Controllers.size()) + " enemy controllers, " +
            std::to_string(content.stages.Stages.size()) + " stages, " +
+           DescribeCampaignContent(content.campaign) + ", " +
            DescribeProgressionTables(content.progression) + ", " +
            DescribeKeysDocument(content.keys) + ", " +
            std::to_string(content.dailyRewards.Days.size()) + " daily rewards, " +

@@ -7,6 +7,7 @@
 
 #include "game/battle/EnemyAIContent.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/campaign/CampaignContent.h"
 #include "game/items/ItemContent.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
@@ -24,6 +25,7 @@ struct GameContent {
     ItemContent items;
     EnemyAIContent enemyControllers;
     StageContent stages;
+    CampaignContent campaign;
     KeysDocument keys;
     DailyRewardTable dailyRewards;
     MenuContent menus;

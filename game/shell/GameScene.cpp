@@ -9,6 +9,7 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/hatching/CollectionRecords.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
@@ -155,6 +156,12 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
     loader.Add("stage template", 37, [b] { BuildQuickPlayStage(*b); });
     loader.Add("quick play", 14, [b] { BuildQuickPlay(*b); });
+    loader.Add("collection records", 1000, [b, scene] {
+        CollectionRecords records =
+            BuildCollectionRecords(*scene, b->content.monsters, b->content.campaign);
+        b->handles.catalogue = records.catalogue;
+        b->handles.tournaments = records.tournaments;
+    });
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });

@@ -12,7 +12,9 @@ namespace klonky {
 class BattleHud;
 class BattleScreen;
 class MenuManager;
+class MonsterPrefabs;
 class QuickPlay;
+class Tournaments;
 struct StageTemplateData;
 
 // The parts of the built scene an entry point, a script or a test reaches for.
@@ -21,6 +23,8 @@ struct GameSceneHandles {
     BattleHud* hud = nullptr;
     QuickPlay* quickPlay = nullptr;
     MenuManager* menuManager = nullptr;
+    MonsterPrefabs* catalogue = nullptr;
+    Tournaments* tournaments = nullptr;
 
     // Straight into one battle on the scene's battle screen; false for an unknown species.
     bool ShowBattle(const BattleMatch& match) const;
