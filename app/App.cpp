@@ -6,6 +6,7 @@
 
 #include "app/BattleOption.h"
 #include "app/BotBattles.h"
+#include "app/CampaignSimulation.h"
 #include "app/ContactSheet.h"
 #include "app/FrontEndChoice.h"
 #include "app/LaunchOptions.h"
@@ -25,12 +26,16 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
+#include "game/shell/LoadingView.h"
 #include "game/shell/MenuScenarioCommands.h"
 #include "game/shell/MsgBoxScenarioCommands.h"
 #include "game/shell/QuickPlay.h"
+#include "game/shell/SceneLoader.h"
 
 namespace klonky {
 namespace {
@@ -47,6 +52,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterUiCommands(driver);
         RegisterBattleCommands(driver, content.monsters, content.items, shownBattle);
         RegisterMsgBoxCommands(driver);
+        RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
@@ -74,6 +80,36 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         return exitCode == 0 ? 128 + signal : exitCode;
     }
     return exitCode;
+}
+
+bool StartsThroughLoading(const LaunchOptions& options) {
+    return options.simulateBattles < 0 && options.botBattles < 0 && options.contactSheet.empty() &&
+           options.battle.empty() && !options.gallery;
+}
+
+// The loading view first, then the content and the game scene one slice a frame under it, up
+// to the frame the scene is ready; a script's first command and --frames start after it. The
+// load stopped (broken content, an unknown stage) when it returns a reason.
+std::optional<LoadStopped> LoadThroughLoadingScene(Game& game, FrontEnd& frontEnd,
+                                                   const LaunchOptions& options,
+                                                   const std::filesystem::path& contentDir,
+                                                   GameContent& content) {
+    SceneLoader loader;
+    AddContentSteps(loader, contentDir, content);
+    GameSceneBuild build(game, content);
+    loader.Add("keys and stage", 10, [&] {
+        PluginInterface::UseKeys(content.keys.Root);
+        StageOption stageOption = ReadStageOption(options, content.stages);
+        if (stageOption.refused) throw LoadStopped("", 2);  // it has said why
+        build.stage = stageOption.stage;
+    });
+    AddGameSceneSteps(loader, build);
+    LoadingView::Build(game.GetScene(), loader);
+    while (!loader.Done() && !loader.Failure() && !game.QuitRequested() && !game.HasQuit())
+        frontEnd.StepFrame();
+    if (loader.Failure()) return loader.Failure();
+    // Closed during the load: the frames that follow end at once.
+    return std::nullopt;
 }
 
 }  // namespace
@@ -104,13 +140,17 @@ int RunApp(const std::vector<std::string>& args) {
             return 1;
         }
     }
+    // The game itself loads its content behind the loading view; the tools need it at once.
+    const bool throughLoading = StartsThroughLoading(options);
     GameContent content;
-    try {
-        content = LoadGameContent(contentDir);
-        PluginInterface::UseKeys(content.keys.Root);
-    } catch (const ContentError& e) {
-        std::cerr << "klonky: content error: " << e.what() << "\n";
-        return 1;
+    if (!throughLoading) {
+        try {
+            content = LoadGameContent(contentDir);
+            PluginInterface::UseKeys(content.keys.Root);
+        } catch (const ContentError& e) {
+            std::cerr << "klonky: content error: " << e.what() << "\n";
+            return 1;
+        }
     }
     if (options.simulateBattles >= 0) {
         // No window and no save file: the simulation has a store of its own.
@@ -121,6 +161,7 @@ int RunApp(const std::vector<std::string>& args) {
         std::cout << ResultsLine(result) << "\n" << SpeedLine(result) << "\n";
         return 0;
     }
+    if (options.simulateCampaign >= 0) return RunCampaignSimulation(options, content);
     if (options.botBattles >= 0) return RunBotBattles(options, content);
     if (!options.contactSheet.empty()) {
         if (options.screenshotFile.empty()) {
@@ -135,7 +176,8 @@ int RunApp(const std::vector<std::string>& args) {
 
     BattleOption battleOption = ReadBattleOption(options, content.monsters);
     if (battleOption.refused) return 2;
-    StageOption stageOption = ReadStageOption(options, content.stages);
+    StageOption stageOption;
+    if (!throughLoading) stageOption = ReadStageOption(options, content.stages);
     if (stageOption.refused) return 2;
     const std::optional<BattleMatch>& match = battleOption.match;
     std::unique_ptr<StoreBackend> save;
@@ -153,6 +195,7 @@ int RunApp(const std::vector<std::string>& args) {
         }
         // A game without crash reports still plays; the reporter logs why it has none.
         CrashReporter::Install(dataDir, KLONKY_VERSION);
+        Analytics::UseDataDirectory(dataDir);
     }
     Game game(std::move(save));
     std::unique_ptr<FrontEnd> frontEnd;
@@ -171,7 +214,18 @@ int RunApp(const std::vector<std::string>& args) {
         return 1;
     }
     // Every run starts the real game scene, then shows what it was asked for.
-    GameSceneHandles scene = BuildGameScene(game, content, stageOption.stage);
+    GameSceneHandles scene;
+    if (throughLoading) {
+        std::optional<LoadStopped> stopped =
+            LoadThroughLoadingScene(game, *frontEnd, options, contentDir, content);
+        if (stopped) {
+            if (*stopped->what()) std::cerr << "klonky: " << stopped->what() << "\n";
+            game.Quit();
+            return stopped->ExitCode;
+        }
+    } else {
+        scene = BuildGameScene(game, content, stageOption.stage);
+    }
     if (options.gallery) {
         BuildGallery(game);
     } else if (match) {

@@ -129,6 +129,17 @@ const std::map<std::string, OptionRule>& Options() {
               o.simulateBattles = count;
               return std::string();
           }}},
+        {"--simulate-campaign",
+         {true,
+          "N  headless: every round of the campaign N times with the bot at the level a player "
+          "has there; print each round's win rate",
+          [](LaunchOptions& o, const std::string& v) {
+              int count = 0;
+              if (!ParseNumber(v, count) || count < 0)
+                  return "--simulate-campaign needs a count, not \"" + v + "\"";
+              o.simulateCampaign = count;
+              return std::string();
+          }}},
         {"--bot-battles",
          {true,
           "N  headless: N battles played by a bot tapping the battle screen, each on a fresh "

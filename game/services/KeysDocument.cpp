@@ -71,7 +71,8 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     keys.Root = Content::LoadJson(contentDir, KeysDocument::FILE);
     ContentObject root(keys.Root, {KeysDocument::FILE, ""});
     root.RejectUnknownFields(
-        {"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings", "NativeBridge"});
+        {"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings", "Analytics",
+         "NativeBridge"});
     RequireTexts(
         root.Object("GoogleAds"),
         {"AndroidApplicationKey", "AndroidBannerKey", "IOSBannerKey", "AndroidInterstitialKey",
@@ -94,6 +95,11 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     if (std::count(mail.begin(), mail.end(), '@') != 1 ||
         mail.find_first_of("?&,;: \t") != std::string::npos)
         settings.Fail("SupportEmail", "must be one plain e-mail address");
+    // Empty: events stay on this machine.
+    ContentObject analytics = root.Object("Analytics");
+    analytics.RejectUnknownFields({"CollectorAddress"});
+    if (!analytics.Required<std::string>("CollectorAddress").empty())
+        RequireWebAddress(analytics, "CollectorAddress");
     // The store page to rate the game on: a web page, with the package name put in.
     ContentObject bridge = root.Object("NativeBridge");
     bridge.RejectUnknownFields({"RatePageTemplate"});

@@ -1,17 +1,41 @@
 #include "game/shell/GameContent.h"
 
+#include "game/shell/SceneLoader.h"
+
 namespace klonky {
+
+void AddContentSteps(SceneLoader& loader, const std::filesystem::path& contentDir,
+                     GameContent& content) {
+    // Each file reads what the ones before it declared, so the order is fixed. The monsters
+    // and the stages are most of the work: their tables are the largest and most checked.
+    GameContent* c = &content;
+    loader.Add("progression tables", 80,
+               [c, contentDir] { c->progression = LoadProgressionTables(contentDir); });
+    loader.Add("monsters", 1900, [c, contentDir] {
+        c->monsters = LoadMonsterContent(contentDir, c->progression.XPPerLevel);
+    });
+    loader.Add("items", 90, [c, contentDir] {
+        c->items = LoadItemContent(contentDir, c->monsters.StatusEffects);
+    });
+    loader.Add("enemy controllers", 40, [c, contentDir] {
+        c->enemyControllers = LoadEnemyAIContent(contentDir, c->items, c->monsters.Moves);
+    });
+    loader.Add("stages", 1350, [c, contentDir] { c->stages = LoadStageContent(contentDir); });
+    loader.Add("campaign", 300, [c, contentDir] {
+        c->campaign =
+            LoadCampaignContent(contentDir, c->monsters, c->stages, c->enemyControllers);
+    });
+    loader.Add("keys", 70, [c, contentDir] { c->keys = LoadKeysDocument(contentDir); });
+    loader.Add("daily rewards", 20,
+               [c, contentDir] { c->dailyRewards = LoadDailyRewardTable(contentDir); });
+    loader.Add("screen settings", 20, [c, contentDir] { c->menus = LoadMenuContent(contentDir); });
+}
 
 GameContent LoadGameContent(const std::filesystem::path& contentDir) {
     GameContent content;
-    content.progression = LoadProgressionTables(contentDir);
-    content.monsters = LoadMonsterContent(contentDir, content.progression.XPPerLevel);
-    content.items = LoadItemContent(contentDir, content.monsters.StatusEffects);
-    content.enemyControllers =
-        LoadEnemyAIContent(contentDir, content.items, content.monsters.Moves);
-    content.stages = LoadStageContent(contentDir);
-    content.keys = LoadKeysDocument(contentDir);
-    content.menus = LoadMenuContent(contentDir);
+    SceneLoader loader;
+    AddContentSteps(loader, contentDir, content);
+    loader.RunAll();
     return content;
 }
 
@@ -21,8 +45,10 @@ std::string ValidateGameContent(const std::filesystem::path& contentDir) {
            std::to_string(content.items.ItemPrefabs.size()) + " items, " +
            std::to_string(content.enemyControllers.Controllers.size()) + " enemy controllers, " +
            std::to_string(content.stages.Stages.size()) + " stages, " +
+           DescribeCampaignContent(content.campaign) + ", " +
            DescribeProgressionTables(content.progression) + ", " +
            DescribeKeysDocument(content.keys) + ", " +
+           std::to_string(content.dailyRewards.Days.size()) + " daily rewards, " +
            std::to_string(content.menus.Screens.size()) + " screen settings";
 }
 

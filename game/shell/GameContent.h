@@ -7,13 +7,17 @@
 
 #include "game/battle/EnemyAIContent.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/campaign/CampaignContent.h"
 #include "game/items/ItemContent.h"
 #include "game/monsters/MonsterContent.h"
 #include "game/persistence/ProgressionTables.h"
+#include "game/progression/DailyRewardTable.h"
 #include "game/services/KeysDocument.h"
 #include "game/shell/MenuContent.h"
 
 namespace klonky {
+
+class SceneLoader;
 
 struct GameContent {
     ProgressionTables progression;
@@ -21,13 +25,19 @@ struct GameContent {
     ItemContent items;
     EnemyAIContent enemyControllers;
     StageContent stages;
+    CampaignContent campaign;
     KeysDocument keys;
+    DailyRewardTable dailyRewards;
     MenuContent menus;
 };
 
 // Every file, stages included, in one pass; throws ContentError (file, entry, field,
 // problem) at the first problem.
 GameContent LoadGameContent(const std::filesystem::path& contentDir);
+// The same loading as steps of a scene loader, one a file, filling `content` in place (it
+// must outlive the loader's run); the weights are what each file costs to read and check.
+void AddContentSteps(SceneLoader& loader, const std::filesystem::path& contentDir,
+                     GameContent& content);
 // Loads and checks everything once; the one-line summary of what was found.
 std::string ValidateGameContent(const std::filesystem::path& contentDir);
 

@@ -1,6 +1,7 @@
 #include "game/shell/GameScene.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Singleton.h"
 #include "engine/ui/Canvas.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
@@ -8,10 +9,13 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/hatching/CollectionRecords.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/progression/ProgressionWing.h"
+#include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/ConsentScreen.h"
@@ -20,6 +24,7 @@
 #include "game/shell/MenuManager.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
+#include "game/shell/SceneLoader.h"
 #include "game/shell/SettingsScreen.h"
 #include "game/shell/ShellScreenViews.h"
 #include "game/shell/StartScreen.h"
@@ -27,7 +32,8 @@
 namespace klonky {
 namespace {
 
-void BuildLastingObjects(Scene& scene, const GameContent& content) {
+// The keys come first: every later object may read the save when it wakes.
+void BuildSaveObjects(Scene& scene, const GameContent& content) {
     GameObject& saveObject = scene.CreateObject("SaveData");
     // The tables go in before Awake registers the instance, so no reader sees it empty.
     saveObject.SetActive(false);
@@ -36,42 +42,70 @@ void BuildLastingObjects(Scene& scene, const GameContent& content) {
     saveData.PlayerLevelXP = content.progression.PlayerLevelXP;
     saveObject.SetActive(true);
     scene.CreateObject("GameSaveData").AddComponent<GameSaveData>();
-    // Music and sound live as long as the scene; screens and battles reach them by Instance.
+}
+
+// Music, sound and the battle log live as long as the scene; screens and battles reach them
+// by Instance.
+void BuildSoundObjects(Scene& scene) {
     scene.CreateObject("AudioManager").AddComponent<AudioManager>();
     scene.CreateObject("BGMManager").AddComponent<BGMManager>();
     scene.CreateObject("BattleLog").AddComponent<BattleLog>();
-    // Any screen may ask the player something from its first frame on.
-    KrMsgBoxPanel::Build(scene);
-    SaveNotice::Build(scene);
 }
 
-// The battle screen (controller) on its canvas, its HUD (view) bound to it, and what its
-// battles copy; it waits hidden until a battle is set up.
-GameSceneHandles BuildBattleWing(Game& game, const GameContent& content,
-                                 const StageTemplateData& stageData) {
-    Scene& scene = game.GetScene();
+// Any screen may ask the player something from its first frame on.
+void BuildNotices(Scene& scene) {
+    KrMsgBoxPanel::Build(scene);
+    SaveNotice::Build(scene);
+    // The one place analytics starts; events logged before its set-up ends wait for it.
+    scene.CreateObject("Analytics").AddComponent<Analytics>().Create();
+}
+
+// The battle screen (controller) on its canvas; it waits hidden until a battle is set up.
+void BuildBattleScreen(GameSceneBuild& build) {
+    Scene& scene = build.game.GetScene();
     GameObject& canvas = scene.CreateObject("Battle");
     canvas.AddComponent<Canvas>();
     GameObject& battleObject = scene.CreateObject("BattleScreen", &canvas);
     BattleScreen& battle = battleObject.AddComponent<BattleScreen>();
-    battle.potionPrefab = content.items.PotionPrefab;
+    battle.potionPrefab = build.content.items.PotionPrefab;
     RevivePanel& revive = battle.GetRevivePanel();
-    revive.reviveItem = content.items.FirstOfKind<ReviveItem>();
-    revive.fullReviveItem = content.items.FirstOfKind<FullReviveItem>();
+    revive.reviveItem = build.content.items.FirstOfKind<ReviveItem>();
+    revive.fullReviveItem = build.content.items.FirstOfKind<FullReviveItem>();
     battleObject.SetActive(false);
+    Singleton<Analytics>::Instance().ReportPageViews(battle.PageViewed);
+    build.battleCanvas = &canvas;
+    build.handles.battleScreen = &battle;
+}
 
+// What battles copy, hidden: the status visuals first, the stage after the HUD.
+void BuildBattleTemplates(GameSceneBuild& build) {
+    Scene& scene = build.game.GetScene();
     GameObject& templates = scene.CreateObject("BattleTemplates");
     templates.SetActive(false);
-    battle.statusVisualsPrefab = &BuildStatusVisualsTemplate(scene, &templates);
-    std::vector<Item*> items;
-    for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
-    BattleHud& hud = BattleHud::Build(battle, items);
+    build.handles.battleScreen->statusVisualsPrefab =
+        &BuildStatusVisualsTemplate(scene, &templates);
+    build.templates = &templates;
+}
 
-    // Quick play fights on the stage it was given; the campaign's rounds will name theirs.
-    const GameObject& stage = BuildStageTemplate(scene, stageData, &templates);
-    QuickPlay& quickPlay = canvas.AddComponent<QuickPlay>();
-    quickPlay.Build(game, content.monsters, content.items, battle, hud, stage);
-    return {&battle, &hud, &quickPlay};
+// Quick play fights on the stage it was given; the campaign's rounds will name theirs.
+void BuildQuickPlayStage(GameSceneBuild& build) {
+    const StageTemplateData& stage =
+        build.stage ? *build.stage : build.content.stages.Stages.front();
+    build.stageTemplate = &BuildStageTemplate(build.game.GetScene(), stage, build.templates);
+}
+
+// The HUD (the battle screen's view), bound to it.
+void BuildBattleView(GameSceneBuild& build) {
+    std::vector<Item*> items;
+    for (const auto& item : build.content.items.ItemPrefabs) items.push_back(item.get());
+    build.handles.hud = &BattleHud::Build(*build.handles.battleScreen, items);
+}
+
+void BuildQuickPlay(GameSceneBuild& build) {
+    QuickPlay& quickPlay = build.battleCanvas->AddComponent<QuickPlay>();
+    quickPlay.Build(build.game, build.content.monsters, build.content.items,
+                    *build.handles.battleScreen, *build.handles.hud, *build.stageTemplate);
+    build.handles.quickPlay = &quickPlay;
 }
 
 // The screen manager over the screens built before it; it takes them over at the first frame.
@@ -126,14 +160,42 @@ bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
     return quickPlay->Play(match);
 }
 
+void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
+    GameSceneBuild* b = &build;
+    Scene* scene = &build.game.GetScene();
+    loader.Add("save keys", 2, [b, scene] { BuildSaveObjects(*scene, b->content); });
+    loader.Add("sounds and music", 3, [scene] { BuildSoundObjects(*scene); });
+    loader.Add("message box", 8, [scene] { BuildNotices(*scene); });
+    loader.Add("timers", 5, [b, scene] {
+        BuildProgression(*scene, b->content.monsters, b->content.dailyRewards);
+    });
+    loader.Add("battle screen", 4, [b] { BuildBattleScreen(*b); });
+    loader.Add("status visuals", 3, [b] { BuildBattleTemplates(*b); });
+    loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
+    loader.Add("stage template", 37, [b] { BuildQuickPlayStage(*b); });
+    loader.Add("quick play", 14, [b] { BuildQuickPlay(*b); });
+    loader.Add("collection records", 1000, [b, scene] {
+        CollectionRecords records =
+            BuildCollectionRecords(*scene, b->content.monsters, b->content.campaign);
+        b->handles.catalogue = records.catalogue;
+        b->handles.tournaments = records.tournaments;
+    });
+    // Each screen adds its step here, one line a screen, after the battle wing it may reach.
+    loader.Add("screen manager", 10,
+               [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
+    loader.Add("start, settings and consent screens", 6, [b, scene] {
+        BuildShellScreens(*scene, b->content, *b->handles.menuManager);
+    });
+}
+
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
                                 const StageTemplateData* stage) {
-    BuildLastingObjects(game.GetScene(), content);
-    GameSceneHandles handles =
-        BuildBattleWing(game, content, stage ? *stage : content.stages.Stages.front());
-    MenuManager& manager = BuildMenuManager(game.GetScene(), content, handles);
-    BuildShellScreens(game.GetScene(), content, manager);
-    return handles;
+    GameSceneBuild build(game, content);
+    build.stage = stage;
+    SceneLoader loader;
+    AddGameSceneSteps(loader, build);
+    loader.RunAll();
+    return build.handles;
 }
 
 }  // namespace klonky

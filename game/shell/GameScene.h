@@ -12,7 +12,9 @@ namespace klonky {
 class BattleHud;
 class BattleScreen;
 class MenuManager;
+class MonsterPrefabs;
 class QuickPlay;
+class Tournaments;
 struct StageTemplateData;
 
 // The parts of the built scene an entry point, a script or a test reaches for.
@@ -21,12 +23,35 @@ struct GameSceneHandles {
     BattleHud* hud = nullptr;
     QuickPlay* quickPlay = nullptr;
     MenuManager* menuManager = nullptr;
+    MonsterPrefabs* catalogue = nullptr;
+    Tournaments* tournaments = nullptr;
 
     // Straight into one battle on the scene's battle screen; false for an unknown species.
     bool ShowBattle(const BattleMatch& match) const;
 };
 
-// The content must outlive the scene. `stage`: the one quick play fights on (null: the first).
+class GameObject;
+class SceneLoader;
+
+// What the building steps read and fill; it must outlive the loader's run. The content and
+// the stage are read only when a step runs, so earlier steps may load them.
+struct GameSceneBuild {
+    GameSceneBuild(Game& forGame, const GameContent& from) : game(forGame), content(from) {}
+    Game& game;
+    const GameContent& content;
+    const StageTemplateData* stage = nullptr;  // the one quick play fights on (null: the first)
+    GameSceneHandles handles;
+    // Handed from one step to the next.
+    GameObject* battleCanvas = nullptr;
+    GameObject* templates = nullptr;
+    const GameObject* stageTemplate = nullptr;
+};
+
+// The game scene's building as steps, in order; later screens add theirs at the end, where
+// every object they reach already exists.
+void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build);
+
+// All at once. The content must outlive the scene. `stage`: as in GameSceneBuild.
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
                                 const StageTemplateData* stage = nullptr);
 

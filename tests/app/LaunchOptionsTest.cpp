@@ -36,6 +36,7 @@ TEST(LaunchOptionsTest, NamesWhatIsWrong) {
         {{"--dt", ""}, "--dt needs seconds from 0.0001 to 1"},
         {{"--data-dir", ""}, "--data-dir needs a directory"},
         {{"--bot-battles", "-3"}, "--bot-battles needs a count"},
+        {{"--simulate-campaign", "many"}, "--simulate-campaign needs a count"},
         {{"--frames", "-1"}, "--frames needs a count"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--clock", "tomorrow"}, "--clock needs"},

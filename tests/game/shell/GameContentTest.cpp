@@ -113,6 +113,35 @@ TEST_F(GameContentTest, AReferenceToAnUnknownNameIsRefusedWhereItIsWritten) {
     }
 }
 
+TEST_F(GameContentTest, ABrokenDailyRewardDayIsRefusedWithItsPlace) {
+    const char* file = "progression/daily_rewards.json";
+    const std::vector<BrokenCase> cases = {
+        {"a day short", file, [](json& r) { r["Days"].erase(13); }, "", "Days",
+         "has 13 days; the panel shows 14"},
+        {"coins and an egg", file, [](json& r) { r["Days"][1]["Coins"] = 5; }, "Days[1]", "Coins",
+         "only there"},
+        {"neither", file, [](json& r) { r["Days"][2] = json::object(); }, "Days[2]", "Coins",
+         "must be given"},
+        {"no coins", file, [](json& r) { r["Days"][3]["Coins"] = 0; }, "Days[3]", "Coins",
+         "at least 1"},
+        {"an egg day without its egg", file, [](json& r) { r["Days"][6]["Egg"] = false; },
+         "Days[6]", "Egg", "must be true"},
+        {"misspelt field", file,
+         [](json& r) {
+             r["Days"][4] = {{"Coin", 275}};
+         },
+         "Days[4]", "Coin", "is not a known field"},
+    };
+    for (const BrokenCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        ContentError e = Refusal(c);
+        EXPECT_EQ(e.file, c.file);
+        EXPECT_THAT(e.entry, ::testing::HasSubstr(c.entry));
+        EXPECT_EQ(e.field, c.field) << e.what();
+        EXPECT_THAT(e.problem, ::testing::HasSubstr(c.problem));
+    }
+}
+
 TEST_F(GameContentTest, ABrokenStageIsRefusedWithItsPlace) {
     auto firstStage = [](json& r) -> json& { return r["stages"][0]; };
     const std::vector<BrokenCase> cases = {
