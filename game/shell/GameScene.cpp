@@ -145,12 +145,16 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
 void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
     GameObject& canvas = scene.CreateObject("Menus");
     canvas.AddComponent<Canvas>();
-    Menu& start = ShellScreenView::BuildStartScreen(canvas);
-    Menu& settings = ShellScreenView::BuildSettingsScreen(canvas);
-    Menu& consent = ShellScreenView::BuildConsentScreen(canvas);
-    for (Menu* screen : {&manager.AddScreen(manager.startScreen, start),
-                         &manager.AddScreen(manager.settingsMenu, settings),
-                         &manager.AddScreen(manager.consentScreen, consent)})
+    StartScreen& start = ShellScreenView::BuildStartScreen(canvas);
+    SettingsScreen& settings = ShellScreenView::BuildSettingsScreen(canvas);
+    ConsentScreen& consent = ShellScreenView::BuildConsentScreen(canvas);
+    Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(start.PageViewed);
+    analytics.ReportPageViews(settings.PageViewed);
+    analytics.ReportPageViews(consent.PageViewed);
+    for (Menu* screen : {&manager.AddScreen(manager.startScreen, static_cast<Menu&>(start)),
+                         &manager.AddScreen(manager.settingsMenu, static_cast<Menu&>(settings)),
+                         &manager.AddScreen(manager.consentScreen, static_cast<Menu&>(consent))})
         content.menus.ApplyTo(*screen);
 }
 
