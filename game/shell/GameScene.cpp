@@ -187,9 +187,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
-    loader.Add("start, settings and consent screens", 6, [b, scene] {
-        BuildShellScreens(*scene, b->content, *b->handles.menuManager);
-    });
+    loader.Add("start, settings and consent screens", 6,
+               [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
 }
 
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
