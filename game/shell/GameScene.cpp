@@ -10,6 +10,7 @@
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
 #include "game/hatching/CollectionRecords.h"
+#include "game/hatching/MonsterPrefabs.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
@@ -170,9 +171,6 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     loader.Add("save keys", 2, [b, scene] { BuildSaveObjects(*scene, b->content); });
     loader.Add("sounds and music", 3, [scene] { BuildSoundObjects(*scene); });
     loader.Add("message box", 8, [scene] { BuildNotices(*scene); });
-    loader.Add("timers", 5, [b, scene] {
-        BuildProgression(*scene, b->content.monsters, b->content.dailyRewards);
-    });
     loader.Add("battle screen", 4, [b] { BuildBattleScreen(*b); });
     loader.Add("status visuals", 3, [b] { BuildBattleTemplates(*b); });
     loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
@@ -183,6 +181,9 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
             BuildCollectionRecords(*scene, b->content.monsters, b->content.campaign);
         b->handles.catalogue = records.catalogue;
         b->handles.tournaments = records.tournaments;
+    });
+    loader.Add("timers", 5, [b, scene] {
+        BuildProgression(*scene, b->handles.catalogue->AllMonsters(), b->content.dailyRewards);
     });
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,
