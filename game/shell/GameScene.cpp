@@ -19,12 +19,16 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
+#include "game/shell/ConsentScreen.h"
 #include "game/shell/KrMsgBoxPanel.h"
 #include "game/shell/MenuFrameView.h"
 #include "game/shell/MenuManager.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
 #include "game/shell/SceneLoader.h"
+#include "game/shell/SettingsScreen.h"
+#include "game/shell/ShellScreenViews.h"
+#include "game/shell/StartScreen.h"
 
 namespace klonky {
 namespace {
@@ -137,6 +141,24 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     return manager;
 }
 
+// The start, settings and consent screens on the menus' canvas, hidden until the manager
+// shows them, each with its settings from the content.
+void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
+    GameObject& canvas = scene.CreateObject("Menus");
+    canvas.AddComponent<Canvas>();
+    StartScreen& start = ShellScreenView::BuildStartScreen(canvas);
+    SettingsScreen& settings = ShellScreenView::BuildSettingsScreen(canvas);
+    ConsentScreen& consent = ShellScreenView::BuildConsentScreen(canvas);
+    Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(start.PageViewed);
+    analytics.ReportPageViews(settings.PageViewed);
+    analytics.ReportPageViews(consent.PageViewed);
+    for (Menu* screen : {&manager.AddScreen(manager.startScreen, static_cast<Menu&>(start)),
+                         &manager.AddScreen(manager.settingsMenu, static_cast<Menu&>(settings)),
+                         &manager.AddScreen(manager.consentScreen, static_cast<Menu&>(consent))})
+        content.menus.ApplyTo(*screen);
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -166,6 +188,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
+    loader.Add("start, settings and consent screens", 6,
+               [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
 }
 
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
