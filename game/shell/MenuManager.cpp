@@ -12,6 +12,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
+#include "game/collection/CharacterInfoScreen.h"
+#include "game/collection/CharacterSelectScreen.h"
 #include "game/persistence/SaveData.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
@@ -81,6 +83,7 @@ void MenuManager::Update() {
 void MenuManager::OnDestroy() {
     backKey.Reset();
     topBarRequested.Reset();
+    links.clear();
     Singleton<MenuManager>::Unregister(this);
 }
 
@@ -104,6 +107,24 @@ void MenuManager::ShowConsentScreen() {
 
 void MenuManager::ShowMapScreen() {
     if (StartFirstBattle) StartFirstBattle();
+}
+
+void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber) {
+    if (!characterSelectScreen) return;
+    characterSelectScreen->SetPreviousMenu(currentMenu);
+    characterSelectScreen->SetRoundInfo(tournament, roundNumber);
+    StartMenu(characterSelectScreen);
+}
+
+void MenuManager::ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber,
+                                          Monster& monster, bool, bool showClose) {
+    if (!characterInfoPanel) return;
+    characterInfoPanel->SetMonsterInfo(monster, tournament, roundNumber, showClose);
+    characterInfoPanel->Show();
+}
+
+void MenuManager::RefreshMonsterSelectScroll() {
+    if (characterSelectScreen) characterSelectScreen->RefreshScroll();
 }
 
 Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int roundNumber,
@@ -134,6 +155,10 @@ void MenuManager::BackPressed() {
     if (KrMsgBox::IsShowingDialog()) {
         Log::Info("Dismiss");
         KrMsgBox::Dismiss();
+        return;
+    }
+    if (characterInfoPanel && characterInfoPanel->IsOpen()) {
+        characterInfoPanel->Close();
         return;
     }
     for (BackOverlay& overlay : backOverlays) {
@@ -184,6 +209,9 @@ void MenuManager::FinishSwitch(Menu* menu) {
     const MenuSettings& settings = menu->cameraSettings;
     UpdateBanner(settings);
     if (IntroLines) IntroLines->gameObject().SetActive(settings.PlayLines);
+    // A battle covers the overlays it was started from.
+    if (menu == battleScreen && characterInfoPanel)
+        characterInfoPanel->gameObject().SetActive(false);
     if (currentMenu) {
         currentMenu->gameObject().SetActive(false);
         currentMenu->MyDisable();
