@@ -1,6 +1,7 @@
 #include "game/collection/CharacterSelectScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "game/campaign/Tournament.h"
 #include "game/hatching/MonsterPrefabs.h"
 #include "game/monsters/Monster.h"
@@ -13,6 +14,18 @@ const FieldList<CharacterSelectScreen>& CharacterSelectScreen::Fields() {
     static const FieldList<CharacterSelectScreen> fields{
         Field<&CharacterSelectScreen::cameraSettings>()};
     return fields;
+}
+
+CharacterSelectScreen* CharacterSelectScreen::Instance() {
+    return Singleton<CharacterSelectScreen>::Registered();
+}
+
+void CharacterSelectScreen::SetUpMenu() {
+    Singleton<CharacterSelectScreen>::Register(this);
+}
+
+void CharacterSelectScreen::OnDestroy() {
+    Singleton<CharacterSelectScreen>::Unregister(this);
 }
 
 MonsterPrefabs* CharacterSelectScreen::Catalogue() const {

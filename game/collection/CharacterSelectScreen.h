@@ -25,6 +25,9 @@ class CharacterSelectScreen : public Behaviour<CharacterSelectScreen, Menu> {
     static constexpr float BROWSE_CELL_WIDTH = 220;
 
     static const FieldList<CharacterSelectScreen>& Fields();
+    static CharacterSelectScreen* Instance();
+    void SetUpMenu() override;
+    void OnDestroy() override;
 
     // The catalogue the grid walks; null: the scene's.
     MonsterPrefabs* catalogue = nullptr;

@@ -12,8 +12,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
+#include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
+#include "game/collection/EvolveMonsterPanel.h"
+#include "game/hatching/MonsterPrefabs.h"
 #include "game/persistence/SaveData.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
@@ -106,6 +109,16 @@ void MenuManager::ShowConsentScreen() {
 }
 
 void MenuManager::ShowMapScreen() {
+    // Until the map exists, a player with a monster picks one for the campaign's next round.
+    if (SaveData::HatchedFirstMonster() && characterSelectScreen) {
+        const Tournament* next = nullptr;
+        if (Tournaments* campaign = Tournaments::Instance())
+            for (size_t id = 0; id < campaign->TournamentList.size() && !next; ++id)
+                if (campaign->IsUnlocked(id) && !campaign->TournamentList[id]->Completed())
+                    next = campaign->TournamentList[id];
+        ShowCharacterSelectScreen(next, next ? next->Progress() : 0);
+        return;
+    }
     if (StartFirstBattle) StartFirstBattle();
 }
 
@@ -113,6 +126,8 @@ void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int ro
     if (!characterSelectScreen) return;
     characterSelectScreen->SetPreviousMenu(currentMenu);
     characterSelectScreen->SetRoundInfo(tournament, roundNumber);
+    // Already on show, the switch does nothing: the grid is filled for the new mode here.
+    if (currentMenu == characterSelectScreen) characterSelectScreen->FillMonsterScroll();
     StartMenu(characterSelectScreen);
 }
 
@@ -224,6 +239,15 @@ void MenuManager::FinishSwitch(Menu* menu) {
     if (background) background->SetActive(settings.ShowBackground);
     if (topBar) topBar->EnableBackButton(settings.CanPressBack);
     SetCutoff(0.0f);
+    EvolveCheck();
+}
+
+void MenuManager::EvolveCheck() {
+    MonsterPrefabs* catalogue = MonsterPrefabs::Instance();
+    if (!evolveMonsterPanel || !catalogue) return;
+    // One a switch: a second monster due waits for the next.
+    if (Monster* due = EvolveMonsterPanel::FirstDueToEvolve(catalogue->AllMonsters()))
+        evolveMonsterPanel->EvolveMonster(*due, catalogue->AllMonsters());
 }
 
 void MenuManager::UpdateBanner(const MenuSettings& settings) {

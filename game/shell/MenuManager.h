@@ -23,6 +23,7 @@ class BattleScreen;
 class BattleTournament;
 class CharacterInfoScreen;
 class CharacterSelectScreen;
+class EvolveMonsterPanel;
 class FadeOverlay;
 class GameObject;
 class LayoutElement;
@@ -53,6 +54,7 @@ class MenuManager : public Behaviour<MenuManager> {
 
     // Overlays over the current screen.
     CharacterInfoScreen* characterInfoPanel = nullptr;
+    EvolveMonsterPanel* evolveMonsterPanel = nullptr;
 
     // Frame pieces; any may be missing (a test builds only what it looks at).
     TopBar* topBar = nullptr;
@@ -89,7 +91,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowSettingsScreen();
     void ShowConsentScreen();
     // Until the map and the hatch exist, the way into the game from the start screen: a first
-    // battle (the quick-play default match), back to the start screen once its ending closes.
+    // battle (the quick-play default match), back to the start screen once its ending closes;
+    // once a monster is hatched, the collection for the campaign's next round.
     void ShowMapScreen();
     // The collection, for a round of `tournament` (none: browsing).
     void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
@@ -127,6 +130,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void UpdateBanner(const MenuSettings& settings);
     void SetCutoff(float value);
     void SetBarShown(bool top, bool base);
+    // The first monster due to evolve, in catalogue order, gets the evolution notice.
+    void EvolveCheck();
 
     struct BackOverlay {
         std::function<bool()> open;
