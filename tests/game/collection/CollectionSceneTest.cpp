@@ -112,6 +112,17 @@ TEST_F(CollectionSceneTest, BackClosesTheOverlayBeforeTheScreenAndTheMonsterButt
     EXPECT_EQ(Manager().GetCurrentScreenName(), "CharacterSelectScreen");
 }
 
+TEST_F(CollectionSceneTest, ChoosingForARoundFromTheCollectionOnShowRefillsTheGrid) {
+    Owned("Barney");
+    Manager().ShowCharacterSelectScreen(nullptr, 0);
+    Frames(1);
+    ASSERT_GT(scene.characterSelectScreen->Tiles().size(), 1u) << "browsing lists the locked too";
+    Manager().ShowCharacterSelectScreen(&Starter(), 0);
+    EXPECT_EQ(scene.characterSelectScreen->Tiles().size(), 1u)
+        << "refilled for the round: the owned one only";
+    EXPECT_NE(scene.characterSelectScreen->Opponent(), nullptr);
+}
+
 TEST_F(CollectionSceneTest, EachSwitchEvolvesTheFirstMonsterDueAndOnlyOne) {
     Monster& finn = Owned("Finn");
     finn.SetLevel(finn.EvolutionLevel());
