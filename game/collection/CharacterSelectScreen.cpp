@@ -25,6 +25,7 @@ void CharacterSelectScreen::SetUpMenu() {
 }
 
 void CharacterSelectScreen::OnDestroy() {
+    speciesOwned.Reset();
     Singleton<CharacterSelectScreen>::Unregister(this);
 }
 
@@ -93,6 +94,8 @@ void CharacterSelectScreen::CloseTutorial() {
 void CharacterSelectScreen::MyEnable() {
     PageViewed.Invoke("Monster Select Screen");
     FillMonsterScroll();
+    // A hatch over the screen adds its monster to the grid at once.
+    speciesOwned = Monster::MonsterUnlocked.Subscribe([this] { FillMonsterScroll(); });
 }
 
 const Monster* CharacterSelectScreen::Opponent() const {

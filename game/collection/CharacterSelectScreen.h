@@ -45,6 +45,7 @@ class CharacterSelectScreen : public Behaviour<CharacterSelectScreen, Menu> {
     void HatchPressed() { HatchRequested.Invoke(); }
 
     void MyEnable() override;
+    void MyDisable() override { speciesOwned.Reset(); }
     void BackPressed() override { BackRequested.Invoke(); }
 
     bool Browsing() const { return !tournament && !gauntlett && !training; }
@@ -82,6 +83,7 @@ class CharacterSelectScreen : public Behaviour<CharacterSelectScreen, Menu> {
     CollectionOrder order = CollectionOrder::BY_LEVEL;
     bool typeTutorial = false;
     std::vector<Monster*> tiles;
+    Subscription speciesOwned;
 };
 
 }  // namespace klonky

@@ -121,6 +121,8 @@ TEST_F(CollectionSceneTest, ChoosingForARoundFromTheCollectionOnShowRefillsTheGr
     EXPECT_EQ(scene.characterSelectScreen->Tiles().size(), 1u)
         << "refilled for the round: the owned one only";
     EXPECT_NE(scene.characterSelectScreen->Opponent(), nullptr);
+    Owned("Kong");
+    EXPECT_EQ(scene.characterSelectScreen->Tiles().size(), 2u) << "a new monster joins at once";
 }
 
 TEST_F(CollectionSceneTest, EachSwitchEvolvesTheFirstMonsterDueAndOnlyOne) {
