@@ -9,6 +9,9 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/collection/CharacterInfoScreen.h"
+#include "game/collection/CharacterSelectScreen.h"
+#include "game/collection/CollectionScreens.h"
 #include "game/hatching/CollectionRecords.h"
 #include "game/hatching/MonsterPrefabs.h"
 #include "game/items/ItemKinds.h"
@@ -19,6 +22,7 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
+#include "game/shell/BaseBar.h"
 #include "game/shell/ConsentScreen.h"
 #include "game/shell/KrMsgBoxPanel.h"
 #include "game/shell/MenuFrameView.h"
@@ -109,6 +113,38 @@ void BuildQuickPlay(GameSceneBuild& build) {
     build.handles.quickPlay = &quickPlay;
 }
 
+// The collection screens leave through the manager: a picked monster opens its overlay, the
+// overlay's fight goes into battle, the bottom bar's monster button opens the collection.
+void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
+    CharacterSelectScreen& select = *handles.characterSelectScreen;
+    CharacterInfoScreen& info = *handles.characterInfoScreen;
+    manager.AddScreen(manager.characterSelectScreen, select);
+    manager.characterInfoPanel = &info;
+    manager.evolveMonsterPanel = handles.evolveMonsterPanel;
+    MenuManager* m = &manager;
+    info.inTransition = [m] { return m->StartingBattle(); };
+    manager.Keep(select.InfoRequested.Subscribe(
+        [m](const Tournament* tournament, int round, Monster& monster) {
+            m->ShowCharacterInfoScreen(tournament, round, monster, false, true);
+        }));
+    manager.Keep(select.BackRequested.Subscribe(
+        [m, &select] { m->ReturnToPreviousMenu(select.PreviousMenu()); }));
+    // Until the results screen exists, a round's battle ends through the quick-play ending.
+    manager.Keep(info.FightRequested.Subscribe(
+        [m](const Tournament& tournament, int round, Monster& monster) {
+            m->StartRoutine(m->ShowBattleScreen(tournament, round, monster));
+        }));
+    manager.Keep(info.Closed.Subscribe([m] {
+        m->RefreshMonsterSelectScroll();
+        if (SaveData::AskToRateNext()) m->AskToRate();
+    }));
+    Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(select.PageViewed);
+    analytics.ReportPageViews(info.PageViewed);
+    if (BaseBar* bar = manager.baseBar)
+        bar->Lead<CharacterSelectScreen>(bar->monsterBtn, [bar] { bar->MonsterPressed(); });
+}
+
 // The screen manager over the screens built before it; it takes them over at the first frame.
 MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameSceneHandles& handles) {
     GameObject& object = scene.CreateObject("MenuManager");
@@ -135,6 +171,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
         else
             Log::Error("The first battle cannot be set up: " + first.error);
     };
+    BindCollection(manager, handles);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;
@@ -184,6 +221,12 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     });
     loader.Add("timers", 5, [b, scene] {
         BuildProgression(*scene, b->handles.catalogue->AllMonsters(), b->content.dailyRewards);
+    });
+    loader.Add("collection screens", 40, [b, scene] {
+        CollectionScreens screens = BuildCollectionScreens(*scene);
+        b->handles.characterSelectScreen = screens.select;
+        b->handles.characterInfoScreen = screens.info;
+        b->handles.evolveMonsterPanel = screens.evolve;
     });
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,

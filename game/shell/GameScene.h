@@ -11,6 +11,9 @@ namespace klonky {
 
 class BattleHud;
 class BattleScreen;
+class CharacterInfoScreen;
+class CharacterSelectScreen;
+class EvolveMonsterPanel;
 class MenuManager;
 class MonsterPrefabs;
 class QuickPlay;
@@ -25,6 +28,9 @@ struct GameSceneHandles {
     MenuManager* menuManager = nullptr;
     MonsterPrefabs* catalogue = nullptr;
     Tournaments* tournaments = nullptr;
+    CharacterSelectScreen* characterSelectScreen = nullptr;
+    CharacterInfoScreen* characterInfoScreen = nullptr;
+    EvolveMonsterPanel* evolveMonsterPanel = nullptr;
 
     // Straight into one battle on the scene's battle screen; false for an unknown species.
     bool ShowBattle(const BattleMatch& match) const;

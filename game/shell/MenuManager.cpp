@@ -12,6 +12,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
+#include "game/campaign/Tournaments.h"
+#include "game/collection/CharacterInfoScreen.h"
+#include "game/collection/CharacterSelectScreen.h"
+#include "game/collection/EvolveMonsterPanel.h"
+#include "game/hatching/MonsterPrefabs.h"
 #include "game/persistence/SaveData.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
@@ -81,6 +86,7 @@ void MenuManager::Update() {
 void MenuManager::OnDestroy() {
     backKey.Reset();
     topBarRequested.Reset();
+    links.clear();
     Singleton<MenuManager>::Unregister(this);
 }
 
@@ -103,7 +109,37 @@ void MenuManager::ShowConsentScreen() {
 }
 
 void MenuManager::ShowMapScreen() {
+    // Until the map exists, a player with a monster picks one for the campaign's next round.
+    if (SaveData::HatchedFirstMonster() && characterSelectScreen) {
+        const Tournament* next = nullptr;
+        if (Tournaments* campaign = Tournaments::Instance())
+            for (size_t id = 0; id < campaign->TournamentList.size() && !next; ++id)
+                if (campaign->IsUnlocked(id) && !campaign->TournamentList[id]->Completed())
+                    next = campaign->TournamentList[id];
+        ShowCharacterSelectScreen(next, next ? next->Progress() : 0);
+        return;
+    }
     if (StartFirstBattle) StartFirstBattle();
+}
+
+void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber) {
+    if (!characterSelectScreen) return;
+    characterSelectScreen->SetPreviousMenu(currentMenu);
+    characterSelectScreen->SetRoundInfo(tournament, roundNumber);
+    // Already on show, the switch does nothing: the grid is filled for the new mode here.
+    if (currentMenu == characterSelectScreen) characterSelectScreen->FillMonsterScroll();
+    StartMenu(characterSelectScreen);
+}
+
+void MenuManager::ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber,
+                                          Monster& monster, bool, bool showClose) {
+    if (!characterInfoPanel) return;
+    characterInfoPanel->SetMonsterInfo(monster, tournament, roundNumber, showClose);
+    characterInfoPanel->Show();
+}
+
+void MenuManager::RefreshMonsterSelectScroll() {
+    if (characterSelectScreen) characterSelectScreen->RefreshScroll();
 }
 
 Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int roundNumber,
@@ -134,6 +170,10 @@ void MenuManager::BackPressed() {
     if (KrMsgBox::IsShowingDialog()) {
         Log::Info("Dismiss");
         KrMsgBox::Dismiss();
+        return;
+    }
+    if (characterInfoPanel && characterInfoPanel->IsOpen()) {
+        characterInfoPanel->Close();
         return;
     }
     for (BackOverlay& overlay : backOverlays) {
@@ -184,6 +224,9 @@ void MenuManager::FinishSwitch(Menu* menu) {
     const MenuSettings& settings = menu->cameraSettings;
     UpdateBanner(settings);
     if (IntroLines) IntroLines->gameObject().SetActive(settings.PlayLines);
+    // A battle covers the overlays it was started from.
+    if (menu == battleScreen && characterInfoPanel)
+        characterInfoPanel->gameObject().SetActive(false);
     if (currentMenu) {
         currentMenu->gameObject().SetActive(false);
         currentMenu->MyDisable();
@@ -196,6 +239,15 @@ void MenuManager::FinishSwitch(Menu* menu) {
     if (background) background->SetActive(settings.ShowBackground);
     if (topBar) topBar->EnableBackButton(settings.CanPressBack);
     SetCutoff(0.0f);
+    EvolveCheck();
+}
+
+void MenuManager::EvolveCheck() {
+    MonsterPrefabs* catalogue = MonsterPrefabs::Instance();
+    if (!evolveMonsterPanel || !catalogue) return;
+    // One a switch: a second monster due waits for the next.
+    if (Monster* due = EvolveMonsterPanel::FirstDueToEvolve(catalogue->AllMonsters()))
+        evolveMonsterPanel->EvolveMonster(*due, catalogue->AllMonsters());
 }
 
 void MenuManager::UpdateBanner(const MenuSettings& settings) {

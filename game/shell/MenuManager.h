@@ -21,11 +21,15 @@ class BaseBar;
 class BattleIntroLines;
 class BattleScreen;
 class BattleTournament;
+class CharacterInfoScreen;
+class CharacterSelectScreen;
+class EvolveMonsterPanel;
 class FadeOverlay;
 class GameObject;
 class LayoutElement;
 class Monster;
 class TopBar;
+class Tournament;
 
 class MenuManager : public Behaviour<MenuManager> {
   public:
@@ -46,6 +50,11 @@ class MenuManager : public Behaviour<MenuManager> {
     BattleScreen* battleScreen = nullptr;
     Menu* settingsMenu = nullptr;
     Menu* consentScreen = nullptr;
+    CharacterSelectScreen* characterSelectScreen = nullptr;
+
+    // Overlays over the current screen.
+    CharacterInfoScreen* characterInfoPanel = nullptr;
+    EvolveMonsterPanel* evolveMonsterPanel = nullptr;
 
     // Frame pieces; any may be missing (a test builds only what it looks at).
     TopBar* topBar = nullptr;
@@ -70,6 +79,8 @@ class MenuManager : public Behaviour<MenuManager> {
     // An overlay over the current screen that takes the back key while `open` holds, ahead of
     // the screen; overlays are asked in the order they were added.
     void AddBackOverlay(std::function<bool()> open, std::function<void()> back);
+    // Holds a binding between a screen and the manager for the manager's life.
+    void Keep(Subscription link) { links.push_back(std::move(link)); }
 
     void Awake() override;
     void Start() override;
@@ -80,8 +91,16 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowSettingsScreen();
     void ShowConsentScreen();
     // Until the map and the hatch exist, the way into the game from the start screen: a first
-    // battle (the quick-play default match), back to the start screen once its ending closes.
+    // battle (the quick-play default match), back to the start screen once its ending closes;
+    // once a monster is hatched, the collection for the campaign's next round.
     void ShowMapScreen();
+    // The collection, for a round of `tournament` (none: browsing).
+    void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
+    // The monster's information overlay for a round (none: no fight); `ignorePrevious` is
+    // kept for the callers' sake and changes nothing.
+    void ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber, Monster& monster,
+                                 bool ignorePrevious, bool showClose);
+    void RefreshMonsterSelectScroll();
     // Resumable: the battle is set up at once, the switch ends after the fade.
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
     void ReturnToPreviousMenu(Menu* previousMenu);
@@ -111,6 +130,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void UpdateBanner(const MenuSettings& settings);
     void SetCutoff(float value);
     void SetBarShown(bool top, bool base);
+    // The first monster due to evolve, in catalogue order, gets the evolution notice.
+    void EvolveCheck();
 
     struct BackOverlay {
         std::function<bool()> open;
@@ -118,6 +139,7 @@ class MenuManager : public Behaviour<MenuManager> {
     };
     std::vector<Menu*> screens;
     std::vector<BackOverlay> backOverlays;
+    std::vector<Subscription> links;
     Menu* currentMenu = nullptr;
     bool menuTransition = false;
     Subscription backKey;
