@@ -34,6 +34,9 @@ class BaseBar : public Behaviour<BaseBar> {
             std::move(pressed));
     }
 
+    // The shop button's way there.
+    void ShopPressed();
+
     void Awake() override;
     void OnDestroy() override;
 

@@ -25,7 +25,11 @@ class FadeOverlay;
 class GameObject;
 class LayoutElement;
 class Monster;
+class PlayerLevelMenu;
+class RefillEnergyPanel;
+class ShopScreen;
 class TopBar;
+class XPUpPanel;
 
 class MenuManager : public Behaviour<MenuManager> {
   public:
@@ -46,6 +50,11 @@ class MenuManager : public Behaviour<MenuManager> {
     BattleScreen* battleScreen = nullptr;
     Menu* settingsMenu = nullptr;
     Menu* consentScreen = nullptr;
+    ShopScreen* shopScreen = nullptr;
+    PlayerLevelMenu* playerLevelMenu = nullptr;
+    // Panels the monster information screen opens over itself.
+    XPUpPanel* xpUpPanel = nullptr;
+    RefillEnergyPanel* refillEnergyPanel = nullptr;
 
     // Frame pieces; any may be missing (a test builds only what it looks at).
     TopBar* topBar = nullptr;
@@ -79,6 +88,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowStartScreen();
     void ShowSettingsScreen();
     void ShowConsentScreen();
+    void ShopShopScreen();
+    void ShowPlayerLevelMenu();
     // Until the map and the hatch exist, the way into the game from the start screen: a first
     // battle (the quick-play default match), back to the start screen once its ending closes.
     void ShowMapScreen();
