@@ -36,6 +36,7 @@ namespace {
 using namespace Ui;
 
 constexpr float ROW_HEIGHT = 170;
+constexpr float ROW_SPACING = 16;
 constexpr Color UNREACHED = Color::Rgb(0xffffff);
 constexpr Color CLAIMED = Color::Rgb(0x4be08a);
 constexpr Color CLAIMABLE = Color::Rgb(0xff6b7d);
@@ -100,7 +101,7 @@ PlayerLevelMenu& Build(Scene& scene, std::vector<PlayerLevelReward> rewards) {
     GameObject& list = scene.CreateObject("Rows", &view);
     list.AddComponent<RectTransform>().StretchWidth(0, 0);
     auto& column = list.AddComponent<VerticalLayoutGroup>();
-    column.SetSpacing(16);
+    column.SetSpacing(ROW_SPACING);
     column.SetFitContentHeight(true);
     // One row widget a listed level, highest first, named by its level.
     std::vector<RowWidgets> rows;
@@ -117,7 +118,11 @@ PlayerLevelMenu& Build(Scene& scene, std::vector<PlayerLevelReward> rewards) {
             bindings.rowBindings.push_back(
                 row.claim->Clicked.Subscribe([&slot] { slot.ClaimReward(); }));
         }
-        scroll.SetVerticalNormalizedPosition(menu.ScrollPosition());
+        // The menu's position is the share of the list, from its bottom, at the view's top
+        // edge: the player's level shows just under the next three. Read as the scroll range's
+        // share instead, a low level would sit below the view.
+        const float content = float(rows.size()) * (ROW_HEIGHT + ROW_SPACING) - ROW_SPACING;
+        scroll.SetScrollOffset((1.0f - menu.ScrollPosition()) * content);
     }));
     return menu;
 }

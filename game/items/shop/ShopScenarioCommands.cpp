@@ -9,6 +9,8 @@
 #include "game/items/ItemContent.h"
 #include "game/items/shop/ShopScreen.h"
 #include "game/progression/PlayerLevelMenu.h"
+#include "game/shell/BaseBar.h"
+#include "game/shell/MenuManager.h"
 
 namespace klonky {
 namespace {
@@ -29,6 +31,15 @@ std::string Words(const std::vector<std::string>& args, size_t first, size_t end
 }  // namespace
 
 void RegisterShopCommands(ScenarioDriver& driver, const ItemContent& items) {
+    // What the bottom bar's shop button does, for a script that starts where no bar shows.
+    driver.Register("open-shop", 0, 0, [](const ScenarioLine&) {
+        MenuManager* manager = MenuManager::Instance();
+        if (!manager || !manager->baseBar)
+            return ScenarioOutcome::Fail("expected a screen manager with its bottom bar");
+        manager->baseBar->ShopPressed();
+        return ScenarioOutcome::Pass();
+    });
+
     driver.Register(
         "buy-item", 1, 4,
         [&driver](const ScenarioLine& line) {

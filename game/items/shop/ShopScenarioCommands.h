@@ -1,6 +1,6 @@
 #pragma once
-// Scenario commands for the shop and the player level: buy from the shop's row, claim a level
-// in the level menu, read an item's amount owned.
+// Scenario commands for the shop and the player level: open the shop, buy from its row, claim
+// a level in the level menu, read an item's amount owned.
 namespace klonky {
 
 class ScenarioDriver;

@@ -57,16 +57,16 @@ void BuildRow(Scene& scene, GameObject& list, ShopBindings& bindings, ShopSlot& 
     frame.SetOutline(NAVY, 5);
     Label& picture = Text(scene, frame.gameObject(), "picture", {0, 0, 190, 190}, "", 140, WHITE,
                           HorizontalAlign::Center);
-    Label& name = Text(scene, row, "name", {235, 18, 560, 70}, "", 50, INK);
+    Label& name = Text(scene, row, "name", {235, 18, 510, 70}, "", 50, INK);
     name.SetBold(true);
     name.SetAutoShrink(32);
-    Label& description = Text(scene, row, "description", {235, 88, 560, 120}, "", 34, SOFT_INK);
+    Label& description = Text(scene, row, "description", {235, 88, 510, 130}, "", 34, SOFT_INK);
     Image& owned = Panel(scene, frame.gameObject(), "owned", {110, 140, 100, 64}, NAVY, 32);
     Label& amount = Text(scene, owned.gameObject(), "amount", {0, 0, 100, 64}, "0", 40, WHITE,
                          HorizontalAlign::Center);
     amount.SetBold(true);
-    Button& buy1 = MakeButton(scene, row, "buy1", {800, 24, 230, 96}, "", GREEN, 42);
-    Button& buy5 = MakeButton(scene, row, "buy5", {800, 134, 230, 96}, "", ORANGE, 36);
+    Button& buy1 = MakeButton(scene, row, "buy1", {765, 30, 230, 90}, "", GREEN, 42);
+    Button& buy5 = MakeButton(scene, row, "buy5", {765, 134, 230, 90}, "", ORANGE, 36);
     auto show = [&slot, &picture, &name, &description, &amount, &buy1, &buy5] {
         const Item* item = slot.GetItem();
         picture.SetText(SpriteTag(BattleItemSlot::PictureOf(slot.Icon())));
