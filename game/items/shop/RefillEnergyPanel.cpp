@@ -14,6 +14,7 @@ const FieldList<RefillEnergyPanel>& RefillEnergyPanel::Fields() {
 void RefillEnergyPanel::DisplayForMonster(Monster& shown) {
     monster = &shown;
     gameObject().SetActive(true);
+    Shown.Invoke();
 }
 
 void RefillEnergyPanel::GemPressed() {

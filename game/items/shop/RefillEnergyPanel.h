@@ -1,6 +1,7 @@
 #pragma once
 // Sells one monster's full energy for a gem or a watched rewarded video.
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "game/battle/RewardedVideo.h"
 
@@ -24,6 +25,9 @@ class RefillEnergyPanel : public Behaviour<RefillEnergyPanel> {
 
     Monster* GetMonster() const { return monster; }
     bool IsOpen() const;
+
+    // A monster was handed over and the panel shown.
+    Event<> Shown;
 
   private:
     Routine RefillAfterVideo();

@@ -15,6 +15,7 @@ void ShopScreen::SetUpMenu() {
 }
 
 void ShopScreen::MyEnable() {
+    for (const auto& slot : slots) slot->ShowAmount();
     PageViewed.Invoke(PAGE_NAME);
 }
 

@@ -15,6 +15,8 @@ class ShopSlot {
     // Nothing is bought when the item's currency does not cover the price.
     void Buy1();
     void Buy5();
+    // The amount owned again: battles and rewards change it while the row is not on show.
+    void ShowAmount();
 
     Item* GetItem() const { return item; }
     const std::string& NameText() const { return nameText; }
@@ -29,7 +31,6 @@ class ShopSlot {
   private:
     // Whether the item's currency covers `price`.
     bool Covers(int price) const;
-    void ShowAmount();
 
     Item* item = nullptr;
     std::string nameText;

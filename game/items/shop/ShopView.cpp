@@ -16,6 +16,7 @@
 #include "game/items/shop/RefillEnergyPanel.h"
 #include "game/items/shop/ShopScreen.h"
 #include "game/items/shop/XPUpPanel.h"
+#include "game/monsters/Monster.h"
 #include "game/ui/UiKit.h"
 
 namespace klonky {
@@ -187,10 +188,13 @@ RefillEnergyPanel& BuildRefillPanel(Scene& scene, GameObject& canvas) {
     root.SetActive(false);
     ShopBindings& bindings = root.AddComponent<ShopBindings>();
     RefillEnergyPanel& panel = root.AddComponent<RefillEnergyPanel>();
-    Label& text = Text(scene, card, "text", {60, 130, 780, 160},
-                       "Refill this monster's energy " + SpriteTag(Icon::Energy) + " to full.", 44,
-                       INK, HorizontalAlign::Center);
+    Label& text =
+        Text(scene, card, "text", {60, 130, 780, 160}, "", 44, INK, HorizontalAlign::Center);
     text.SetWrap(true);
+    bindings.Keep(panel.Shown.Subscribe([&panel, &text] {
+        const std::string who = panel.GetMonster() ? panel.GetMonster()->CharacterName() : "";
+        text.SetText("Refill " + who + "'s energy " + SpriteTag(Icon::Energy) + " to full?");
+    }));
     Button& gem =
         MakeButton(scene, card, "gem", {60, 320, 370, 130},
                    std::to_string(RefillEnergyPanel::RefillGemCost) + " <sprite=2>", PURPLE, 50);

@@ -86,9 +86,12 @@ TEST_F(ShopTest, RowsListTheItemsTheLevelAllowsInOrderWithPlainPrices) {
     EXPECT_EQ(shop.SlotFor("Shake"), nullptr);
     EXPECT_EQ(pages, std::vector<std::string>{"Shop Screen"});
 
+    // Used up in a battle while the shop was away: shown again, the row says so.
+    shield.ConsumeOne();
     SaveData::SetPlayerLevel(3);
     shop.MyEnable();
     EXPECT_EQ(shop.Slots().size(), 2u) << "rows are made once, at the first start";
+    EXPECT_EQ(shop.Slots()[1]->AmountText(), "0");
     shop.GiveFreePotion();
     EXPECT_EQ(potion.AmountOwned(), 1);
 }
