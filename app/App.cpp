@@ -27,6 +27,7 @@
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
 #include "game/collection/CollectionScenarioCommands.h"
+#include "game/items/shop/ShopScenarioCommands.h"
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/analytics/Analytics.h"
@@ -56,6 +57,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);
         RegisterCollectionCommands(driver);
+        RegisterShopCommands(driver, content.items);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {

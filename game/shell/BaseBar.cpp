@@ -25,6 +25,10 @@ void BaseBar::Awake() {
     }
 }
 
+void BaseBar::ShopPressed() {
+    if (MenuManager* manager = MenuManager::Instance()) manager->ShopShopScreen();
+}
+
 void BaseBar::OnDestroy() {
     routes.clear();
     back.Reset();

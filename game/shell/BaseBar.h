@@ -36,6 +36,8 @@ class BaseBar : public Behaviour<BaseBar> {
 
     // The collection, browsing.
     void MonsterPressed();
+    // The shop button's way there.
+    void ShopPressed();
 
     void Awake() override;
     void OnDestroy() override;

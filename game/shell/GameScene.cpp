@@ -15,9 +15,15 @@
 #include "game/hatching/CollectionRecords.h"
 #include "game/hatching/MonsterPrefabs.h"
 #include "game/items/ItemKinds.h"
+#include "game/items/shop/RefillEnergyPanel.h"
+#include "game/items/shop/ShopScreen.h"
+#include "game/items/shop/ShopView.h"
+#include "game/items/shop/XPUpPanel.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/progression/PlayerLevelMenu.h"
+#include "game/progression/PlayerLevelView.h"
 #include "game/progression/ProgressionWing.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
@@ -145,6 +151,36 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         bar->Lead<CharacterSelectScreen>(bar->monsterBtn, [bar] { bar->MonsterPressed(); });
 }
 
+// The levels the player-level screen lists.
+constexpr int LISTED_PLAYER_LEVELS = 50;
+
+// The shop with its panels, and the player-level screen; the bottom bar's shop button and the
+// top bar's level badge lead to them.
+void BuildShopAndPlayerLevel(Scene& scene, const GameContent& content, MenuManager& manager) {
+    std::vector<Item*> items;
+    for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
+    ShopWidgets shop = ShopView::Build(scene, items, content.items.PotionPrefab,
+                                       content.items.Find(ItemContent::XP_UP_NAME),
+                                       content.items.Find(ItemContent::LARGE_XP_UP_NAME));
+    manager.AddScreen(manager.shopScreen, *shop.screen);
+    PlayerLevelMenu& level =
+        PlayerLevelView::Build(scene, PlayerLevelMenu::StandardRewards(LISTED_PLAYER_LEVELS));
+    manager.AddScreen(manager.playerLevelMenu, level);
+    auto back = [&manager](Menu* previous) { manager.ReturnToPreviousMenu(previous); };
+    shop.screen->ReturnToPreviousMenu = back;
+    level.ReturnToPreviousMenu = back;
+    Singleton<Analytics>::Instance().ReportPageViews(shop.screen->PageViewed);
+    manager.xpUpPanel = shop.xpUpPanel;
+    manager.refillEnergyPanel = shop.refillEnergyPanel;
+    for (Component* panel :
+         std::initializer_list<Component*>{shop.xpUpPanel, shop.refillEnergyPanel}) {
+        manager.AddBackOverlay([panel] { return panel->gameObject().ActiveSelf(); },
+                               [panel] { panel->gameObject().SetActive(false); });
+    }
+    if (BaseBar* base = manager.baseBar)
+        base->Lead<ShopScreen>(base->shopBtn, [base] { base->ShopPressed(); });
+}
+
 // The screen manager over the screens built before it; it takes them over at the first frame.
 MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameSceneHandles& handles) {
     GameObject& object = scene.CreateObject("MenuManager");
@@ -153,6 +189,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     MenuManager& manager = object.AddComponent<MenuManager>();
     manager.AddScreen(manager.battleScreen, *handles.battleScreen);
     MenuFrameView::Build(scene, manager);
+    BuildShopAndPlayerLevel(scene, content, manager);
     // Once a quick-play battle is over, its ending stands over the battle screen: the back key
     // closes it (back to the menus, when they started it) and no longer pauses anything.
     QuickPlay* quickPlay = handles.quickPlay;

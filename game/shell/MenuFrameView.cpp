@@ -55,6 +55,7 @@ void BuildTopBar(Scene& scene, GameObject& front, MenuManager& manager) {
     Label& gems = Amount(scene, bar, "gems", 570, "<sprite=2>");
     Image& badge = Panel(scene, bar, "level", {890, 22, 170, 106}, GOLD, 53);
     badge.SetOutline(NAVY, 6);
+    Button& levelButton = badge.gameObject().AddComponent<Button>();
     Label& level = Text(scene, badge.gameObject(), "text", {0, 0, 170, 106}, "LV1", 50, NAVY,
                         HorizontalAlign::Center);
     level.SetBold(true);
@@ -63,6 +64,7 @@ void BuildTopBar(Scene& scene, GameObject& front, MenuManager& manager) {
     top.gemsLabel = &gems;
     top.levelLabel = &level;
     top.backButton = &back;
+    top.levelButton = &levelButton;
     manager.topBar = &top;
 }
 

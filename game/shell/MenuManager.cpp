@@ -17,7 +17,9 @@
 #include "game/collection/CharacterSelectScreen.h"
 #include "game/collection/EvolveMonsterPanel.h"
 #include "game/hatching/MonsterPrefabs.h"
+#include "game/items/shop/ShopScreen.h"
 #include "game/persistence/SaveData.h"
+#include "game/progression/PlayerLevelMenu.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/adverts/Adverts.h"
@@ -106,6 +108,16 @@ void MenuManager::ShowSettingsScreen() {
 void MenuManager::ShowConsentScreen() {
     if (consentScreen) consentScreen->SetPreviousMenu(currentMenu);
     StartMenu(consentScreen);
+}
+
+void MenuManager::ShopShopScreen() {
+    if (shopScreen) shopScreen->SetPreviousMenu(currentMenu);
+    StartMenu(shopScreen);
+}
+
+void MenuManager::ShowPlayerLevelMenu() {
+    if (playerLevelMenu) playerLevelMenu->SetPreviousMenu(currentMenu);
+    StartMenu(playerLevelMenu);
 }
 
 void MenuManager::ShowMapScreen() {

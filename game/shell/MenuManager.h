@@ -28,8 +28,12 @@ class FadeOverlay;
 class GameObject;
 class LayoutElement;
 class Monster;
+class PlayerLevelMenu;
+class RefillEnergyPanel;
+class ShopScreen;
 class TopBar;
 class Tournament;
+class XPUpPanel;
 
 class MenuManager : public Behaviour<MenuManager> {
   public:
@@ -55,6 +59,12 @@ class MenuManager : public Behaviour<MenuManager> {
     // Overlays over the current screen.
     CharacterInfoScreen* characterInfoPanel = nullptr;
     EvolveMonsterPanel* evolveMonsterPanel = nullptr;
+
+    ShopScreen* shopScreen = nullptr;
+    PlayerLevelMenu* playerLevelMenu = nullptr;
+    // Panels the monster information screen opens over itself.
+    XPUpPanel* xpUpPanel = nullptr;
+    RefillEnergyPanel* refillEnergyPanel = nullptr;
 
     // Frame pieces; any may be missing (a test builds only what it looks at).
     TopBar* topBar = nullptr;
@@ -90,6 +100,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowStartScreen();
     void ShowSettingsScreen();
     void ShowConsentScreen();
+    void ShopShopScreen();
+    void ShowPlayerLevelMenu();
     // Until the map and the hatch exist, the way into the game from the start screen: a first
     // battle (the quick-play default match), back to the start screen once its ending closes;
     // once a monster is hatched, the collection for the campaign's next round.

@@ -20,6 +20,11 @@ void TopBar::Awake() {
             if (MenuManager* manager = MenuManager::Instance()) manager->BackPressed();
         });
     }
+    if (levelButton) {
+        levelPressed = levelButton->Clicked.Subscribe([] {
+            if (MenuManager* manager = MenuManager::Instance()) manager->ShowPlayerLevelMenu();
+        });
+    }
 }
 
 void TopBar::OnEnable() {
@@ -34,6 +39,7 @@ void TopBar::Update() {
 void TopBar::OnDestroy() {
     levelChanged.Reset();
     back.Reset();
+    levelPressed.Reset();
 }
 
 void TopBar::EnableBackButton(bool canPressBack) {

@@ -19,6 +19,8 @@ class TopBar : public Behaviour<TopBar> {
     Label* gemsLabel = nullptr;
     Label* levelLabel = nullptr;
     Button* backButton = nullptr;
+    // The level badge: it leads to the player-level screen.
+    Button* levelButton = nullptr;
 
     void Awake() override;
     void OnEnable() override;
@@ -31,6 +33,7 @@ class TopBar : public Behaviour<TopBar> {
     void ShowLevel();
     Subscription levelChanged;
     Subscription back;
+    Subscription levelPressed;
 };
 
 }  // namespace klonky
