@@ -144,6 +144,16 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         m->RefreshMonsterSelectScroll();
         if (SaveData::AskToRateNext()) m->AskToRate();
     }));
+    // The overlay's refill and experience buttons open the shop's panels over it.
+    if (RefillEnergyPanel* refill = manager.refillEnergyPanel)
+        manager.Keep(info.RefillRequested.Subscribe(
+            [refill](Monster& monster) { refill->DisplayForMonster(monster); }));
+    if (XPUpPanel* xpUp = manager.xpUpPanel)
+        manager.Keep(info.XPUpRequested.Subscribe([xpUp, &info](Monster& monster) {
+            xpUp->SetMonster(monster,
+                             [&info](Item& item) { info.StartRoutine(info.StartXPUp(item)); });
+            xpUp->gameObject().SetActive(true);
+        }));
     Analytics& analytics = Singleton<Analytics>::Instance();
     analytics.ReportPageViews(select.PageViewed);
     analytics.ReportPageViews(info.PageViewed);
