@@ -194,6 +194,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
     loader.Add("start, settings and consent screens", 6,
                [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
+    // The first screen reports its page view at once: the set-up is over by then.
+    loader.Add("analytics", 1, [] { Singleton<Analytics>::Instance().FinishSetUp(); });
 }
 
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
