@@ -111,6 +111,7 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
                                  HorizontalAlign::Right);
     Slider& battleLog = MakeSlider(scene, card, "battleLogSlider", {80, 440, 760, 90});
     battleLog.SetRange(SettingsScreen::MIN_LOG_LINES, SettingsScreen::MAX_LOG_LINES);
+    battleLog.SetKeyStep(1.0f);  // whole lines: a smaller step would round back
 
     Text(scene, card, "notificationLabel", {80, 590, 420, 110}, "Notifications", 46, INK);
     Button& notification =
