@@ -1,6 +1,8 @@
 // Start-up with the null renderer at 540 x 960: the game scene built all at once up to its
 // first drawn frame, the loading scene's first frame (its view and the first slice), and the
-// whole load, content files included, through the loading scene up to the first frame after it.
+// whole load, content files included, through the loading scene up to the first frame after it
+// (the start screen). Then a frame of the start screen, its city living behind it, with the
+// null renderer and with the software rasterizer.
 #include <benchmark/benchmark.h>
 
 #include "engine/content/Content.h"
@@ -22,10 +24,12 @@ const GameContent& Loaded() {
     return content;
 }
 
-// A headless game with no pixels and nothing in its scene yet.
+// A headless game, with no pixels unless asked, and nothing in its scene yet.
 struct Headless {
+    explicit Headless(bool pixels = false)
+        : frontEnd(game, HeadlessFrontEnd::Settings{{540, 960}, pixels, 1.0f / 60.0f}) {}
     Game game;
-    HeadlessFrontEnd frontEnd{game, HeadlessFrontEnd::Settings{{540, 960}, false, 1.0f / 60.0f}};
+    HeadlessFrontEnd frontEnd;
     UiSystem ui{&frontEnd.GetPresentation()};
     WorldPass world{frontEnd.GetPresentation(), game.GetScene()};
 };
@@ -76,6 +80,26 @@ void LoadingToFirstFrameAfter(benchmark::State& state) {
     state.counters["frames"] = static_cast<double>(frames);
 }
 BENCHMARK(LoadingToFirstFrameAfter)->Unit(benchmark::kMicrosecond);
+
+// Frames of the start screen a second after it came up: the monsters idle, sparkles drift.
+void StartScreenFrame(benchmark::State& state, bool pixels) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    Headless run(pixels);
+    BuildGameScene(run.game, Loaded());
+    for (int i = 0; i < 60; ++i) run.frontEnd.StepFrame();
+    for (auto _ : state) run.frontEnd.StepFrame();
+    state.counters["shapes"] = static_cast<double>(run.world.DrawnCount());
+}
+
+void StartScreenFrameNull(benchmark::State& state) {
+    StartScreenFrame(state, false);
+}
+BENCHMARK(StartScreenFrameNull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+void StartScreenFrameSoftware(benchmark::State& state) {
+    StartScreenFrame(state, true);
+}
+BENCHMARK(StartScreenFrameSoftware)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 }  // namespace klonky

@@ -31,6 +31,9 @@ class PointerTarget {
     virtual void OnEndDrag(const PointerEvent& /*event*/) {}
     // Arrow keys move focus only among widgets that say yes.
     virtual bool Focusable() const { return false; }
+    // Left (-1) or right (+1) on the focused widget; true when the widget used the key itself
+    // (a slider steps its value) rather than leaving it to move the focus.
+    virtual bool OnSideways(int /*direction*/) { return false; }
 };
 
 }  // namespace klonky

@@ -61,6 +61,12 @@ void Slider::SetFromPointer(glm::vec2 position) {
     SetValue(minValue + std::clamp(t, 0.0f, 1.0f) * (maxValue - minValue));
 }
 
+bool Slider::OnSideways(int direction) {
+    float step = keyStep > 0.0f ? keyStep : (maxValue - minValue) / 10.0f;
+    SetValue(value + static_cast<float>(direction) * step);
+    return true;
+}
+
 void Slider::OnBeginDrag(const PointerEvent& event) {
     SetFromPointer(event.position);
 }

@@ -34,6 +34,9 @@ class Slider : public UiBehaviour<Slider, Graphic>, public PointerTarget {
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     bool Focusable() const override { return true; }
+    // Left and right step the value by this much; 0: a tenth of the range.
+    void SetKeyStep(float step) { keyStep = step; }
+    bool OnSideways(int direction) override;
 
     void Draw(UiDrawContext& context, const UiNode& node) override;
 
@@ -44,6 +47,7 @@ class Slider : public UiBehaviour<Slider, Graphic>, public PointerTarget {
     float minValue = 0.0f;
     float maxValue = 1.0f;
     bool interactable = true;
+    float keyStep = 0.0f;
     Color trackColor;
     Color fillColor;
     Color handleColor;

@@ -130,11 +130,13 @@ void UiInput::KeyDown(Key key) {
             MoveFocus({0, 1});
             break;
         case Key::Left:
-            MoveFocus({-1, 0});
+        case Key::Right: {
+            int direction = key == Key::Left ? -1 : 1;
+            PointerTarget* target = Focused();
+            if (!(target && focusVisible && target->OnSideways(direction)))
+                MoveFocus({static_cast<float>(direction), 0});
             break;
-        case Key::Right:
-            MoveFocus({1, 0});
-            break;
+        }
         case Key::Enter:
         case Key::Space:
             if (PointerTarget* target = Focused(); target && focusVisible)
@@ -149,15 +151,27 @@ void UiInput::KeyDown(Key key) {
 
 void UiInput::MoveFocus(glm::vec2 direction) {
     const UiFrame& frame = ui.Frame();
-    // Candidates: focusable, interactable widgets of the topmost screen that has any.
+    // Candidates: focusable, interactable widgets of the topmost full-canvas screen that has
+    // any and of the smaller screens over it (bars above a page); with no full-canvas screen,
+    // of the topmost screen that has any.
     struct Candidate {
         PointerTarget* target;
         glm::vec2 center;
         int screen;
     };
     std::vector<Candidate> candidates;
-    int topScreen = -1;
+    std::vector<bool> fullScreens;
+    RectF canvasRect;
+    int topScreen = -1, topFullScreen = -1;
     for (const UiNode& node : frame.nodes) {
+        if (node.screen < 0) {
+            canvasRect = node.rect;
+        } else if (static_cast<size_t>(node.screen) >= fullScreens.size()) {
+            // A screen's first node is its root.
+            fullScreens.resize(static_cast<size_t>(node.screen) + 1, false);
+            fullScreens[static_cast<size_t>(node.screen)] =
+                node.rect.w >= canvasRect.w - 0.5f && node.rect.h >= canvasRect.h - 0.5f;
+        }
         if (!node.ownsTarget || !node.target->Focusable() || !node.target->Interactable() ||
             !node.interactable)
             continue;
@@ -165,8 +179,11 @@ void UiInput::MoveFocus(glm::vec2 direction) {
             continue;
         candidates.push_back({node.target, node.rect.Center(), node.screen});
         topScreen = std::max(topScreen, node.screen);
+        if (fullScreens[static_cast<size_t>(node.screen)])
+            topFullScreen = std::max(topFullScreen, node.screen);
     }
-    std::erase_if(candidates, [&](const Candidate& c) { return c.screen != topScreen; });
+    const int lowest = topFullScreen >= 0 ? topFullScreen : topScreen;
+    std::erase_if(candidates, [&](const Candidate& c) { return c.screen < lowest; });
     if (candidates.empty()) return;
 
     const Candidate* current = nullptr;

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
@@ -38,6 +39,7 @@
 #include "game/shell/SceneLoader.h"
 #include "game/shell/SettingsScreen.h"
 #include "game/shell/ShellScreenViews.h"
+#include "game/shell/StartCity.h"
 #include "game/shell/StartScreen.h"
 
 namespace klonky {
@@ -231,6 +233,8 @@ void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& ma
     GameObject& canvas = scene.CreateObject("Menus");
     canvas.AddComponent<Canvas>();
     StartScreen& start = ShellScreenView::BuildStartScreen(canvas);
+    StartCity::Build(start.gameObject(),
+                     manager.background ? manager.background->GetComponent<Image>() : nullptr);
     SettingsScreen& settings = ShellScreenView::BuildSettingsScreen(canvas);
     ConsentScreen& consent = ShellScreenView::BuildConsentScreen(canvas);
     Analytics& analytics = Singleton<Analytics>::Instance();
@@ -280,6 +284,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
     loader.Add("start, settings and consent screens", 6,
                [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
+    // The first screen reports its page view at once: the set-up is over by then.
+    loader.Add("analytics", 1, [] { Singleton<Analytics>::Instance().FinishSetUp(); });
 }
 
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,

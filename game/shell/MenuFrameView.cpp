@@ -115,7 +115,8 @@ void Build(Scene& scene, MenuManager& manager) {
     Image& sky = background.AddComponent<Image>(SKY_TOP);
     sky.SetGradientBottom(SKY_BOTTOM);
     sky.SetRaycastTarget(false);
-    background.SetActive(false);
+    // On from the start: the first screen is shown without the switch, and it is the start
+    // screen, which wants it.
     manager.background = &background;
     GameObject& lines = Fill(scene, back, "speedLines");
     manager.IntroLines = &lines.AddComponent<BattleIntroLines>();

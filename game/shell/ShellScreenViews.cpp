@@ -66,11 +66,16 @@ StartScreen& ShellScreenView::BuildStartScreen(GameObject& canvas) {
     StartScreen& screen = root.AddComponent<StartScreen>();
     ShellScreenView& view = ViewOn(root);
 
-    GameObject& title = Band(scene, root, "Title", 250, 520);
-    Title(scene, title, "klonky", {0, 0, 1080, 260}, "KLONKY", 220, GOLD);
-    Title(scene, title, "battles", {0, 250, 1080, 200}, "BATTLES", 150, WHITE);
+    GameObject& title = Band(scene, root, "Title", 200, 520);
+    Title(scene, title, "klonky", {0, 0, 1080, 260}, "KLONKY", 230, GOLD);
+    // A ribbon under the second word keeps the title solid over the city behind it.
+    Image& ribbon =
+        Panel(scene, title, "ribbon", {170, 270, 740, 170}, Color{38, 42, 107, 225}, 85);
+    ribbon.SetOutline(GOLD, 8);
+    Title(scene, ribbon.gameObject(), "battles", {0, 0, 740, 170}, "BATTLES", 130, WHITE);
 
-    GameObject& buttons = Centred(scene, root, "Buttons", {640, 700}, {0, 430});
+    // Low on the screen, over the grass, below the monsters in the street.
+    GameObject& buttons = Centred(scene, root, "Buttons", {640, 700}, {0, 600});
     Button& start = MakeButton(scene, buttons, "startButton", {0, 0, 640, 200}, "START", GREEN, 96);
     Button& settings =
         MakeButton(scene, buttons, "settingsButton", {70, 250, 500, 140}, "SETTINGS", BLUE, 56);
@@ -106,6 +111,7 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
                                  HorizontalAlign::Right);
     Slider& battleLog = MakeSlider(scene, card, "battleLogSlider", {80, 440, 760, 90});
     battleLog.SetRange(SettingsScreen::MIN_LOG_LINES, SettingsScreen::MAX_LOG_LINES);
+    battleLog.SetKeyStep(1.0f);  // whole lines: a smaller step would round back
 
     Text(scene, card, "notificationLabel", {80, 590, 420, 110}, "Notifications", 46, INK);
     Button& notification =

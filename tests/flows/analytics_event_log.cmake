@@ -3,8 +3,8 @@
 #   cmake -DKLONKY=... -DWORK=DIR -P analytics_event_log.cmake
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}")
-# The first battle is shown with the scene, before the set-up ends, so its view is not sent;
-# the second one's is.
+# The set-up is over before the first frame, so the battle shown with the scene and the one
+# started later both reach the log, in order.
 file(WRITE "${WORK}/script.txt"
     "frames 10\n"
     "start-battle kong:5 barney:5\n"
@@ -19,11 +19,13 @@ if(NOT result EQUAL 0)
 endif()
 file(STRINGS "${WORK}/data/analytics/events.jsonl" lines)
 list(LENGTH lines count)
-if(NOT count EQUAL 1)
-    message(FATAL_ERROR "expected one line in the event log, got ${count}:\n${lines}")
+if(NOT count EQUAL 2)
+    message(FATAL_ERROR "expected two lines in the event log, got ${count}:\n${lines}")
 endif()
-string(JSON kind GET "${lines}" kind)
-string(JSON name GET "${lines}" name)
-if(NOT kind STREQUAL "page" OR NOT name STREQUAL "Battle Screen")
-    message(FATAL_ERROR "expected the battle screen's page view, got ${lines}")
-endif()
+foreach(line IN LISTS lines)
+    string(JSON kind GET "${line}" kind)
+    string(JSON name GET "${line}" name)
+    if(NOT kind STREQUAL "page" OR NOT name STREQUAL "Battle Screen")
+        message(FATAL_ERROR "expected the battle screen's page views, got ${lines}")
+    endif()
+endforeach()

@@ -83,6 +83,10 @@ void Analytics::Create() {
     collectorAddress = collector;
 }
 
+void Analytics::FinishSetUp() {
+    if (settingUp.valid()) TakeSetUp(settingUp.get());
+}
+
 void Analytics::Update() {
     if (settingUp.valid() &&
         settingUp.wait_for(std::chrono::seconds(0)) == std::future_status::ready)

@@ -49,6 +49,9 @@ class Analytics final : public Behaviour<Analytics> {
 
     // Starts the set-up unless it is done or under way.
     void Create();
+    // Waits for a set-up under way and takes it; the loading scene ends with this so that the
+    // first screen's page view is never lost to a slow disk.
+    void FinishSetUp();
     void LogPageView(const std::string& screenName);
     void LogEvent(const std::string& name, const std::string& paramName,
                   const std::string& paramValue);

@@ -17,10 +17,13 @@ TEST(ExternalOpenerTest, TheAddressReachesTheProgramAsOneArgumentUntouched) {
     // What a shell would run: the address must arrive whole and run nothing.
     const std::string address = "https://klonkybattles.example/a b?x=1;touch " + planted.string() +
                                 " $(touch " + planted.string() + ")";
+    const std::string mail = "mailto:support@klonkybattles.example?subject=Hi";
+    // Each open is waited for before the next: two children running at once may append in
+    // either order.
     ASSERT_TRUE(ExternalOpener::Open(address));
-    ASSERT_TRUE(ExternalOpener::Open("mailto:support@klonkybattles.example?subject=Hi"));
-    EXPECT_EQ(opener.Opened(), (std::vector<std::string>{
-                                   address, "mailto:support@klonkybattles.example?subject=Hi"}));
+    EXPECT_EQ(opener.Opened(), std::vector<std::string>{address});
+    ASSERT_TRUE(ExternalOpener::Open(mail));
+    EXPECT_EQ(opener.Opened(), (std::vector<std::string>{address, mail}));
     EXPECT_FALSE(std::filesystem::exists(planted));
 }
 

@@ -316,6 +316,65 @@ TEST_F(UiInputTest, DropdownOpensAboveEverythingAndPicksAnOption) {
     EXPECT_EQ(dropdown.Value(), 2);
 }
 
+// Left and right on a focused slider step its value (clamped to the range) instead of
+// moving the focus; up and down still leave it.
+TEST_F(UiInputTest, ArrowsStepAFocusedSliderAndUpDownLeaveIt) {
+    GameObject& page = Box("page", {0, 0, 1080, 1920});
+    GameObject& o = Box("slider", {100, 100, 440, 80}, &page);
+    Slider& slider = o.AddComponent<Slider>();
+    slider.SetRange(1, 5);
+    slider.SetValue(4);
+    slider.SetKeyStep(1);
+    Button& right = MakeButton("right", {700, 400, 200, 80}, &page);
+    Button& below = MakeButton("below", {100, 400, 200, 80}, &page);
+    Frame();
+    PressKey(Key::Down);  // shows the focus on the slider
+    ASSERT_EQ(ui.Input().Focused(), &slider);
+    PressKey(Key::Right);
+    PressKey(Key::Right);
+    EXPECT_FLOAT_EQ(slider.Value(), 5) << "clamped at the top";
+    EXPECT_EQ(ui.Input().Focused(), &slider) << "the key stays with the slider";
+    PressKey(Key::Left);
+    EXPECT_FLOAT_EQ(slider.Value(), 4);
+    slider.SetKeyStep(0);
+    PressKey(Key::Left);
+    EXPECT_FLOAT_EQ(slider.Value(), 3.6f) << "a tenth of the range by default";
+    PressKey(Key::Down);
+    EXPECT_EQ(ui.Input().Focused(), &below);
+    PressKey(Key::Right);
+    EXPECT_EQ(ui.Input().Focused(), &right) << "a button leaves left and right to the focus";
+}
+
+// A bar drawn over a page (the top bar over the settings) is a screen of its own, smaller than
+// the canvas: the arrows reach the page under it as well as the bar, but not what lies below
+// the page, and a full-canvas panel over both takes the focus alone.
+TEST_F(UiInputTest, ArrowsReachThePageUnderABarButNotWhatAFullPanelCovers) {
+    GameObject& behind = Box("behind", {0, 0, 1080, 1920});
+    Button& hidden = MakeButton("hidden", {100, 1500, 200, 100}, &behind);
+    GameObject& page = Box("page", {0, 0, 1080, 1920});
+    Button& slider = MakeButton("slider", {100, 600, 800, 100}, &page);
+    GameObject& bar = Box("bar", {0, 0, 1080, 150});
+    Button& back = MakeButton("back", {20, 20, 200, 100}, &bar);
+    Frame();
+    PressKey(Key::Down);  // shows the focus
+    PressKey(Key::Down);
+    EXPECT_EQ(ui.Input().Focused(), &slider) << "the page under the bar is reachable";
+    PressKey(Key::Up);
+    EXPECT_EQ(ui.Input().Focused(), &back);
+    PressKey(Key::Down);
+    PressKey(Key::Down);
+    EXPECT_EQ(ui.Input().Focused(), &slider) << "nothing below the full page";
+    EXPECT_NE(ui.Input().Focused(), &hidden);
+
+    GameObject& panel = Box("panel", {0, 0, 1080, 1920});
+    Button& yes = MakeButton("yes", {400, 900, 200, 100}, &panel);
+    Frame();
+    PressKey(Key::Up);
+    EXPECT_EQ(ui.Input().Focused(), &yes) << "a full panel over all takes the focus alone";
+    PressKey(Key::Up);
+    EXPECT_EQ(ui.Input().Focused(), &yes);
+}
+
 TEST_F(UiInputTest, ArrowsMoveFocusWithinTheTopScreenAndEnterClicks) {
     GameObject& back = Box("back", {0, 0, 1080, 1920});
     Button& hidden = MakeButton("behind", {100, 100, 200, 100}, &back);

@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/game/Game.h"
+#include "engine/ui/Image.h"
+#include "engine/world/Camera.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
@@ -12,6 +14,7 @@
 #include "game/shell/GameScene.h"
 #include "game/shell/MenuManager.h"
 #include "game/shell/QuickPlay.h"
+#include "game/shell/StartCity.h"
 
 namespace klonky {
 namespace {
@@ -63,6 +66,46 @@ TEST(MenuSceneTest, TheFirstBattleFadesInAndItsEndingLeadsBackToTheStartScreen) 
     EXPECT_FALSE(scene.quickPlay->EndingShown());
     EXPECT_EQ(scene.battleScreen->MyMonster(), nullptr) << "the ended battle is taken down";
     EXPECT_FALSE(manager.IntroLines->gameObject().ActiveSelf());
+}
+
+// The city behind the start screen is the world only while that screen shows: its camera
+// gives way on every other screen, and the shared sky is whole again there.
+TEST(MenuSceneTest, TheStartScreensCityShowsOnlyWithIt) {
+    Log::SetConsoleLevel(LogLevel::Error);
+    static const GameContent content = LoadGameContent(KLONKY_CONTENT_DIR);
+    Game game;
+    GameSceneHandles scene = BuildGameScene(game, content);
+    MenuManager& manager = *scene.menuManager;
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) game.Step(1.0f / 60);
+    };
+    GameObject* city = game.GetScene().Find("Menus/StartScreen/City");
+    ASSERT_NE(city, nullptr);
+    Camera* cityCamera = city->Find("Camera")->GetComponent<Camera>();
+    Image& sky = *manager.background->GetComponent<Image>();
+    auto skyFaded = [&sky] { return sky.GradientBottom() == StartCity::SKY_FADE; };
+
+    frames(1);
+    ASSERT_TRUE(manager.IsStartShowing());
+    EXPECT_TRUE(manager.background->ActiveInHierarchy()) << "the first screen shows the sky";
+    EXPECT_EQ(Camera::Active(game.GetScene()), cityCamera);
+    EXPECT_TRUE(skyFaded());
+
+    manager.ShowSettingsScreen();
+    frames(1);
+    EXPECT_FALSE(city->ActiveInHierarchy());
+    EXPECT_NE(Camera::Active(game.GetScene()), cityCamera);
+    EXPECT_FALSE(skyFaded()) << "settings show the whole sky";
+    manager.ShowStartScreen();
+    frames(1);
+    EXPECT_EQ(Camera::Active(game.GetScene()), cityCamera);
+    EXPECT_TRUE(skyFaded());
+
+    manager.ShowMapScreen();
+    frames(70);
+    ASSERT_EQ(manager.GetCurrentScreenName(), "BattleScreen");
+    EXPECT_FALSE(city->ActiveInHierarchy());
+    EXPECT_NE(Camera::Active(game.GetScene()), cityCamera) << "the battle is seen from its stage";
 }
 
 }  // namespace
