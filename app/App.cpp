@@ -26,6 +26,7 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/hatching/HatchScenarioCommands.h"
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/analytics/Analytics.h"
@@ -54,6 +55,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterMsgBoxCommands(driver);
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);
+        RegisterHatchCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {

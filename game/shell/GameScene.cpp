@@ -10,6 +10,9 @@
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
 #include "game/hatching/CollectionRecords.h"
+#include "game/hatching/HatchPanel.h"
+#include "game/hatching/HatchPanelMonsterSelect.h"
+#include "game/hatching/HatchView.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
@@ -104,6 +107,31 @@ void BuildQuickPlay(GameSceneBuild& build) {
     build.handles.quickPlay = &quickPlay;
 }
 
+// The hatch overlays, over whatever screen is on show. While an egg (or a locked species) is
+// on their stage the menus' background steps aside, so the stage shows through.
+void AddHatchOverlays(Scene& scene, MenuManager& manager, MonsterPrefabs& catalogue) {
+    HatchOverlays overlays = HatchView::Build(scene, catalogue);
+    manager.hatchPanel = overlays.hatchPanel;
+    manager.hatchPanelMonsterSelect = overlays.hatchPanelMonsterSelect;
+    MenuManager* m = &manager;
+    for (HatchPanel* panel : {static_cast<HatchPanel*>(overlays.hatchPanel),
+                              static_cast<HatchPanel*>(overlays.hatchPanelMonsterSelect)}) {
+        panel->AskToRate = [m] { m->AskToRate(); };
+        panel->CurrentScreenName = [m] { return m->GetCurrentScreenName(); };
+        // Until the monster information overlay exists, the hatched monster leads into the
+        // game the way the start button does.
+        panel->ShowMonsterInfo = [m](Monster&, bool) { m->ShowMapScreen(); };
+        Singleton<Analytics>::Instance().ReportPageViews(panel->PageViewed);
+        manager.AddBackOverlay([panel] { return panel->IsOpen(); },
+                               [panel] { panel->BackPressed(); });
+        panel->KeepBinding(panel->EggSceneShown.Subscribe([m](bool shown) {
+            if (!m->background) return;
+            const Menu* current = m->CurrentMenu();
+            m->background->SetActive(!shown && current && current->cameraSettings.ShowBackground);
+        }));
+    }
+}
+
 // The screen manager over the screens built before it; it takes them over at the first frame.
 MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameSceneHandles& handles) {
     GameObject& object = scene.CreateObject("MenuManager");
@@ -130,6 +158,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
         else
             Log::Error("The first battle cannot be set up: " + first.error);
     };
+    if (handles.catalogue) AddHatchOverlays(scene, manager, *handles.catalogue);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;

@@ -12,6 +12,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
+#include "game/hatching/HatchPanel.h"
+#include "game/hatching/HatchPanelMonsterSelect.h"
 #include "game/persistence/SaveData.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
@@ -103,7 +105,36 @@ void MenuManager::ShowConsentScreen() {
 }
 
 void MenuManager::ShowMapScreen() {
+    if (!SaveData::HatchedFirstMonster()) {
+        Log::Info("SHOW MONSTER MENU");
+        ShowMonsterMenu(false);
+        return;
+    }
+    Log::Info("SHOW TOURNAMENT MENU");
     if (StartFirstBattle) StartFirstBattle();
+}
+
+void MenuManager::ShowMonsterMenu(bool forceFreeHatch) {
+    if (hatchPanel) hatchPanel->Show(forceFreeHatch);
+}
+
+void MenuManager::ShowMonsterMenuMonsterSelect(Monster& monster) {
+    if (!hatchPanelMonsterSelect) return;
+    hatchPanelMonsterSelect->SetMonsterInfo(monster);
+    hatchPanelMonsterSelect->Show(false);
+}
+
+bool MenuManager::HatchOverlayOpen() const {
+    return (hatchPanel && hatchPanel->IsOpen()) ||
+           (hatchPanelMonsterSelect && hatchPanelMonsterSelect->IsOpen());
+}
+
+// An egg waiting to be hatched is offered after every switch until it is.
+void MenuManager::PromptFreeEgg() {
+    if (SaveData::FreeEggs() <= 0 || HatchOverlayOpen()) return;
+    KrMsgBox::Show(
+        "Free Egg", "Oh wow you've earned an egg, lets hatch it to see what monster it is",
+        KrMsgBoxType::OK, [this](KrMsgBoxResponse) { ShowMonsterMenu(false); }, true);
 }
 
 Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int roundNumber,
@@ -195,6 +226,7 @@ void MenuManager::FinishSwitch(Menu* menu) {
     SetBarShown(settings.ShowTopBar, settings.ShowBaseBar);
     if (background) background->SetActive(settings.ShowBackground);
     if (topBar) topBar->EnableBackButton(settings.CanPressBack);
+    PromptFreeEgg();
     SetCutoff(0.0f);
 }
 

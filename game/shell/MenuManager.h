@@ -23,6 +23,8 @@ class BattleScreen;
 class BattleTournament;
 class FadeOverlay;
 class GameObject;
+class HatchPanel;
+class HatchPanelMonsterSelect;
 class LayoutElement;
 class Monster;
 class TopBar;
@@ -46,6 +48,10 @@ class MenuManager : public Behaviour<MenuManager> {
     BattleScreen* battleScreen = nullptr;
     Menu* settingsMenu = nullptr;
     Menu* consentScreen = nullptr;
+
+    // Overlays over the current screen.
+    HatchPanel* hatchPanel = nullptr;
+    HatchPanelMonsterSelect* hatchPanelMonsterSelect = nullptr;
 
     // Frame pieces; any may be missing (a test builds only what it looks at).
     TopBar* topBar = nullptr;
@@ -79,9 +85,15 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowStartScreen();
     void ShowSettingsScreen();
     void ShowConsentScreen();
-    // Until the map and the hatch exist, the way into the game from the start screen: a first
-    // battle (the quick-play default match), back to the start screen once its ending closes.
+    // The way into the game from the start screen. A player who has not hatched yet gets the
+    // first hatch, which cannot be closed. Until the map exists, a player who has hatched gets
+    // a first battle (the quick-play default match), back to the start screen once it closes.
     void ShowMapScreen();
+    // The hatch overlay; forceFreeHatch changes nothing (the save decides what it offers).
+    void ShowMonsterMenu(bool forceFreeHatch);
+    // The hatch overlay on a species the player does not own yet, from the collection.
+    void ShowMonsterMenuMonsterSelect(Monster& monster);
+    bool HatchOverlayOpen() const;
     // Resumable: the battle is set up at once, the switch ends after the fade.
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
     void ReturnToPreviousMenu(Menu* previousMenu);
@@ -111,6 +123,7 @@ class MenuManager : public Behaviour<MenuManager> {
     void UpdateBanner(const MenuSettings& settings);
     void SetCutoff(float value);
     void SetBarShown(bool top, bool base);
+    void PromptFreeEgg();
 
     struct BackOverlay {
         std::function<bool()> open;
