@@ -38,6 +38,11 @@ void BaseBar::Lead(Button* button, std::function<bool(const Menu&)> isScreen,
     button->SetInteractable(true);
 }
 
+void BaseBar::MonsterPressed() {
+    if (MenuManager* manager = MenuManager::Instance())
+        manager->ShowCharacterSelectScreen(nullptr, 0);
+}
+
 void BaseBar::SetCurrentScreen(const Menu* menu) {
     for (Route& route : routes) route.button->SetInteractable(true);
     if (!menu) return;

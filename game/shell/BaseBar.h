@@ -34,6 +34,9 @@ class BaseBar : public Behaviour<BaseBar> {
             std::move(pressed));
     }
 
+    // The collection, browsing.
+    void MonsterPressed();
+
     void Awake() override;
     void OnDestroy() override;
 

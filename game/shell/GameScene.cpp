@@ -9,6 +9,10 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/campaign/Tournaments.h"
+#include "game/collection/CharacterInfoScreen.h"
+#include "game/collection/CharacterSelectScreen.h"
+#include "game/collection/CollectionScreens.h"
 #include "game/hatching/CollectionRecords.h"
 #include "game/hatching/HatchPanel.h"
 #include "game/hatching/HatchPanelMonsterSelect.h"
@@ -21,6 +25,7 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
+#include "game/shell/BaseBar.h"
 #include "game/shell/KrMsgBoxPanel.h"
 #include "game/shell/MenuFrameView.h"
 #include "game/shell/MenuManager.h"
@@ -118,9 +123,17 @@ void AddHatchOverlays(Scene& scene, MenuManager& manager, MonsterPrefabs& catalo
                               static_cast<HatchPanel*>(overlays.hatchPanelMonsterSelect)}) {
         panel->AskToRate = [m] { m->AskToRate(); };
         panel->CurrentScreenName = [m] { return m->GetCurrentScreenName(); };
-        // Until the monster information overlay exists, the hatched monster leads into the
-        // game the way the start button does.
-        panel->ShowMonsterInfo = [m](Monster&, bool) { m->ShowMapScreen(); };
+        // The very first hatch leads straight to the starter tournament's first fight, with
+        // no way to close the overlay; any later one to the monster with nothing to fight.
+        panel->ShowMonsterInfo = [m](Monster& monster, bool firstHatch) {
+            Tournaments* tournaments = Tournaments::Instance();
+            if (firstHatch && tournaments && !tournaments->TournamentList.empty())
+                m->ShowCharacterInfoScreen(tournaments->TournamentList.front(), 0, monster, false,
+                                           false);
+            else
+                m->ShowCharacterInfoScreen(nullptr, 0, monster, false, true);
+        };
+        panel->ShowCollection = [m] { m->ShowCharacterSelectScreen(nullptr, 0); };
         Singleton<Analytics>::Instance().ReportPageViews(panel->PageViewed);
         manager.AddBackOverlay([panel] { return panel->IsOpen(); },
                                [panel] { panel->BackPressed(); });
@@ -130,6 +143,45 @@ void AddHatchOverlays(Scene& scene, MenuManager& manager, MonsterPrefabs& catalo
             m->background->SetActive(!shown && current && current->cameraSettings.ShowBackground);
         }));
     }
+    overlays.hatchPanelMonsterSelect->RefreshMonsterSelectScroll = [m] {
+        m->RefreshMonsterSelectScroll();
+    };
+    if (CharacterSelectScreen* select = manager.characterSelectScreen) {
+        manager.Keep(select->LockedRequested.Subscribe(
+            [m](Monster& monster) { m->ShowMonsterMenuMonsterSelect(monster); }));
+        manager.Keep(select->HatchRequested.Subscribe([m] { m->ShowMonsterMenu(false); }));
+    }
+}
+
+// The collection screens leave through the manager: a picked monster opens its overlay, the
+// overlay's fight goes into battle, the bottom bar's monster button opens the collection.
+void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
+    CharacterSelectScreen& select = *handles.characterSelectScreen;
+    CharacterInfoScreen& info = *handles.characterInfoScreen;
+    manager.AddScreen(manager.characterSelectScreen, select);
+    manager.characterInfoPanel = &info;
+    MenuManager* m = &manager;
+    info.inTransition = [m] { return m->StartingBattle(); };
+    manager.Keep(select.InfoRequested.Subscribe(
+        [m](const Tournament* tournament, int round, Monster& monster) {
+            m->ShowCharacterInfoScreen(tournament, round, monster, false, true);
+        }));
+    manager.Keep(select.BackRequested.Subscribe(
+        [m, &select] { m->ReturnToPreviousMenu(select.PreviousMenu()); }));
+    // Until the results screen exists, a round's battle ends through the quick-play ending.
+    manager.Keep(info.FightRequested.Subscribe(
+        [m](const Tournament& tournament, int round, Monster& monster) {
+            m->StartRoutine(m->ShowBattleScreen(tournament, round, monster));
+        }));
+    manager.Keep(info.Closed.Subscribe([m] {
+        m->RefreshMonsterSelectScroll();
+        if (SaveData::AskToRateNext()) m->AskToRate();
+    }));
+    Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(select.PageViewed);
+    analytics.ReportPageViews(info.PageViewed);
+    if (BaseBar* bar = manager.baseBar)
+        bar->Lead<CharacterSelectScreen>(bar->monsterBtn, [bar] { bar->MonsterPressed(); });
 }
 
 // The screen manager over the screens built before it; it takes them over at the first frame.
@@ -158,6 +210,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
         else
             Log::Error("The first battle cannot be set up: " + first.error);
     };
+    BindCollection(manager, handles);
     if (handles.catalogue) AddHatchOverlays(scene, manager, *handles.catalogue);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
@@ -190,6 +243,11 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
             BuildCollectionRecords(*scene, b->content.monsters, b->content.campaign);
         b->handles.catalogue = records.catalogue;
         b->handles.tournaments = records.tournaments;
+    });
+    loader.Add("collection screens", 40, [b, scene] {
+        CollectionScreens screens = BuildCollectionScreens(*scene);
+        b->handles.characterSelectScreen = screens.select;
+        b->handles.characterInfoScreen = screens.info;
     });
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,

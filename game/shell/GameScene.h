@@ -11,6 +11,8 @@ namespace klonky {
 
 class BattleHud;
 class BattleScreen;
+class CharacterInfoScreen;
+class CharacterSelectScreen;
 class MenuManager;
 class MonsterPrefabs;
 class QuickPlay;
@@ -25,6 +27,8 @@ struct GameSceneHandles {
     MenuManager* menuManager = nullptr;
     MonsterPrefabs* catalogue = nullptr;
     Tournaments* tournaments = nullptr;
+    CharacterSelectScreen* characterSelectScreen = nullptr;
+    CharacterInfoScreen* characterInfoScreen = nullptr;
 
     // Straight into one battle on the scene's battle screen; false for an unknown species.
     bool ShowBattle(const BattleMatch& match) const;

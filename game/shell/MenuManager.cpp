@@ -1,5 +1,7 @@
 #include "game/shell/MenuManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -12,8 +14,11 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
+#include "game/campaign/Tournaments.h"
 #include "game/hatching/HatchPanel.h"
 #include "game/hatching/HatchPanelMonsterSelect.h"
+#include "game/collection/CharacterInfoScreen.h"
+#include "game/collection/CharacterSelectScreen.h"
 #include "game/persistence/SaveData.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
@@ -83,6 +88,7 @@ void MenuManager::Update() {
 void MenuManager::OnDestroy() {
     backKey.Reset();
     topBarRequested.Reset();
+    links.clear();
     Singleton<MenuManager>::Unregister(this);
 }
 
@@ -111,6 +117,15 @@ void MenuManager::ShowMapScreen() {
         return;
     }
     Log::Info("SHOW TOURNAMENT MENU");
+    // Until the map exists: the collection for the starter tournament's next round, or
+    // without the collection the first battle.
+    Tournaments* tournaments = Tournaments::Instance();
+    if (characterSelectScreen && tournaments && !tournaments->TournamentList.empty()) {
+        const Tournament* starter = tournaments->TournamentList.front();
+        int next = std::min<int>(starter->Progress(), int(starter->Rounds.size()) - 1);
+        ShowCharacterSelectScreen(starter, std::max(next, 0));
+        return;
+    }
     if (StartFirstBattle) StartFirstBattle();
 }
 
@@ -135,6 +150,24 @@ void MenuManager::PromptFreeEgg() {
     KrMsgBox::Show(
         "Free Egg", "Oh wow you've earned an egg, lets hatch it to see what monster it is",
         KrMsgBoxType::OK, [this](KrMsgBoxResponse) { ShowMonsterMenu(false); }, true);
+}
+
+void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber) {
+    if (!characterSelectScreen) return;
+    characterSelectScreen->SetPreviousMenu(currentMenu);
+    characterSelectScreen->SetRoundInfo(tournament, roundNumber);
+    StartMenu(characterSelectScreen);
+}
+
+void MenuManager::ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber,
+                                          Monster& monster, bool, bool showClose) {
+    if (!characterInfoPanel) return;
+    characterInfoPanel->SetMonsterInfo(monster, tournament, roundNumber, showClose);
+    characterInfoPanel->Show();
+}
+
+void MenuManager::RefreshMonsterSelectScroll() {
+    if (characterSelectScreen) characterSelectScreen->RefreshScroll();
 }
 
 Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int roundNumber,
@@ -165,6 +198,10 @@ void MenuManager::BackPressed() {
     if (KrMsgBox::IsShowingDialog()) {
         Log::Info("Dismiss");
         KrMsgBox::Dismiss();
+        return;
+    }
+    if (characterInfoPanel && characterInfoPanel->IsOpen()) {
+        characterInfoPanel->Close();
         return;
     }
     for (BackOverlay& overlay : backOverlays) {
@@ -215,6 +252,9 @@ void MenuManager::FinishSwitch(Menu* menu) {
     const MenuSettings& settings = menu->cameraSettings;
     UpdateBanner(settings);
     if (IntroLines) IntroLines->gameObject().SetActive(settings.PlayLines);
+    // A battle covers the overlays it was started from.
+    if (menu == battleScreen && characterInfoPanel)
+        characterInfoPanel->gameObject().SetActive(false);
     if (currentMenu) {
         currentMenu->gameObject().SetActive(false);
         currentMenu->MyDisable();

@@ -21,6 +21,8 @@ class BaseBar;
 class BattleIntroLines;
 class BattleScreen;
 class BattleTournament;
+class CharacterInfoScreen;
+class CharacterSelectScreen;
 class FadeOverlay;
 class GameObject;
 class HatchPanel;
@@ -28,6 +30,7 @@ class HatchPanelMonsterSelect;
 class LayoutElement;
 class Monster;
 class TopBar;
+class Tournament;
 
 class MenuManager : public Behaviour<MenuManager> {
   public:
@@ -48,6 +51,10 @@ class MenuManager : public Behaviour<MenuManager> {
     BattleScreen* battleScreen = nullptr;
     Menu* settingsMenu = nullptr;
     Menu* consentScreen = nullptr;
+    CharacterSelectScreen* characterSelectScreen = nullptr;
+
+    // Overlays over the current screen.
+    CharacterInfoScreen* characterInfoPanel = nullptr;
 
     // Overlays over the current screen.
     HatchPanel* hatchPanel = nullptr;
@@ -76,6 +83,8 @@ class MenuManager : public Behaviour<MenuManager> {
     // An overlay over the current screen that takes the back key while `open` holds, ahead of
     // the screen; overlays are asked in the order they were added.
     void AddBackOverlay(std::function<bool()> open, std::function<void()> back);
+    // Holds a binding between a screen and the manager for the manager's life.
+    void Keep(Subscription link) { links.push_back(std::move(link)); }
 
     void Awake() override;
     void Start() override;
@@ -94,6 +103,13 @@ class MenuManager : public Behaviour<MenuManager> {
     // The hatch overlay on a species the player does not own yet, from the collection.
     void ShowMonsterMenuMonsterSelect(Monster& monster);
     bool HatchOverlayOpen() const;
+    // The collection, for a round of `tournament` (none: browsing).
+    void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
+    // The monster's information overlay for a round (none: no fight); `ignorePrevious` is
+    // kept for the callers' sake and changes nothing.
+    void ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber, Monster& monster,
+                                 bool ignorePrevious, bool showClose);
+    void RefreshMonsterSelectScroll();
     // Resumable: the battle is set up at once, the switch ends after the fade.
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
     void ReturnToPreviousMenu(Menu* previousMenu);
@@ -131,6 +147,7 @@ class MenuManager : public Behaviour<MenuManager> {
     };
     std::vector<Menu*> screens;
     std::vector<BackOverlay> backOverlays;
+    std::vector<Subscription> links;
     Menu* currentMenu = nullptr;
     bool menuTransition = false;
     Subscription backKey;
