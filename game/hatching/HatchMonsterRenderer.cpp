@@ -65,7 +65,8 @@ HatchMonsterRenderer& HatchMonsterRenderer::Build(Scene& scene, GameObject& pare
              {{0, 0, 0},
               {4.0f * std::cos(a), 4.0f * std::sin(a), 0},
               {4.0f * std::cos(b), 4.0f * std::sin(b), 0}},
-             RAY);
+             RAY)
+            .Outline = false;
     }
     GameObject& starRing = scene.CreateObject("stars", &root);
     starRing.GetTransform().SetLocalPosition({0.0f, 1.3f, 0.5f});

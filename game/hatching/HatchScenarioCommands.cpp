@@ -35,6 +35,12 @@ HatchPanel* OpenOverlay() {
 }  // namespace
 
 void RegisterHatchCommands(ScenarioDriver& driver) {
+    driver.Register("show-map-screen", 0, 0, [](const ScenarioLine&) {
+        MenuManager* manager = MenuManager::Instance();
+        if (!manager) return ScenarioOutcome::Fail("show-map-screen: there is no screen manager");
+        manager->ShowMapScreen();
+        return ScenarioOutcome::Pass();
+    });
     driver.Register("hatch", 0, 0, [](const ScenarioLine&) {
         HatchPanel* panel = OpenOverlay();
         if (!panel) return ScenarioOutcome::Fail("hatch: no hatch overlay is open");

@@ -1,5 +1,7 @@
 #pragma once
 // Scenario commands for hatching:
+//   show-map-screen                the way into the game the start button takes: the first
+//                                  hatch for a new player
 //   hatch                          taps the egg of the open hatch overlay (fails on the egg
 //                                  choice, which wants a tap on one of its eggs)
 //   expect-owned SPECIES           the player owns the species (any case)

@@ -1,5 +1,7 @@
 #include "game/hatching/HatchView.h"
 
+#include <glm/gtc/quaternion.hpp>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Button.h"
@@ -44,7 +46,10 @@ GameObject& BuildStage(Scene& scene, GameObject& parent, const std::string& name
     GameObject& world = scene.CreateObject(name, &parent);
     world.GetTransform().SetLocalPosition(STAGE_PLACE);
     GameObject& camera = scene.CreateObject("Camera", &world);
-    camera.GetTransform().SetLocalPosition({0.0f, 2.2f, -8.5f});
+    // A little above the egg and tilted down to it, so the egg stands in the middle of the
+    // picture and the grown monster still fits under the title.
+    camera.GetTransform().SetLocalPosition({0.0f, 3.4f, -12.0f});
+    camera.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(5.0f), glm::vec3(1, 0, 0)));
     Camera& lens = camera.AddComponent<Camera>();
     lens.Depth = HatchView::CAMERA_DEPTH;
     lens.FieldOfView = 46.0f;
@@ -115,13 +120,13 @@ HatchMonsterScreen& BuildHatchScreen(Scene& scene, GameObject& overlay, MonsterP
 
     // The whole egg area takes the tap; a caption under it says so.
     Button& tap =
-        MakeButton(scene, view, "hatchButton", {240, 1450, 600, 150}, "HATCH!", GREEN, 64);
+        MakeButton(scene, view, "hatchButton", {240, 1560, 600, 150}, "HATCH!", GREEN, 64);
     w.hatchButton = &tap.gameObject();
     Button& info =
-        MakeButton(scene, view, "infoButton", {240, 1450, 600, 150}, "SEE MONSTER", BLUE, 58);
+        MakeButton(scene, view, "infoButton", {240, 1560, 600, 150}, "SEE MONSTER", BLUE, 58);
     w.infoButton = &info.gameObject();
 
-    GameObject& bar = Box(scene, view, "xpBar", {140, 1280, 800, 120});
+    GameObject& bar = Box(scene, view, "xpBar", {140, 1400, 800, 120});
     w.xpFill = &Bar(scene, bar, "xpBarScale", {110, 30, 580, 60}, GOLD, Color::Rgb(0xff9a1f));
     w.level =
         &Text(scene, bar, "levelTxt", {0, 20, 100, 80}, "", 52, WHITE, HorizontalAlign::Center);
