@@ -41,6 +41,12 @@ void RegisterHatchCommands(ScenarioDriver& driver) {
         manager->ShowMapScreen();
         return ScenarioOutcome::Pass();
     });
+    driver.Register("show-monster-menu", 0, 0, [](const ScenarioLine&) {
+        MenuManager* manager = MenuManager::Instance();
+        if (!manager) return ScenarioOutcome::Fail("show-monster-menu: there is no screen manager");
+        manager->ShowMonsterMenu(false);
+        return ScenarioOutcome::Pass();
+    });
     driver.Register("hatch", 0, 0, [](const ScenarioLine&) {
         HatchPanel* panel = OpenOverlay();
         if (!panel) return ScenarioOutcome::Fail("hatch: no hatch overlay is open");

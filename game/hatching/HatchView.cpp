@@ -136,7 +136,10 @@ HatchMonsterScreen& BuildHatchScreen(Scene& scene, GameObject& overlay, MonsterP
 
     keep.Keep(tap.Clicked.Subscribe([&screen] { screen.HatchMonster(); }));
     keep.Keep(info.Clicked.Subscribe([&screen] { screen.GoToMonsterInfo(); }));
-    keep.Keep(screen.Changed.Subscribe([&screen, w] {
+    GameObject* titleBand = &band;
+    keep.Keep(screen.Changed.Subscribe([&screen, w, titleBand] {
+        // A bought egg opens untitled: no empty band over it.
+        titleBand->SetActive(!screen.titleText.empty());
         w.title->SetText(screen.titleText);
         w.rarity->SetText(screen.rarityText);
         w.subtitle->SetText(screen.subtitleText);
