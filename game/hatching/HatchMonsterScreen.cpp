@@ -21,8 +21,7 @@
 namespace klonky {
 namespace {
 
-// The second egg's colour, by the first's: the one the first is strong against's opposite,
-// so the two starters cover each other.
+// The second egg's colour is set by the first's, so a new player's first two monsters differ.
 MonsterType SecondEggType(MonsterType first) {
     switch (first) {
         case MonsterType::RED:
@@ -69,8 +68,7 @@ const std::vector<Monster*>& PoolOf(const MonsterPrefabs& catalogue, MonsterRari
 }
 
 bool StunsOpponent(const Monster& species) {
-    // The template's moves are read, never changed.
-    auto& moves = const_cast<Monster&>(species).Moves();
+    const auto& moves = species.Species().movePrefabs;
     return std::any_of(moves.begin(), moves.end(),
                        [](const MoveInfo& move) { return move.StunsOpponent(); });
 }
@@ -165,8 +163,7 @@ void HatchMonsterScreen::ChargeUser(const Monster& species) const {
 void HatchMonsterScreen::Show(HatchPanel& panel) {
     Log::Info("SHOW HATCH");
     hatchPanel = &panel;
-    DestroyEggScene();
-    StopAllRoutines();
+    Hide();
     gameObject().SetActive(true);
     if (eggWorld) {
         eggWorld->SetActive(true);
@@ -190,6 +187,8 @@ void HatchMonsterScreen::Show(HatchPanel& panel) {
 
 void HatchMonsterScreen::Hide() {
     StopAllRoutines();
+    // Closed before a duplicate's experience came up: it is paid all the same.
+    if (Monster* owed = pendingXP) GrantDuplicateXP(*owed);
     DestroyEggScene();
     if (eggWorld) eggWorld->SetActive(false);
     gameObject().SetActive(false);
@@ -249,13 +248,19 @@ Routine HatchMonsterScreen::NewSpeciesSequence() {
     Changed.Invoke();
 }
 
-Routine HatchMonsterScreen::AddXPToMonster(Monster& species) {
-    co_await Seconds(DUPLICATE_XP_DELAY);
+int HatchMonsterScreen::GrantDuplicateXP(Monster& species) {
+    pendingXP = nullptr;
     const int gained = species.NextLevelXP();
-    subtitleText = "+" + FormatN0(gained) + "XP";
-    subtitleShown = true;
-    int shownLevel = species.Level();
     species.SetXP(species.XP() + gained);
+    return gained;
+}
+
+Routine HatchMonsterScreen::AddXPToMonster(Monster& species) {
+    pendingXP = &species;
+    co_await Seconds(DUPLICATE_XP_DELAY);
+    int shownLevel = species.Level();
+    subtitleText = "+" + FormatN0(GrantDuplicateXP(species)) + "XP";
+    subtitleShown = true;
     Changed.Invoke();
     while (shownLevel < species.Level()) {
         xpBarScale += XP_BAR_SPEED * Time::DeltaTime();

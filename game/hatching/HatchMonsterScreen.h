@@ -80,12 +80,16 @@ class HatchMonsterScreen : public Behaviour<HatchMonsterScreen> {
     Routine AutoHatch();
     Routine NewSpeciesSequence();
     Routine AddXPToMonster(Monster& species);
+    // One level's worth of experience to the duplicate's species; returns what it was.
+    int GrantDuplicateXP(Monster& species);
     void DestroyEggScene();
 
     bool isRare = false;
     bool hatched = false;
     bool duplicate = false;
     Monster* hatchedSpecies = nullptr;
+    // A duplicate whose experience is still to come.
+    Monster* pendingXP = nullptr;
 };
 
 }  // namespace klonky

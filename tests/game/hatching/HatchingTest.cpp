@@ -330,6 +330,23 @@ TEST_F(HatchingTest, ADuplicateTurnsIntoOneLevelOfExperience) {
     EXPECT_NEAR(screen->xpBarScale, float(species.XP()) / float(species.NextLevelXP()), 1e-5f);
 }
 
+TEST_F(HatchingTest, ClosingBeforeTheDuplicatesExperienceShowsStillPaysIt) {
+    for (Monster* m : scene.catalogue->AllMonsters()) m->SetUnlocked(true);
+    SaveData::SetEggsHatched(5);
+    SaveData::SetFreeEggs(1);
+    manager->ShowMonsterMenu(false);
+    screen->HatchMonster();
+    Monster& species = *screen->HatchedSpecies();
+    const int level = species.Level(), xp = species.XP();
+    Seconds(1.0f);
+    manager->BackPressed();
+    ASSERT_FALSE(panel->IsOpen());
+    EXPECT_EQ(species.Level(), level + 1);
+    EXPECT_EQ(species.XP(), xp);
+    Seconds(2.0f);
+    EXPECT_EQ(species.Level(), level + 1) << "paid once only";
+}
+
 TEST_F(HatchingTest, TheEggSceneGrowsShrinksAndBurstsOnTime) {
     SaveData::SetFreeEggs(1);
     manager->ShowMonsterMenu(false);
