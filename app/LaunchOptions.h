@@ -22,12 +22,12 @@ struct LaunchOptions {
     bool help = false;
     float deltaTime = 1.0f / 60.0f;
     bool deltaTimeGiven = false;
-    long frames = -1;          // -1: until the game quits (or the script ends)
-    std::string battle;        // "A:LEVEL,B:LEVEL": one battle on screen
-    std::string contactSheet;  // a kind of contact sheet to write to screenshotFile
-    int simulateBattles = -1;  // -1: play; else this many bot battles in a store of their own
+    long frames = -1;           // -1: until the game quits (or the script ends)
+    std::string battle;         // "A:LEVEL,B:LEVEL": one battle on screen
+    std::string contactSheet;   // a kind of contact sheet to write to screenshotFile
+    int simulateBattles = -1;   // -1: play; else this many bot battles in a store of their own
     int simulateCampaign = -1;  // -1: play; else each campaign round this many times
-    int botBattles = -1;       // -1: play; else this many battles tapped through the screen
+    int botBattles = -1;        // -1: play; else this many battles tapped through the screen
     // The stage battles are fought on; none: one picked by the seed.
     std::optional<std::string> stage;
 };

@@ -1,12 +1,14 @@
 #pragma once
 // The refillers and the daily reward in the game scene, built once; they live as long as it.
-#include "game/monsters/MonsterContent.h"
+#include <vector>
+
 #include "game/progression/DailyRewardTable.h"
 
 namespace klonky {
 
 class DailyReward;
 class EnergyRefiller;
+class Monster;
 class Scene;
 class TrainingRefiller;
 
@@ -16,9 +18,9 @@ struct ProgressionHandles {
     DailyReward* dailyReward = nullptr;
 };
 
-// The energy refiller fills the species of the four hatching rarities (common, uncommon, rare,
-// epic); the content must outlive the scene.
-ProgressionHandles BuildProgression(Scene& scene, const MonsterContent& monsters,
+// The energy refiller fills the species that hatch (the catalogue's, common to epic: exotic
+// species never hatch, so no refill reaches them); they and the table must outlive the scene.
+ProgressionHandles BuildProgression(Scene& scene, const std::vector<Monster*>& hatchable,
                                     const DailyRewardTable& dailyRewards);
 
 }  // namespace klonky

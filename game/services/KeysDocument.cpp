@@ -70,9 +70,8 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     KeysDocument keys;
     keys.Root = Content::LoadJson(contentDir, KeysDocument::FILE);
     ContentObject root(keys.Root, {KeysDocument::FILE, ""});
-    root.RejectUnknownFields(
-        {"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings", "Analytics",
-         "NativeBridge"});
+    root.RejectUnknownFields({"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings",
+                              "Analytics", "NativeBridge"});
     RequireTexts(
         root.Object("GoogleAds"),
         {"AndroidApplicationKey", "AndroidBannerKey", "IOSBannerKey", "AndroidInterstitialKey",

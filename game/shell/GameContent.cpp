@@ -22,8 +22,7 @@ void AddContentSteps(SceneLoader& loader, const std::filesystem::path& contentDi
     });
     loader.Add("stages", 1350, [c, contentDir] { c->stages = LoadStageContent(contentDir); });
     loader.Add("campaign", 300, [c, contentDir] {
-        c->campaign =
-            LoadCampaignContent(contentDir, c->monsters, c->stages, c->enemyControllers);
+        c->campaign = LoadCampaignContent(contentDir, c->monsters, c->stages, c->enemyControllers);
     });
     loader.Add("keys", 70, [c, contentDir] { c->keys = LoadKeysDocument(contentDir); });
     loader.Add("daily rewards", 20,

@@ -17,6 +17,7 @@
 #include "game/hatching/HatchPanel.h"
 #include "game/hatching/HatchPanelMonsterSelect.h"
 #include "game/hatching/HatchView.h"
+#include "game/hatching/MonsterPrefabs.h"
 #include "game/items/ItemKinds.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
@@ -26,12 +27,16 @@
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
+#include "game/shell/ConsentScreen.h"
 #include "game/shell/KrMsgBoxPanel.h"
 #include "game/shell/MenuFrameView.h"
 #include "game/shell/MenuManager.h"
 #include "game/shell/QuickPlay.h"
 #include "game/shell/SaveNotice.h"
 #include "game/shell/SceneLoader.h"
+#include "game/shell/SettingsScreen.h"
+#include "game/shell/ShellScreenViews.h"
+#include "game/shell/StartScreen.h"
 
 namespace klonky {
 namespace {
@@ -113,7 +118,8 @@ void BuildQuickPlay(GameSceneBuild& build) {
 }
 
 // The hatch overlays, over whatever screen is on show. While an egg (or a locked species) is
-// on their stage the menus' background steps aside, so the stage shows through.
+// on their stage the screen under them and the menus' background step aside, so the stage
+// shows through.
 void AddHatchOverlays(Scene& scene, MenuManager& manager, MonsterPrefabs& catalogue) {
     HatchOverlays overlays = HatchView::Build(scene, catalogue);
     manager.hatchPanel = overlays.hatchPanel;
@@ -137,10 +143,14 @@ void AddHatchOverlays(Scene& scene, MenuManager& manager, MonsterPrefabs& catalo
         Singleton<Analytics>::Instance().ReportPageViews(panel->PageViewed);
         manager.AddBackOverlay([panel] { return panel->IsOpen(); },
                                [panel] { panel->BackPressed(); });
+        // The screen's widgets draw over the world, so they step aside with the background
+        // while the stage is up and come back as the overlay goes.
         panel->KeepBinding(panel->EggSceneShown.Subscribe([m](bool shown) {
-            if (!m->background) return;
-            const Menu* current = m->CurrentMenu();
-            m->background->SetActive(!shown && current && current->cameraSettings.ShowBackground);
+            Menu* current = m->CurrentMenu();
+            if (current && current != m->battleScreen) current->gameObject().SetActive(!shown);
+            if (m->background)
+                m->background->SetActive(!shown && current &&
+                                         current->cameraSettings.ShowBackground);
         }));
     }
     overlays.hatchPanelMonsterSelect->RefreshMonsterSelectScroll = [m] {
@@ -218,6 +228,24 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     return manager;
 }
 
+// The start, settings and consent screens on the menus' canvas, hidden until the manager
+// shows them, each with its settings from the content.
+void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
+    GameObject& canvas = scene.CreateObject("Menus");
+    canvas.AddComponent<Canvas>();
+    StartScreen& start = ShellScreenView::BuildStartScreen(canvas);
+    SettingsScreen& settings = ShellScreenView::BuildSettingsScreen(canvas);
+    ConsentScreen& consent = ShellScreenView::BuildConsentScreen(canvas);
+    Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(start.PageViewed);
+    analytics.ReportPageViews(settings.PageViewed);
+    analytics.ReportPageViews(consent.PageViewed);
+    for (Menu* screen : {&manager.AddScreen(manager.startScreen, static_cast<Menu&>(start)),
+                         &manager.AddScreen(manager.settingsMenu, static_cast<Menu&>(settings)),
+                         &manager.AddScreen(manager.consentScreen, static_cast<Menu&>(consent))})
+        content.menus.ApplyTo(*screen);
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -230,9 +258,6 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     loader.Add("save keys", 2, [b, scene] { BuildSaveObjects(*scene, b->content); });
     loader.Add("sounds and music", 3, [scene] { BuildSoundObjects(*scene); });
     loader.Add("message box", 8, [scene] { BuildNotices(*scene); });
-    loader.Add("timers", 5, [b, scene] {
-        BuildProgression(*scene, b->content.monsters, b->content.dailyRewards);
-    });
     loader.Add("battle screen", 4, [b] { BuildBattleScreen(*b); });
     loader.Add("status visuals", 3, [b] { BuildBattleTemplates(*b); });
     loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
@@ -244,6 +269,9 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
         b->handles.catalogue = records.catalogue;
         b->handles.tournaments = records.tournaments;
     });
+    loader.Add("timers", 5, [b, scene] {
+        BuildProgression(*scene, b->handles.catalogue->AllMonsters(), b->content.dailyRewards);
+    });
     loader.Add("collection screens", 40, [b, scene] {
         CollectionScreens screens = BuildCollectionScreens(*scene);
         b->handles.characterSelectScreen = screens.select;
@@ -252,6 +280,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
+    loader.Add("start, settings and consent screens", 6,
+               [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
 }
 
 GameSceneHandles BuildGameScene(Game& game, const GameContent& content,
