@@ -4,6 +4,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "game/campaign/Tournament.h"
+#include "game/collection/InfoBar.h"
+#include "game/items/Item.h"
 #include "game/monsters/Monster.h"
 #include "game/persistence/SaveData.h"
 #include "game/services/analytics/Analytics.h"
@@ -14,6 +16,18 @@ namespace klonky {
 const FieldList<CharacterInfoScreen>& CharacterInfoScreen::Fields() {
     static const FieldList<CharacterInfoScreen> fields{};
     return fields;
+}
+
+CharacterInfoScreen* CharacterInfoScreen::Instance() {
+    return Singleton<CharacterInfoScreen>::Registered();
+}
+
+void CharacterInfoScreen::Awake() {
+    Singleton<CharacterInfoScreen>::Register(this);
+}
+
+void CharacterInfoScreen::OnDestroy() {
+    Singleton<CharacterInfoScreen>::Unregister(this);
 }
 
 std::string SmashText(int energyCost) {
@@ -74,6 +88,23 @@ void CharacterInfoScreen::XPUpPressed() {
     if (monster) XPUpRequested.Invoke(*monster);
 }
 
+Routine CharacterInfoScreen::StartXPUp(const Item& item) {
+    if (!monster) co_return;
+    addingXP = true;
+    Changed.Invoke();
+    auto done = [this] {
+        addingXP = false;
+        Changed.Invoke();
+    };
+    if (xpInfoBar) {
+        co_await xpInfoBar->IncreaseMonsterXP(*monster, item.GetRewardAmount(), statsTxt,
+                                              monsterRenderer, done);
+    } else {
+        monster->SetXP(monster->XP() + item.GetRewardAmount());
+        done();
+    }
+}
+
 void CharacterInfoScreen::Show() {
     gameObject().SetActive(true);
     PageViewed.Invoke("Monster Info Screen");
@@ -90,7 +121,7 @@ bool CharacterInfoScreen::IsOpen() const {
 }
 
 bool CharacterInfoScreen::XPUpShown() const {
-    return monster && monster->Level() < monster->MaxLevel();
+    return monster && !addingXP && monster->Level() < monster->MaxLevel();
 }
 
 bool CharacterInfoScreen::RefreshShown() const {

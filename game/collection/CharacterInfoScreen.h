@@ -11,20 +11,31 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Routine.h"
 
 namespace klonky {
 
+class InfoBar;
 class Item;
+class Label;
 class Monster;
+class MonsterPreview;
 class Tournament;
 
 class CharacterInfoScreen : public Behaviour<CharacterInfoScreen> {
   public:
     static const FieldList<CharacterInfoScreen>& Fields();
+    static CharacterInfoScreen* Instance();
+    void Awake() override;
+    void OnDestroy() override;
 
     // Held by the scene's manager: true while a switch into battle fades, when the fight
     // button must not start a second battle.
     std::function<bool()> inTransition;
+    // The view's pieces the experience animation drives; any may be missing.
+    InfoBar* xpInfoBar = nullptr;
+    MonsterPreview* monsterRenderer = nullptr;
+    Label* statsTxt = nullptr;
 
     // A round of `tournament` (none: browsing, no fight).
     void SetMonsterInfo(Monster& monster, const Tournament* tournament, int roundNumber,
@@ -33,6 +44,8 @@ class CharacterInfoScreen : public Behaviour<CharacterInfoScreen> {
     void SmashPressed();
     void RefreshEnergyPressed();
     void XPUpPressed();
+    // Resumable, started by the experience-item panel: the item's experience fills the bar.
+    Routine StartXPUp(const Item& item);
     void Show();
     void Close();
     bool IsOpen() const;
@@ -64,6 +77,7 @@ class CharacterInfoScreen : public Behaviour<CharacterInfoScreen> {
     int roundNumber = 0;
     bool showClose = true;
     int shownEnergy = -1;
+    bool addingXP = false;
 };
 
 // The fight button's caption for an energy cost.

@@ -1,6 +1,7 @@
 #include "game/collection/CharacterSelectScreen.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Singleton.h"
 #include "game/campaign/Tournament.h"
 #include "game/hatching/MonsterPrefabs.h"
 #include "game/monsters/Monster.h"
@@ -13,6 +14,19 @@ const FieldList<CharacterSelectScreen>& CharacterSelectScreen::Fields() {
     static const FieldList<CharacterSelectScreen> fields{
         Field<&CharacterSelectScreen::cameraSettings>()};
     return fields;
+}
+
+CharacterSelectScreen* CharacterSelectScreen::Instance() {
+    return Singleton<CharacterSelectScreen>::Registered();
+}
+
+void CharacterSelectScreen::SetUpMenu() {
+    Singleton<CharacterSelectScreen>::Register(this);
+}
+
+void CharacterSelectScreen::OnDestroy() {
+    speciesOwned.Reset();
+    Singleton<CharacterSelectScreen>::Unregister(this);
 }
 
 MonsterPrefabs* CharacterSelectScreen::Catalogue() const {
@@ -80,6 +94,8 @@ void CharacterSelectScreen::CloseTutorial() {
 void CharacterSelectScreen::MyEnable() {
     PageViewed.Invoke("Monster Select Screen");
     FillMonsterScroll();
+    // A hatch over the screen adds its monster to the grid at once.
+    speciesOwned = Monster::MonsterUnlocked.Subscribe([this] { FillMonsterScroll(); });
 }
 
 const Monster* CharacterSelectScreen::Opponent() const {

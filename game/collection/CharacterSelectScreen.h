@@ -25,6 +25,9 @@ class CharacterSelectScreen : public Behaviour<CharacterSelectScreen, Menu> {
     static constexpr float BROWSE_CELL_WIDTH = 220;
 
     static const FieldList<CharacterSelectScreen>& Fields();
+    static CharacterSelectScreen* Instance();
+    void SetUpMenu() override;
+    void OnDestroy() override;
 
     // The catalogue the grid walks; null: the scene's.
     MonsterPrefabs* catalogue = nullptr;
@@ -42,6 +45,7 @@ class CharacterSelectScreen : public Behaviour<CharacterSelectScreen, Menu> {
     void HatchPressed() { HatchRequested.Invoke(); }
 
     void MyEnable() override;
+    void MyDisable() override { speciesOwned.Reset(); }
     void BackPressed() override { BackRequested.Invoke(); }
 
     bool Browsing() const { return !tournament && !gauntlett && !training; }
@@ -79,6 +83,7 @@ class CharacterSelectScreen : public Behaviour<CharacterSelectScreen, Menu> {
     CollectionOrder order = CollectionOrder::BY_LEVEL;
     bool typeTutorial = false;
     std::vector<Monster*> tiles;
+    Subscription speciesOwned;
 };
 
 }  // namespace klonky

@@ -170,6 +170,7 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
     CharacterInfoScreen& info = *handles.characterInfoScreen;
     manager.AddScreen(manager.characterSelectScreen, select);
     manager.characterInfoPanel = &info;
+    manager.evolveMonsterPanel = handles.evolveMonsterPanel;
     MenuManager* m = &manager;
     info.inTransition = [m] { return m->StartingBattle(); };
     manager.Keep(select.InfoRequested.Subscribe(
@@ -276,6 +277,7 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
         CollectionScreens screens = BuildCollectionScreens(*scene);
         b->handles.characterSelectScreen = screens.select;
         b->handles.characterInfoScreen = screens.info;
+        b->handles.evolveMonsterPanel = screens.evolve;
     });
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,

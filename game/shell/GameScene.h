@@ -13,6 +13,7 @@ class BattleHud;
 class BattleScreen;
 class CharacterInfoScreen;
 class CharacterSelectScreen;
+class EvolveMonsterPanel;
 class MenuManager;
 class MonsterPrefabs;
 class QuickPlay;
@@ -29,6 +30,7 @@ struct GameSceneHandles {
     Tournaments* tournaments = nullptr;
     CharacterSelectScreen* characterSelectScreen = nullptr;
     CharacterInfoScreen* characterInfoScreen = nullptr;
+    EvolveMonsterPanel* evolveMonsterPanel = nullptr;
 
     // Straight into one battle on the scene's battle screen; false for an unknown species.
     bool ShowBattle(const BattleMatch& match) const;

@@ -17,8 +17,8 @@ class Menu;
 struct MenuContent {
     static constexpr const char* FILE = "shell/menus.json";
     // The screens of the game; a new screen adds its object name here and an entry to the file.
-    static constexpr std::array<std::string_view, 4> SCREENS{"StartScreen", "BattleScreen",
-                                                             "SettingsScreen", "ConsentScreen"};
+    static constexpr std::array<std::string_view, 5> SCREENS{
+        "StartScreen", "BattleScreen", "SettingsScreen", "ConsentScreen", "CharacterSelectScreen"};
     std::map<std::string, MenuSettings, std::less<>> Screens;
 
     // The screen's own settings, by its object name; false when the file has none for it.

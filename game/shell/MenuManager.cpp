@@ -1,7 +1,5 @@
 #include "game/shell/MenuManager.h"
 
-#include <algorithm>
-
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,8 +15,10 @@
 #include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
+#include "game/collection/EvolveMonsterPanel.h"
 #include "game/hatching/HatchPanel.h"
 #include "game/hatching/HatchPanelMonsterSelect.h"
+#include "game/hatching/MonsterPrefabs.h"
 #include "game/persistence/SaveData.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
@@ -117,13 +117,14 @@ void MenuManager::ShowMapScreen() {
         return;
     }
     Log::Info("SHOW TOURNAMENT MENU");
-    // Until the map exists: the collection for the starter tournament's next round, or
-    // without the collection the first battle.
-    Tournaments* tournaments = Tournaments::Instance();
-    if (characterSelectScreen && tournaments && !tournaments->TournamentList.empty()) {
-        const Tournament* starter = tournaments->TournamentList.front();
-        int next = std::min<int>(starter->Progress(), int(starter->Rounds.size()) - 1);
-        ShowCharacterSelectScreen(starter, std::max(next, 0));
+    // Until the map exists, a player with a monster picks one for the campaign's next round.
+    if (characterSelectScreen) {
+        const Tournament* next = nullptr;
+        if (Tournaments* campaign = Tournaments::Instance())
+            for (size_t id = 0; id < campaign->TournamentList.size() && !next; ++id)
+                if (campaign->IsUnlocked(id) && !campaign->TournamentList[id]->Completed())
+                    next = campaign->TournamentList[id];
+        ShowCharacterSelectScreen(next, next ? next->Progress() : 0);
         return;
     }
     if (StartFirstBattle) StartFirstBattle();
@@ -156,6 +157,8 @@ void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int ro
     if (!characterSelectScreen) return;
     characterSelectScreen->SetPreviousMenu(currentMenu);
     characterSelectScreen->SetRoundInfo(tournament, roundNumber);
+    // Already on show, the switch does nothing: the grid is filled for the new mode here.
+    if (currentMenu == characterSelectScreen) characterSelectScreen->FillMonsterScroll();
     StartMenu(characterSelectScreen);
 }
 
@@ -268,6 +271,15 @@ void MenuManager::FinishSwitch(Menu* menu) {
     if (topBar) topBar->EnableBackButton(settings.CanPressBack);
     PromptFreeEgg();
     SetCutoff(0.0f);
+    EvolveCheck();
+}
+
+void MenuManager::EvolveCheck() {
+    MonsterPrefabs* catalogue = MonsterPrefabs::Instance();
+    if (!evolveMonsterPanel || !catalogue) return;
+    // One a switch: a second monster due waits for the next.
+    if (Monster* due = EvolveMonsterPanel::FirstDueToEvolve(catalogue->AllMonsters()))
+        evolveMonsterPanel->EvolveMonster(*due, catalogue->AllMonsters());
 }
 
 void MenuManager::UpdateBanner(const MenuSettings& settings) {

@@ -23,6 +23,7 @@ class BattleScreen;
 class BattleTournament;
 class CharacterInfoScreen;
 class CharacterSelectScreen;
+class EvolveMonsterPanel;
 class FadeOverlay;
 class GameObject;
 class HatchPanel;
@@ -55,6 +56,7 @@ class MenuManager : public Behaviour<MenuManager> {
 
     // Overlays over the current screen.
     CharacterInfoScreen* characterInfoPanel = nullptr;
+    EvolveMonsterPanel* evolveMonsterPanel = nullptr;
 
     // Overlays over the current screen.
     HatchPanel* hatchPanel = nullptr;
@@ -140,6 +142,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void SetCutoff(float value);
     void SetBarShown(bool top, bool base);
     void PromptFreeEgg();
+    // The first monster due to evolve, in catalogue order, gets the evolution notice.
+    void EvolveCheck();
 
     struct BackOverlay {
         std::function<bool()> open;

@@ -8,6 +8,15 @@
 
 namespace klonky {
 
+WorldView PortraitCamera(const MonsterModel& model, glm::ivec2 size) {
+    const Transform& t = model.transform();
+    float height = model.Look.Height * t.LocalScale().y;
+    glm::vec3 chest = t.Position() + glm::vec3(0, height * 0.55f, 0);
+    glm::vec3 eye = chest + t.Forward() * (height * 1.9f) + glm::vec3(0, height * 0.1f, 0) +
+                    t.Right() * (height * 0.5f);
+    return WorldView(eye, LookRotation(chest - eye), 40.0f, 0.05f, 100.0f, size);
+}
+
 void MonsterPortrait::Draw(UiDrawContext& context, const UiNode& node) {
     RectF box = context.mapping.ToOutput(node.rect);
     float alpha = node.alpha;
@@ -18,14 +27,7 @@ void MonsterPortrait::Draw(UiDrawContext& context, const UiNode& node) {
         context.list.AddRing(box.Center(), r - 2.0f, 5.0f, Color{255, 255, 255, 230}.Faded(alpha));
     }
     if (!Model || !Model->gameObject().ActiveInHierarchy()) return;
-    // A camera in front of the model at its chest height, looking back at it.
-    const Transform& t = Model->transform();
-    float height = Model->Look.Height * t.LocalScale().y;
-    glm::vec3 chest = t.Position() + glm::vec3(0, height * 0.55f, 0);
-    glm::vec3 eye = chest + t.Forward() * (height * 1.9f) + glm::vec3(0, height * 0.1f, 0) +
-                    t.Right() * (height * 0.5f);
-    glm::ivec2 size{static_cast<int>(box.w), static_cast<int>(box.h)};
-    WorldView view(eye, LookRotation(chest - eye), 40.0f, 0.05f, 100.0f, size);
+    WorldView view = PortraitCamera(*Model, {static_cast<int>(box.w), static_cast<int>(box.h)});
     scratch.Clear();
     Model->DrawWorld(view, scratch);
     // Copy the model's triangles into the box, clipped to it.
