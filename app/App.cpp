@@ -27,6 +27,7 @@
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
 #include "game/collection/CollectionScenarioCommands.h"
+#include "game/hatching/HatchScenarioCommands.h"
 #include "game/items/shop/ShopScenarioCommands.h"
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
@@ -56,6 +57,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterMsgBoxCommands(driver);
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);
+        RegisterHatchCommands(driver);
         RegisterCollectionCommands(driver);
         RegisterShopCommands(driver, content.items);
         exitCode = driver.RunFile(options.scriptFile);

@@ -10,10 +10,14 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
 #include "game/collection/CollectionScreens.h"
 #include "game/hatching/CollectionRecords.h"
+#include "game/hatching/HatchPanel.h"
+#include "game/hatching/HatchPanelMonsterSelect.h"
+#include "game/hatching/HatchView.h"
 #include "game/hatching/MonsterPrefabs.h"
 #include "game/items/ItemKinds.h"
 #include "game/items/shop/RefillEnergyPanel.h"
@@ -121,6 +125,52 @@ void BuildQuickPlay(GameSceneBuild& build) {
     build.handles.quickPlay = &quickPlay;
 }
 
+// The hatch overlays, over whatever screen is on show. While an egg (or a locked species) is
+// on their stage the screen under them and the menus' background step aside, so the stage
+// shows through.
+void AddHatchOverlays(Scene& scene, MenuManager& manager, MonsterPrefabs& catalogue) {
+    HatchOverlays overlays = HatchView::Build(scene, catalogue);
+    manager.hatchPanel = overlays.hatchPanel;
+    manager.hatchPanelMonsterSelect = overlays.hatchPanelMonsterSelect;
+    MenuManager* m = &manager;
+    for (HatchPanel* panel : {static_cast<HatchPanel*>(overlays.hatchPanel),
+                              static_cast<HatchPanel*>(overlays.hatchPanelMonsterSelect)}) {
+        panel->AskToRate = [m] { m->AskToRate(); };
+        panel->CurrentScreenName = [m] { return m->GetCurrentScreenName(); };
+        // The very first hatch leads straight to the starter tournament's first fight, with
+        // no way to close the overlay; any later one to the monster with nothing to fight.
+        panel->ShowMonsterInfo = [m](Monster& monster, bool firstHatch) {
+            Tournaments* tournaments = Tournaments::Instance();
+            if (firstHatch && tournaments && !tournaments->TournamentList.empty())
+                m->ShowCharacterInfoScreen(tournaments->TournamentList.front(), 0, monster, false,
+                                           false);
+            else
+                m->ShowCharacterInfoScreen(nullptr, 0, monster, false, true);
+        };
+        panel->ShowCollection = [m] { m->ShowCharacterSelectScreen(nullptr, 0); };
+        Singleton<Analytics>::Instance().ReportPageViews(panel->PageViewed);
+        manager.AddBackOverlay([panel] { return panel->IsOpen(); },
+                               [panel] { panel->BackPressed(); });
+        // The screen's widgets draw over the world, so they step aside with the background
+        // while the stage is up and come back as the overlay goes.
+        panel->KeepBinding(panel->EggSceneShown.Subscribe([m](bool shown) {
+            Menu* current = m->CurrentMenu();
+            if (current && current != m->battleScreen) current->gameObject().SetActive(!shown);
+            if (m->background)
+                m->background->SetActive(!shown && current &&
+                                         current->cameraSettings.ShowBackground);
+        }));
+    }
+    overlays.hatchPanelMonsterSelect->RefreshMonsterSelectScroll = [m] {
+        m->RefreshMonsterSelectScroll();
+    };
+    if (CharacterSelectScreen* select = manager.characterSelectScreen) {
+        manager.Keep(select->LockedRequested.Subscribe(
+            [m](Monster& monster) { m->ShowMonsterMenuMonsterSelect(monster); }));
+        manager.Keep(select->HatchRequested.Subscribe([m] { m->ShowMonsterMenu(false); }));
+    }
+}
+
 // The collection screens leave through the manager: a picked monster opens its overlay, the
 // overlay's fight goes into battle, the bottom bar's monster button opens the collection.
 void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
@@ -221,6 +271,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
             Log::Error("The first battle cannot be set up: " + first.error);
     };
     BindCollection(manager, handles);
+    if (handles.catalogue) AddHatchOverlays(scene, manager, *handles.catalogue);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;

@@ -16,6 +16,8 @@
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
 #include "game/collection/EvolveMonsterPanel.h"
+#include "game/hatching/HatchPanel.h"
+#include "game/hatching/HatchPanelMonsterSelect.h"
 #include "game/hatching/MonsterPrefabs.h"
 #include "game/items/shop/ShopScreen.h"
 #include "game/persistence/SaveData.h"
@@ -121,8 +123,14 @@ void MenuManager::ShowPlayerLevelMenu() {
 }
 
 void MenuManager::ShowMapScreen() {
+    if (!SaveData::HatchedFirstMonster()) {
+        Log::Info("SHOW MONSTER MENU");
+        ShowMonsterMenu(false);
+        return;
+    }
+    Log::Info("SHOW TOURNAMENT MENU");
     // Until the map exists, a player with a monster picks one for the campaign's next round.
-    if (SaveData::HatchedFirstMonster() && characterSelectScreen) {
+    if (characterSelectScreen) {
         const Tournament* next = nullptr;
         if (Tournaments* campaign = Tournaments::Instance())
             for (size_t id = 0; id < campaign->TournamentList.size() && !next; ++id)
@@ -132,6 +140,29 @@ void MenuManager::ShowMapScreen() {
         return;
     }
     if (StartFirstBattle) StartFirstBattle();
+}
+
+void MenuManager::ShowMonsterMenu(bool forceFreeHatch) {
+    if (hatchPanel) hatchPanel->Show(forceFreeHatch);
+}
+
+void MenuManager::ShowMonsterMenuMonsterSelect(Monster& monster) {
+    if (!hatchPanelMonsterSelect) return;
+    hatchPanelMonsterSelect->SetMonsterInfo(monster);
+    hatchPanelMonsterSelect->Show(false);
+}
+
+bool MenuManager::HatchOverlayOpen() const {
+    return (hatchPanel && hatchPanel->IsOpen()) ||
+           (hatchPanelMonsterSelect && hatchPanelMonsterSelect->IsOpen());
+}
+
+// An egg waiting to be hatched is offered after every switch until it is.
+void MenuManager::PromptFreeEgg() {
+    if (SaveData::FreeEggs() <= 0 || HatchOverlayOpen()) return;
+    KrMsgBox::Show(
+        "Free Egg", "Oh wow you've earned an egg, lets hatch it to see what monster it is",
+        KrMsgBoxType::OK, [this](KrMsgBoxResponse) { ShowMonsterMenu(false); }, true);
 }
 
 void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber) {
@@ -250,6 +281,7 @@ void MenuManager::FinishSwitch(Menu* menu) {
     SetBarShown(settings.ShowTopBar, settings.ShowBaseBar);
     if (background) background->SetActive(settings.ShowBackground);
     if (topBar) topBar->EnableBackButton(settings.CanPressBack);
+    PromptFreeEgg();
     SetCutoff(0.0f);
     EvolveCheck();
 }

@@ -26,6 +26,8 @@ class CharacterSelectScreen;
 class EvolveMonsterPanel;
 class FadeOverlay;
 class GameObject;
+class HatchPanel;
+class HatchPanelMonsterSelect;
 class LayoutElement;
 class Monster;
 class PlayerLevelMenu;
@@ -66,6 +68,10 @@ class MenuManager : public Behaviour<MenuManager> {
     XPUpPanel* xpUpPanel = nullptr;
     RefillEnergyPanel* refillEnergyPanel = nullptr;
 
+    // Overlays over the current screen.
+    HatchPanel* hatchPanel = nullptr;
+    HatchPanelMonsterSelect* hatchPanelMonsterSelect = nullptr;
+
     // Frame pieces; any may be missing (a test builds only what it looks at).
     TopBar* topBar = nullptr;
     BaseBar* baseBar = nullptr;
@@ -102,10 +108,15 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowConsentScreen();
     void ShopShopScreen();
     void ShowPlayerLevelMenu();
-    // Until the map and the hatch exist, the way into the game from the start screen: a first
-    // battle (the quick-play default match), back to the start screen once its ending closes;
-    // once a monster is hatched, the collection for the campaign's next round.
+    // The way into the game from the start screen. A player who has not hatched yet gets the
+    // first hatch, which cannot be closed. Until the map exists, a player who has hatched gets
+    // the collection for the campaign's next round.
     void ShowMapScreen();
+    // The hatch overlay; forceFreeHatch changes nothing (the save decides what it offers).
+    void ShowMonsterMenu(bool forceFreeHatch);
+    // The hatch overlay on a species the player does not own yet, from the collection.
+    void ShowMonsterMenuMonsterSelect(Monster& monster);
+    bool HatchOverlayOpen() const;
     // The collection, for a round of `tournament` (none: browsing).
     void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
     // The monster's information overlay for a round (none: no fight); `ignorePrevious` is
@@ -142,6 +153,7 @@ class MenuManager : public Behaviour<MenuManager> {
     void UpdateBanner(const MenuSettings& settings);
     void SetCutoff(float value);
     void SetBarShown(bool top, bool base);
+    void PromptFreeEgg();
     // The first monster due to evolve, in catalogue order, gets the evolution notice.
     void EvolveCheck();
 

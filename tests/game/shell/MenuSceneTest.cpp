@@ -44,7 +44,7 @@ TEST(MenuSceneTest, TheFirstBattleFadesInAndItsEndingLeadsBackToTheStartScreen) 
     frames(1);
     ASSERT_TRUE(manager.IsStartShowing());
 
-    manager.ShowMapScreen();
+    manager.StartFirstBattle();
     EXPECT_TRUE(manager.StartingBattle());
     frames(30);
     EXPECT_TRUE(manager.StartingBattle());
