@@ -101,7 +101,7 @@ TEST(MenuSceneTest, TheStartScreensCityShowsOnlyWithIt) {
     EXPECT_EQ(Camera::Active(game.GetScene()), cityCamera);
     EXPECT_TRUE(skyFaded());
 
-    manager.ShowMapScreen();
+    manager.StartFirstBattle();
     frames(70);
     ASSERT_EQ(manager.GetCurrentScreenName(), "BattleScreen");
     EXPECT_FALSE(city->ActiveInHierarchy());
