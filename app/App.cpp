@@ -89,8 +89,8 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
 }
 
 bool StartsThroughLoading(const LaunchOptions& options) {
-    return options.simulateBattles < 0 && options.botBattles < 0 && options.contactSheet.empty() &&
-           options.battle.empty() && !options.gallery;
+    return options.simulateBattles < 0 && options.simulateCampaign < 0 && options.botBattles < 0 &&
+           options.contactSheet.empty() && options.battle.empty() && !options.gallery;
 }
 
 // The loading view first, then the content and the game scene one slice a frame under it, up
