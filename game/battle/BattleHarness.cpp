@@ -88,6 +88,8 @@ Monster* BattleHarness::PrepareBattle(CharacterId player, int playerLevel, Chara
         return nullptr;
     }
     if (running || standing) screen->ClearBattle();
+    // The screen manager's battles hand their end to it; this one comes back here.
+    screen->results = this;
     standing = false;
     Monster& mine = Template(player);
     mine.SetLevel(playerLevel);

@@ -25,6 +25,8 @@
 #include "game/progression/PlayerLevelMenu.h"
 #include "game/progression/PlayerLevelView.h"
 #include "game/progression/ProgressionWing.h"
+#include "game/results/EndBattleScreen.h"
+#include "game/results/EndBattleView.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
@@ -135,7 +137,7 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         }));
     manager.Keep(select.BackRequested.Subscribe(
         [m, &select] { m->ReturnToPreviousMenu(select.PreviousMenu()); }));
-    // Until the results screen exists, a round's battle ends through the quick-play ending.
+    // A round's battle ends on the results screen, through the manager.
     manager.Keep(info.FightRequested.Subscribe(
         [m](const Tournament& tournament, int round, Monster& monster) {
             m->StartRoutine(m->ShowBattleScreen(tournament, round, monster));
@@ -191,6 +193,35 @@ void BuildShopAndPlayerLevel(Scene& scene, const GameContent& content, MenuManag
         base->Lead<ShopScreen>(base->shopBtn, [base] { base->ShopPressed(); });
 }
 
+// The results after a battle; they leave through the manager. Until the tournament screens
+// are in, continuing picks the next round in the collection.
+void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager& manager) {
+    GameObject& canvas = scene.CreateObject("Results");
+    canvas.AddComponent<Canvas>();
+    EndBattleScreen& results = EndBattleView::Build(canvas);
+    results.xpUpItem = content.items.Find(ItemContent::XP_UP_NAME);
+    manager.AddScreen(manager.endBattleScreen, results);
+    MenuManager* m = &manager;
+    manager.Keep(results.ContinueRequested.Subscribe([m](const Tournament& tournament, bool done) {
+        if (done)
+            m->ShowMapScreen();
+        else
+            m->ShowCharacterSelectScreen(&tournament, tournament.Progress());
+    }));
+    manager.Keep(results.RematchRequested.Subscribe(
+        [m](const Tournament& tournament, int round, Monster& monster) {
+            m->StartRoutine(m->ShowBattleScreen(tournament, round, monster));
+        }));
+    if (RefillEnergyPanel* refill = manager.refillEnergyPanel)
+        manager.Keep(results.RefillRequested.Subscribe(
+            [refill](Monster& monster) { refill->DisplayForMonster(monster); }));
+    // The gauntlet mode is not in the game yet: its invitation leads back to the map.
+    manager.Keep(results.GauntletRequested.Subscribe([m](Monster&) { m->ShowMapScreen(); }));
+    manager.Keep(results.MapRequested.Subscribe([m] { m->ShowMapScreen(); }));
+    manager.Keep(results.InterstitialRequested.Subscribe([m] { m->ShowInterstitial(); }));
+    Singleton<Analytics>::Instance().ReportPageViews(results.PageViewed);
+}
+
 // The screen manager over the screens built before it; it takes them over at the first frame.
 MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameSceneHandles& handles) {
     GameObject& object = scene.CreateObject("MenuManager");
@@ -219,6 +250,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
             Log::Error("The first battle cannot be set up: " + first.error);
     };
     BindCollection(manager, handles);
+    BuildEndBattleScreen(scene, content, manager);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;

@@ -17,15 +17,19 @@
 #include "game/collection/CharacterSelectScreen.h"
 #include "game/collection/EvolveMonsterPanel.h"
 #include "game/hatching/MonsterPrefabs.h"
+#include "game/monsters/Monster.h"
 #include "game/items/shop/ShopScreen.h"
 #include "game/persistence/SaveData.h"
 #include "game/progression/PlayerLevelMenu.h"
+#include "game/results/EndBattleScreen.h"
+#include "game/services/KrConsentForm.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/adverts/Adverts.h"
 #include "game/services/adverts/BannerAdvert.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
+#include "game/shell/ConsentScreen.h"
 #include "game/shell/KrMsgBox.h"
 #include "game/shell/TopBar.h"
 
@@ -158,8 +162,85 @@ Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int ro
                                       Monster& monster) {
     if (!battleScreen) co_return;
     battleScreen->ClearBattle();
+    // A campaign round ends on the results screen; quick play keeps its own ending.
+    if (dynamic_cast<const Tournament*>(&tournament)) battleScreen->results = &resultsRoute;
     battleScreen->SetUpBattle(tournament, roundNumber, monster);
     co_await ShowMenu(battleScreen);
+}
+
+void MenuManager::ShowEndBattleScreen(const TournamentResult& result) {
+    if (battleScreen) battleScreen->ClearBattle();
+    // The campaign's own record: its progress moves on with the win.
+    Tournament* tournament = nullptr;
+    if (Tournaments* campaign = Tournaments::Instance())
+        for (Tournament* t : campaign->TournamentList)
+            if (t == result.tournament) tournament = t;
+    if (!endBattleScreen || !tournament || !result.monsterPrefab) {
+        Log::Warning("The results of a round that is not the campaign's are not shown");
+        return;
+    }
+    if (!KrConsentForm::HasPickedConsent()) {
+        if (auto* consent = dynamic_cast<ConsentScreen*>(consentScreen)) {
+            consent->SetPreviousMenu(endBattleScreen);
+            consent->SaveEndBattleScreen(result);
+            StartMenu(consent);
+            return;
+        }
+    }
+    StartMenu(endBattleScreen);
+    endBattleScreen->SetTournamentMonsters(*result.monsterPrefab, result.defeated, *tournament,
+                                           result.roundNumber);
+}
+
+void MenuManager::ShowEndBattleScreen(Monster& monsterPrefab,
+                                      const std::vector<const Monster*>& enemies) {
+    if (battleScreen) battleScreen->ClearBattle();
+    if (!endBattleScreen) return;
+    StartMenu(endBattleScreen);
+    endBattleScreen->SetMonsters(monsterPrefab, enemies);
+}
+
+void MenuManager::ShowEndTrainingScreen(Monster& monsterPrefab, int score, int xpCandies) {
+    if (battleScreen) battleScreen->ClearBattle();
+    if (!endBattleScreen) return;
+    StartMenu(endBattleScreen);
+    endBattleScreen->SetTraining(monsterPrefab, score, xpCandies);
+}
+
+void MenuManager::ShowInterstitial() {
+    Tournaments* campaign = Tournaments::Instance();
+    if (!campaign || campaign->TournamentList.empty() ||
+        !campaign->TournamentList.front()->Completed())
+        return;
+    Adverts& adverts = PluginInterface::Service<Adverts>("Adverts");
+    if (adverts.Interstitial().IsInterstitialReady()) {
+        adverts.Interstitial().ShowIntersitial();
+        return;
+    }
+    // The house advert takes the interstitial's place once the house adverts are in the game.
+    Log::Info("No interstitial loaded and no house advert to show");
+}
+
+void MenuManager::ResultsRoute::ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster,
+                                                    Monster& /*enemyMonster*/,
+                                                    const BattleTournament& tournament,
+                                                    int roundNumber) {
+    // Read before the battle is cleared: the fighting monster goes with it.
+    manager.ShowEndBattleScreen(
+        TournamentResult{&monsterPrefab, myMonster.CurrentHealth() <= 0, &tournament, roundNumber});
+}
+
+void MenuManager::ResultsRoute::ShowEndBattleScreenGauntlett(
+    Monster& monsterPrefab, Monster& /*myMonster*/, const std::vector<const Monster*>& enemies) {
+    // A copy: the list belongs to the battle being cleared.
+    std::vector<const Monster*> met = enemies;
+    manager.ShowEndBattleScreen(monsterPrefab, met);
+}
+
+void MenuManager::ResultsRoute::ShowEndTrainingScreen(Monster& monsterPrefab,
+                                                      Monster& /*myMonster*/, int score,
+                                                      int xpCandies) {
+    manager.ShowEndTrainingScreen(monsterPrefab, score, xpCandies);
 }
 
 void MenuManager::ReturnToPreviousMenu(Menu* previousMenu) {

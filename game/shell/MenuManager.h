@@ -11,8 +11,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "game/battle/BattleResults.h"
 #include "game/shell/FadeMaterial.h"
 #include "game/shell/Menu.h"
+#include "game/shell/TournamentResult.h"
 
 namespace klonky {
 
@@ -23,6 +25,7 @@ class BattleScreen;
 class BattleTournament;
 class CharacterInfoScreen;
 class CharacterSelectScreen;
+class EndBattleScreen;
 class EvolveMonsterPanel;
 class FadeOverlay;
 class GameObject;
@@ -55,6 +58,7 @@ class MenuManager : public Behaviour<MenuManager> {
     Menu* settingsMenu = nullptr;
     Menu* consentScreen = nullptr;
     CharacterSelectScreen* characterSelectScreen = nullptr;
+    EndBattleScreen* endBattleScreen = nullptr;
 
     // Overlays over the current screen.
     CharacterInfoScreen* characterInfoPanel = nullptr;
@@ -115,6 +119,13 @@ class MenuManager : public Behaviour<MenuManager> {
     void RefreshMonsterSelectScroll();
     // Resumable: the battle is set up at once, the switch ends after the fade.
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
+    // A campaign round's results: after the consent question while it is still open.
+    void ShowEndBattleScreen(const TournamentResult& result);
+    // A gauntlet run's results.
+    void ShowEndBattleScreen(Monster& monsterPrefab, const std::vector<const Monster*>& enemies);
+    void ShowEndTrainingScreen(Monster& monsterPrefab, int score, int xpCandies);
+    // An interstitial once the first tournament is complete.
+    void ShowInterstitial();
     void ReturnToPreviousMenu(Menu* previousMenu);
     void ShowTop();
     void HideTop();
@@ -137,6 +148,23 @@ class MenuManager : public Behaviour<MenuManager> {
     std::function<void()> StartFirstBattle;
 
   private:
+    // The battles the manager starts end here, on their way to the results.
+    class ResultsRoute : public BattleResults {
+      public:
+        explicit ResultsRoute(MenuManager& owner) : manager(owner) {}
+        void ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster,
+                                 Monster& enemyMonster, const BattleTournament& tournament,
+                                 int roundNumber) override;
+        void ShowEndBattleScreenGauntlett(Monster& monsterPrefab, Monster& myMonster,
+                                          const std::vector<const Monster*>& enemies) override;
+        void ShowEndTrainingScreen(Monster& monsterPrefab, Monster& myMonster, int score,
+                                   int xpCandies) override;
+
+      private:
+        MenuManager& manager;
+    };
+    ResultsRoute resultsRoute{*this};
+
     void StartMenu(Menu* menu);
     void FinishSwitch(Menu* menu);
     void UpdateBanner(const MenuSettings& settings);
