@@ -349,7 +349,7 @@ void EndBattleScreen::FillMonsterPanel() {
 }
 
 void EndBattleScreen::HideRewards() {
-    for (RewardSlot& slot : slots) slot.shown = false;
+    for (RewardSlot& slot : slots) slot = RewardSlot{};
     doubleCoinsShown = false;
     doubleCoinResultShown = false;
 }
