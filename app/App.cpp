@@ -52,7 +52,12 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         ScenarioDriver driver(game, step, [&] { frontEnd.StepFrame(); });
         RegisterFrontEndCommands(driver, frontEnd);
         RegisterUiCommands(driver);
-        RegisterBattleCommands(driver, content.monsters, content.items, shownBattle);
+        // A battle the menus started is played through the scene's own harness.
+        auto sceneBattle = [&game]() -> BattleHarness* {
+            QuickPlay* quickPlay = game.GetScene().FindObjectOfType<QuickPlay>();
+            return quickPlay ? &quickPlay->Harness() : nullptr;
+        };
+        RegisterBattleCommands(driver, content.monsters, content.items, shownBattle, sceneBattle);
         RegisterMsgBoxCommands(driver);
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);

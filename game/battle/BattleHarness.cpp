@@ -158,8 +158,13 @@ void BattleHarness::Finish(bool won) {
 
 // ---- taps --------------------------------------------------------------------------------
 
+bool BattleHarness::BattleOnScreen() const {
+    return running || (screen->results != this && screen->MyMonster() &&
+                       screen->CurrentTurnPhase() != TurnPhase::BattleOver);
+}
+
 bool BattleHarness::AcceptsInput() const {
-    if (!running) return false;
+    if (!BattleOnScreen()) return false;
     TurnPhase phase = screen->CurrentTurnPhase();
     return phase == TurnPhase::AwaitingInput || phase == TurnPhase::AwaitingFirstMoveTutorial ||
            phase == TurnPhase::RampageTutorial || phase == TurnPhase::PotionTutorial;

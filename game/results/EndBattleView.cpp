@@ -57,8 +57,12 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
 
     view.rewardsText = &Text(scene, panel, "rewards", {50, 490, 860, 300}, "", 56, INK);
     view.detailText = &Text(scene, panel, "detail", {50, 800, 860, 260}, "", 42, SOFT_INK);
-    view.playerLevelText = &Text(scene, panel, "playerLevel", {50, 1060, 860, 60}, "", 40, NAVY);
-    screen.playerLevelBar = &view.playerLevelText->gameObject().AddComponent<PlayerLevelBar>();
+    view.playerLevelText = &Text(scene, panel, "playerLevel", {50, 1000, 860, 60}, "", 40, NAVY);
+    view.playerLevelText->SetBold(true);
+    view.playerLevelFill = &Bar(scene, panel, "playerLevelBar", {50, 1070, 860, 40},
+                                Color::Rgb(0xffe27a), Color::Rgb(0xffa600));
+    view.playerLevelFill->SetRaycastTarget(false);
+    screen.playerLevelBar = &view.playerLevelFill->gameObject().AddComponent<PlayerLevelBar>();
 
     auto button = [&](const char* name, float x, float w, const char* caption, ButtonColours c) {
         return &MakeButton(scene, panel, name, {x, PANEL_H - 200, w, 150}, caption, c, 50);
@@ -101,6 +105,10 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
     return screen;
 }
 
+void EndBattleView::Update() {
+    if (screen->playerLevelBar) playerLevelFill->SetFillAmount(screen->playerLevelBar->Fill());
+}
+
 void EndBattleView::Refresh() {
     using Slot = EndBattleScreen::Slot;
     const EndBattleScreen& s = *screen;
@@ -127,17 +135,18 @@ void EndBattleView::Refresh() {
     if (s.ShownForm() == EndBattleScreen::Form::Training)
         detail = s.FloorsSmashedText() + "\n" + s.XPEarnedText() + "\n" + s.XPUpText();
     if (s.ShownForm() != EndBattleScreen::Form::Normal) rewardsText->SetText(detail);
-    detailText->SetText(s.TryGauntlettShown() && s.RematchShown()
-                            ? "Try the gauntlet: an endless run of enemies!"
-                            : "");
-    playerLevelText->SetText("PLAYER LEVEL " + std::to_string(s.PlayerLevel()));
+    const bool invitation = s.TryGauntlettShown() && s.RematchShown() && !s.ContinueShown();
+    detailText->SetText(invitation ? "Try the gauntlet: an endless run of enemies!" : "");
+    std::string level = "PLAYER LEVEL " + std::to_string(s.PlayerLevel());
+    if (!s.SlotText(Slot::PlayerXP).empty()) level += "   +" + s.SlotText(Slot::PlayerXP).substr(1) + " XP";
+    playerLevelText->SetText(level);
     tutorial->SetActive(s.XPTutorialShown());
     continueButton->gameObject().SetActive(s.ContinueShown() || s.GauntlettContinueShown() ||
                                            s.TrainingContinueShown());
     rematchButton->gameObject().SetActive(s.RematchShown());
-    tryGauntlettButton->gameObject().SetActive(s.TryGauntlettShown() && s.RematchShown() &&
-                                               !s.ContinueShown());
-    doubleCoins->gameObject().SetActive(s.DoubleCoinsShown());
+    tryGauntlettButton->gameObject().SetActive(invitation);
+    // An offer that would double nothing is not put to the player.
+    doubleCoins->gameObject().SetActive(s.DoubleCoinsShown() && s.CoinReward() > 0);
 }
 
 }  // namespace klonky

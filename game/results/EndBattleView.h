@@ -11,6 +11,7 @@
 namespace klonky {
 
 class Button;
+class Image;
 class EndBattleScreen;
 class GameObject;
 class Label;
@@ -22,6 +23,8 @@ class EndBattleView : public Behaviour<EndBattleView> {
     static EndBattleScreen& Build(GameObject& parent);
 
     void Refresh();
+    // The player's bar fills while the results run.
+    void Update() override;
 
   private:
     EndBattleScreen* screen = nullptr;
@@ -31,6 +34,7 @@ class EndBattleView : public Behaviour<EndBattleView> {
     Label* rewardsText = nullptr;
     Label* detailText = nullptr;
     Label* playerLevelText = nullptr;
+    Image* playerLevelFill = nullptr;
     GameObject* tutorial = nullptr;
     Button* continueButton = nullptr;
     Button* rematchButton = nullptr;
