@@ -327,8 +327,8 @@ void EndBattleScreen::GiveMonsterXP(int amount) {
     // The bar writes the experience at once and animates on its own, so a skip cuts only the
     // wait, never the payment.
     if (xpBar)
-        xpBar->StartRoutine(xpBar->IncreaseMonsterXP(*monster, amount, statsText,
-                                                     monsterRenderer, [this] { Changed.Invoke(); }));
+        xpBar->StartRoutine(xpBar->IncreaseMonsterXP(*monster, amount, statsText, monsterRenderer,
+                                                     [this] { Changed.Invoke(); }));
     else
         monster->SetXP(monster->XP() + amount);
 }

@@ -34,24 +34,24 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
     view.skipButton = &root.AddComponent<Button>();
     root.AddComponent<Image>(Color::Rgb(0x4aa3ff));
 
-    view.header = &Text(scene, root, "header", {0, 170, 1080, 150}, "", 110, WHITE,
-                        HorizontalAlign::Center);
+    view.header =
+        &Text(scene, root, "header", {0, 170, 1080, 150}, "", 110, WHITE, HorizontalAlign::Center);
     view.header->SetBold(true);
     GameObject& panel = Centred(scene, root, "panel", {PANEL_W, PANEL_H}, {0, 120});
     PanelOn(panel, PANEL, 44).SetOutline(NAVY, 6);
     view.monsterName = &Text(scene, panel, "monsterName", {50, 30, 860, 90}, "", 66, NAVY);
     view.monsterName->SetBold(true);
     view.statsText = &Text(scene, panel, "statsText", {50, 130, 860, 200}, "", 34, SOFT_INK);
-    Image& fill = Bar(scene, panel, "xpBar", {50, 400, 860, 50}, Color::Rgb(0xb48cff),
-                      Color::Rgb(0x7040d0));
+    Image& fill =
+        Bar(scene, panel, "xpBar", {50, 400, 860, 50}, Color::Rgb(0xb48cff), Color::Rgb(0x7040d0));
     fill.SetRaycastTarget(false);
     InfoBar& bar = fill.gameObject().AddComponent<InfoBar>();
     bar.barSlider = &fill;
     bar.levelTxt = &Text(scene, panel, "levelTxt", {50, 330, 300, 64}, "", 52, NAVY);
-    bar.nextLevelTxt =
-        &Text(scene, panel, "nextLevelTxt", {610, 340, 300, 56}, "", 38, MUTED, HorizontalAlign::Right);
-    bar.maxLevelTxt = &Text(scene, panel, "maxLevelTxt", {610, 340, 300, 56}, "MAX LEVEL", 40,
-                            GOLD, HorizontalAlign::Right);
+    bar.nextLevelTxt = &Text(scene, panel, "nextLevelTxt", {610, 340, 300, 56}, "", 38, MUTED,
+                             HorizontalAlign::Right);
+    bar.maxLevelTxt = &Text(scene, panel, "maxLevelTxt", {610, 340, 300, 56}, "MAX LEVEL", 40, GOLD,
+                            HorizontalAlign::Right);
     screen.xpBar = &bar;
     screen.statsText = view.statsText;
 
@@ -77,23 +77,22 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
     tutorial.AddComponent<Image>(SHADE);
     Image& note = Panel(scene, tutorial, "note", {90, 640, 900, 520});
     Text(scene, note.gameObject(), "text", {50, 40, 800, 300},
-         "Battles give your monster experience.\nFill the bar to level up and grow stronger!",
-         46, INK, HorizontalAlign::Center);
-    Button& ok = MakeButton(scene, note.gameObject(), "okButton", {300, 360, 300, 130}, "OK",
-                            GREEN);
+         "Battles give your monster experience.\nFill the bar to level up and grow stronger!", 46,
+         INK, HorizontalAlign::Center);
+    Button& ok =
+        MakeButton(scene, note.gameObject(), "okButton", {300, 360, 300, 130}, "OK", GREEN);
     view.tutorial = &tutorial;
 
     EndBattleScreen* s = &screen;
     view.links.push_back(view.skipButton->Clicked.Subscribe([s] { s->SkipRewards(); }));
-    view.links.push_back(
-        view.continueButton->Clicked.Subscribe([s] {
-            if (s->ShownForm() == EndBattleScreen::Form::Normal)
-                s->ReturnToTournamentInfoScreen();
-            else if (s->ShownForm() == EndBattleScreen::Form::Gauntlett)
-                s->GauntlettCompleteContinue();
-            else
-                s->TrainingCompleteContinue();
-        }));
+    view.links.push_back(view.continueButton->Clicked.Subscribe([s] {
+        if (s->ShownForm() == EndBattleScreen::Form::Normal)
+            s->ReturnToTournamentInfoScreen();
+        else if (s->ShownForm() == EndBattleScreen::Form::Gauntlett)
+            s->GauntlettCompleteContinue();
+        else
+            s->TrainingCompleteContinue();
+    }));
     view.links.push_back(view.rematchButton->Clicked.Subscribe([s] { s->RematchClicked(); }));
     view.links.push_back(
         view.tryGauntlettButton->Clicked.Subscribe([s] { s->TryGauntletPressed(); }));
@@ -131,14 +130,16 @@ void EndBattleView::Refresh() {
     rewardsText->SetText(rewards);
     std::string detail;
     for (const EndBattleScreen::DefeatedRow& row : s.GauntlettDefeated())
-        detail += row.monster->CharacterName() + (row.xp < 0 ? "" : "  " + std::to_string(row.xp) + "xp") + "\n";
+        detail += row.monster->CharacterName() +
+                  (row.xp < 0 ? "" : "  " + std::to_string(row.xp) + "xp") + "\n";
     if (s.ShownForm() == EndBattleScreen::Form::Training)
         detail = s.FloorsSmashedText() + "\n" + s.XPEarnedText() + "\n" + s.XPUpText();
     if (s.ShownForm() != EndBattleScreen::Form::Normal) rewardsText->SetText(detail);
     const bool invitation = s.TryGauntlettShown() && s.RematchShown() && !s.ContinueShown();
     detailText->SetText(invitation ? "Try the gauntlet: an endless run of enemies!" : "");
     std::string level = "PLAYER LEVEL " + std::to_string(s.PlayerLevel());
-    if (!s.SlotText(Slot::PlayerXP).empty()) level += "   +" + s.SlotText(Slot::PlayerXP).substr(1) + " XP";
+    if (!s.SlotText(Slot::PlayerXP).empty())
+        level += "   +" + s.SlotText(Slot::PlayerXP).substr(1) + " XP";
     playerLevelText->SetText(level);
     tutorial->SetActive(s.XPTutorialShown());
     continueButton->gameObject().SetActive(s.ContinueShown() || s.GauntlettContinueShown() ||

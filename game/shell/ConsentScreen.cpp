@@ -1,8 +1,8 @@
 #include "game/shell/ConsentScreen.h"
 
 #include "engine/core/Log.h"
-#include "game/services/KrConsentForm.h"
 #include "game/results/EndBattleScreen.h"
+#include "game/services/KrConsentForm.h"
 #include "game/shell/MenuManager.h"
 
 namespace klonky {

@@ -152,9 +152,8 @@ class MenuManager : public Behaviour<MenuManager> {
     class ResultsRoute : public BattleResults {
       public:
         explicit ResultsRoute(MenuManager& owner) : manager(owner) {}
-        void ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster,
-                                 Monster& enemyMonster, const BattleTournament& tournament,
-                                 int roundNumber) override;
+        void ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster, Monster& enemyMonster,
+                                 const BattleTournament& tournament, int roundNumber) override;
         void ShowEndBattleScreenGauntlett(Monster& monsterPrefab, Monster& myMonster,
                                           const std::vector<const Monster*>& enemies) override;
         void ShowEndTrainingScreen(Monster& monsterPrefab, Monster& myMonster, int score,

@@ -5,7 +5,8 @@
 namespace klonky {
 
 Adverts::Adverts(std::unique_ptr<AdvertProvider> p)
-    : provider(p ? std::move(p) : std::make_unique<NoAdvertProvider>()), banner(*provider),
+    : provider(p ? std::move(p) : std::make_unique<NoAdvertProvider>()),
+      banner(*provider),
       interstitial(*provider) {}
 
 const FieldList<Adverts>& Adverts::Fields() {

@@ -1,6 +1,7 @@
 #pragma once
-// The hub of the game's adverts, one per scene: it holds the platform's provider and the
-// banner and the interstitial made over it, and loads them with its unit key from the configuration document.
+// The hub of the game's adverts, one per scene: it holds the platform's provider with the
+// banner and the interstitial made over it, and loads each with its unit key from the
+// configuration document.
 #include <memory>
 
 #include "engine/core/Component.h"

@@ -95,8 +95,8 @@ TEST_F(EndBattleScreenTest, EachOutcomePaysItsOwnRewards) {
         EXPECT_EQ(Results().SlotShown(Slot::Coin), c.coinSlot);
         EXPECT_EQ(Results().SlotShown(Slot::Gem), c.gemSlot);
         EXPECT_EQ(Results().SlotShown(Slot::Egg), c.eggSlot);
-        EXPECT_EQ(Results().ShownHeader(), c.defeated ? EndBattleScreen::Header::Defeat
-                                                      : EndBattleScreen::Header::Victory);
+        EXPECT_EQ(Results().ShownHeader(),
+                  c.defeated ? EndBattleScreen::Header::Defeat : EndBattleScreen::Header::Victory);
         EXPECT_EQ(Results().RematchShown(), c.defeated);
         EXPECT_TRUE(Results().ContinueShown());
     }
@@ -121,8 +121,8 @@ TEST_F(EndBattleScreenTest, RewardsAreWrittenInOrderAndSkippingStillPaysThemAll)
         note("player xp", SaveData::PlayerXP() != playerXp);
         note("egg", SaveData::FreeEggs() != eggs);
     }
-    EXPECT_EQ(order, (std::vector<std::string>{"progress", "xp", "coins", "gems", "player xp",
-                                               "egg"}));
+    EXPECT_EQ(order,
+              (std::vector<std::string>{"progress", "xp", "coins", "gems", "player xp", "egg"}));
 
     // The same round again, skipped from its first frame: paid in full, same buttons.
     const int moneyBefore = SaveData::Money(), xpBefore = barney.XP();
