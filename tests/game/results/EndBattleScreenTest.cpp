@@ -11,6 +11,7 @@
 #include "game/services/KrConsentForm.h"
 #include "game/shell/ConsentScreen.h"
 #include "game/shell/MenuManager.h"
+#include "game/shell/TopBar.h"
 #include "tests/game/collection/CollectionFixture.h"
 
 namespace klonky {
@@ -154,6 +155,18 @@ TEST_F(EndBattleScreenTest, TheExperienceTutorialHoldsTheSequenceOnceUntilDismis
     ShowRound(barney, false, 0);
     RunToEnd();
     EXPECT_FALSE(Results().XPTutorialShown()) << "once in the life of the install";
+}
+
+// Leaving mid-sequence would stop it before the later rewards were paid.
+TEST_F(EndBattleScreenTest, NothingLeadsOffTheScreenWhileTheRewardsArePaid) {
+    Monster& barney = Owned("Barney", 5);
+    ShowRound(barney, false, 0);
+    ASSERT_NE(Manager().topBar, nullptr);
+    EXPECT_FALSE(Manager().topBar->gameObject().ActiveSelf());
+    Manager().BackPressed();
+    Frames(2);
+    EXPECT_EQ(Manager().CurrentMenu(), &Results());
+    EXPECT_FALSE(Results().ContinueShown());
 }
 
 TEST_F(EndBattleScreenTest, DoubleCoinsPayTheBattlesCoinsAgainOnlyWhenWatched) {
