@@ -168,8 +168,13 @@ Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int ro
     co_await ShowMenu(battleScreen);
 }
 
+void MenuManager::ClearEndedBattle() {
+    // Only the battle on show has ended; one still fading in is left alone.
+    if (battleScreen && currentMenu == battleScreen && !menuTransition) battleScreen->ClearBattle();
+}
+
 void MenuManager::ShowEndBattleScreen(const TournamentResult& result) {
-    if (battleScreen) battleScreen->ClearBattle();
+    ClearEndedBattle();
     // The campaign's own record: its progress moves on with the win.
     Tournament* tournament = nullptr;
     if (Tournaments* campaign = Tournaments::Instance())
@@ -194,14 +199,14 @@ void MenuManager::ShowEndBattleScreen(const TournamentResult& result) {
 
 void MenuManager::ShowEndBattleScreen(Monster& monsterPrefab,
                                       const std::vector<const Monster*>& enemies) {
-    if (battleScreen) battleScreen->ClearBattle();
+    ClearEndedBattle();
     if (!endBattleScreen) return;
     StartMenu(endBattleScreen);
     endBattleScreen->SetMonsters(monsterPrefab, enemies);
 }
 
 void MenuManager::ShowEndTrainingScreen(Monster& monsterPrefab, int score, int xpCandies) {
-    if (battleScreen) battleScreen->ClearBattle();
+    ClearEndedBattle();
     if (!endBattleScreen) return;
     StartMenu(endBattleScreen);
     endBattleScreen->SetTraining(monsterPrefab, score, xpCandies);

@@ -165,6 +165,7 @@ class MenuManager : public Behaviour<MenuManager> {
     ResultsRoute resultsRoute{*this};
 
     void StartMenu(Menu* menu);
+    void ClearEndedBattle();
     void FinishSwitch(Menu* menu);
     void UpdateBanner(const MenuSettings& settings);
     void SetCutoff(float value);

@@ -33,6 +33,7 @@ class EndBattleScreenTest : public CollectionFixture {
         KrConsentForm::SetHasPickedConsent(true);
         TutorialInfo::SetCompletedTutorial(TutorialInfo::Tutorial::VICTORY);
         SaveData::SetUnlockedGauntlett(true);
+        SaveData::SetEggsHatched(1);
         // A ladder of our own with round rewards to tell apart; its progress is in the store.
         ladder.Name = "Test Ladder";
         Tournament::Round first;
