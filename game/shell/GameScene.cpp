@@ -9,6 +9,9 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/campaign/CampaignScreens.h"
+#include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/TournamentInfoScreen.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
 #include "game/collection/CollectionScreens.h"
@@ -161,6 +164,38 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         bar->Lead<CharacterSelectScreen>(bar->monsterBtn, [bar] { bar->MonsterPressed(); });
 }
 
+// The tournament's ladder and its completion screen leave through the manager. Until the hatch
+// overlay and the map exist, eggs won wait on the collection's hatch tile while the ladder
+// shows again, and the map's place is taken by the start screen.
+void BindCampaignScreens(Scene& scene, MenuManager& manager) {
+    CampaignScreens screens = BuildCampaignScreens(scene);
+    TournamentInfoScreen& ladder = manager.AddScreen(manager.tournamentScreen, *screens.ladder);
+    CompletedTournamentScreen& complete =
+        manager.AddScreen(manager.tournamentCompleteScreen, *screens.complete);
+    MenuManager* m = &manager;
+    manager.Keep(ladder.RoundSelectRequested.Subscribe(
+        [m](const Tournament& t, int round) { m->ShowCharacterSelectScreen(&t, round); }));
+    manager.Keep(
+        ladder.BattleRequested.Subscribe([m](const Tournament& t, int round, Monster& monster) {
+            m->StartRoutine(m->ShowBattleScreen(t, round, monster));
+        }));
+    manager.Keep(
+        ladder.MapRequested.Subscribe([m](const Tournament& t) { m->ShowMapScreen(t, false); }));
+    manager.Keep(ladder.ReturnRequested.Subscribe(
+        [m](Menu* previous) { m->ReturnToPreviousMenu(previous); }));
+    manager.Keep(complete.Continued.Subscribe([m](const Tournament& t, bool eggsDue) {
+        if (eggsDue) {
+            Log::Info("There is no hatch yet: the eggs won wait, and the ladder shows again");
+            m->ShowTournamentInfoScreen(t);
+            return;
+        }
+        m->ShowMapScreen(t, true);
+    }));
+    Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(ladder.PageViewed);
+    analytics.ReportPageViews(complete.PageViewed);
+}
+
 // The levels the player-level screen lists.
 constexpr int LISTED_PLAYER_LEVELS = 50;
 
@@ -219,6 +254,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
             Log::Error("The first battle cannot be set up: " + first.error);
     };
     BindCollection(manager, handles);
+    BindCampaignScreens(scene, manager);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;
