@@ -2,19 +2,31 @@
 
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/CompletedTournamentView.h"
 #include "game/campaign/TournamentInfoScreen.h"
+#include "game/campaign/TournamentInfoView.h"
+#include "game/items/Item.h"
+#include "game/ui/UiKit.h"
 
 namespace klonky {
 
-CampaignScreens BuildCampaignScreens(Scene& scene) {
+CampaignScreens BuildCampaignScreens(Scene& scene, const std::vector<Item*>& prizeItems) {
     GameObject& canvas = scene.CreateObject("Campaign");
     canvas.AddComponent<Canvas>();
+    canvas.AddComponent<RectTransform>().Stretch();
     CampaignScreens screens;
-    GameObject& ladder = scene.CreateObject("TournamentInfoScreen", &canvas);
+    GameObject& ladder = Ui::Fill(scene, canvas, "TournamentInfoScreen");
     screens.ladder = &ladder.AddComponent<TournamentInfoScreen>();
-    GameObject& complete = scene.CreateObject("CompletedTournamentScreen", &canvas);
+    TournamentInfoView::Build(*screens.ladder);
+    GameObject& complete = Ui::Fill(scene, canvas, "CompletedTournamentScreen");
     screens.complete = &complete.AddComponent<CompletedTournamentScreen>();
+    for (Item* item : prizeItems)
+        if (item)
+            screens.complete->boxRewards.push_back(
+                {item->DisplayName(), item->DisplayName(), item});
+    CompletedTournamentView::Build(*screens.complete);
     ladder.SetActive(false);
     complete.SetActive(false);
     return screens;

@@ -167,8 +167,10 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
 // The tournament's ladder and its completion screen leave through the manager. Until the hatch
 // overlay and the map exist, eggs won wait on the collection's hatch tile while the ladder
 // shows again, and the map's place is taken by the start screen.
-void BindCampaignScreens(Scene& scene, MenuManager& manager) {
-    CampaignScreens screens = BuildCampaignScreens(scene);
+void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
+    std::vector<Item*> items;
+    for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
+    CampaignScreens screens = BuildCampaignScreens(scene, items);
     TournamentInfoScreen& ladder = manager.AddScreen(manager.tournamentScreen, *screens.ladder);
     CompletedTournamentScreen& complete =
         manager.AddScreen(manager.tournamentCompleteScreen, *screens.complete);
@@ -254,7 +256,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
             Log::Error("The first battle cannot be set up: " + first.error);
     };
     BindCollection(manager, handles);
-    BindCampaignScreens(scene, manager);
+    BindCampaignScreens(scene, content, manager);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;
