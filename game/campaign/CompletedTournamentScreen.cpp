@@ -13,6 +13,11 @@ const FieldList<CompletedTournamentScreen>& CompletedTournamentScreen::Fields() 
     return fields;
 }
 
+void CompletedTournamentScreen::SetTournament(const Tournament& forTournament) {
+    tournament = &forTournament;
+    Changed.Invoke();
+}
+
 void CompletedTournamentScreen::MyEnable() {
     PageViewed.Invoke(PAGE_NAME);
     DestroyBox();

@@ -26,7 +26,7 @@ class CompletedTournamentScreen : public Behaviour<CompletedTournamentScreen, Me
     // The items a box may hold, copied into each new box.
     std::vector<LevelUpRewardRenderer::ItemLink> boxRewards;
 
-    void SetTournament(const Tournament& forTournament) { tournament = &forTournament; }
+    void SetTournament(const Tournament& forTournament);
     // The tap on the box: pays the prize the first time in a showing.
     void OpenBox();
     void ContinueClicked();

@@ -40,9 +40,12 @@ CompletedTournamentView& CompletedTournamentView::Build(CompletedTournamentScree
 
     Image& banner = PanelOn(Band(scene, root, "title", TOP + 40, 260), NAVY.WithAlpha(235), 0);
     banner.SetOutline(GOLD, 6);
-    Text(scene, banner.gameObject(), "heading", {40, 20, REFERENCE_WIDTH - 80, 110},
-         "TOURNAMENT COMPLETE!", 72, GOLD, HorizontalAlign::Center)
-        .SetBold(true);
+    Label& heading =
+        Text(scene, banner.gameObject(), "heading", {40, 20, REFERENCE_WIDTH - 80, 110},
+             "TOURNAMENT COMPLETE!", 72, GOLD, HorizontalAlign::Center);
+    heading.SetBold(true);
+    heading.SetWrap(false);
+    heading.SetAutoShrink(40);
     view.title = &Text(scene, banner.gameObject(), "name", {40, 140, REFERENCE_WIDTH - 80, 90}, "",
                        52, WHITE, HorizontalAlign::Center);
     view.title->SetAutoShrink(30);
@@ -104,7 +107,6 @@ void CompletedTournamentView::Refresh() {
     const LevelUpRewardRenderer* renderer = screen->Box();
     const bool opened = renderer && renderer->Opened();
     lid->SetActive(!opened);
-    box->SetInteractable(!opened);
     const LevelUpRewardRenderer::ItemLink* reward = renderer ? renderer->Reward() : nullptr;
     item->SetText(reward && reward->itemPrefab ? "+ " + reward->itemPrefab->DisplayName()
                                                : std::string());
@@ -132,8 +134,8 @@ void CompletedTournamentView::Update() {
     const auto& thrown = renderer->ThrownPictures();
     for (size_t k = 0; k < throws.size() && k < thrown.size(); ++k) {
         const glm::vec3 force = thrown[k].force;
-        const float x = BOX.x + BOX.w / 2 - 40 + force.x * 2.0f * throwTime;
-        const float y = BOX.y - force.y * 2.0f * throwTime + 0.5f * GRAVITY * throwTime * throwTime;
+        const float x = BOX.x + BOX.w / 2 - 40 + force.x * throwTime;
+        const float y = BOX.y - force.y * 1.5f * throwTime + 0.5f * GRAVITY * throwTime * throwTime;
         throws[k]->gameObject().GetComponent<RectTransform>()->Place({0, 0}, {x, y}, {80, 100},
                                                                      {0, 0});
         if (y > REFERENCE_HEIGHT) throws[k]->gameObject().SetActive(false);
