@@ -26,6 +26,7 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/campaign/CampaignScenarioCommands.h"
 #include "game/collection/CollectionScenarioCommands.h"
 #include "game/items/shop/ShopScenarioCommands.h"
 #include "game/progression/ProgressionScenarioCommands.h"
@@ -62,6 +63,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);
         RegisterCollectionCommands(driver);
+        RegisterCampaignCommands(driver);
         RegisterShopCommands(driver, content.items);
         exitCode = driver.RunFile(options.scriptFile);
     }

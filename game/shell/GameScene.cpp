@@ -9,6 +9,9 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/campaign/CampaignScreens.h"
+#include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/TournamentInfoScreen.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
 #include "game/collection/CollectionScreens.h"
@@ -163,6 +166,40 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         bar->Lead<CharacterSelectScreen>(bar->monsterBtn, [bar] { bar->MonsterPressed(); });
 }
 
+// The tournament's ladder and its completion screen leave through the manager. Until the hatch
+// overlay and the map exist, eggs won wait on the collection's hatch tile while the ladder
+// shows again, and the map's place is taken by the start screen.
+void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
+    std::vector<Item*> items;
+    for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
+    CampaignScreens screens = BuildCampaignScreens(scene, items);
+    TournamentInfoScreen& ladder = manager.AddScreen(manager.tournamentScreen, *screens.ladder);
+    CompletedTournamentScreen& complete =
+        manager.AddScreen(manager.tournamentCompleteScreen, *screens.complete);
+    MenuManager* m = &manager;
+    manager.Keep(ladder.RoundSelectRequested.Subscribe(
+        [m](const Tournament& t, int round) { m->ShowCharacterSelectScreen(&t, round); }));
+    manager.Keep(
+        ladder.BattleRequested.Subscribe([m](const Tournament& t, int round, Monster& monster) {
+            m->StartRoutine(m->ShowBattleScreen(t, round, monster));
+        }));
+    manager.Keep(
+        ladder.MapRequested.Subscribe([m](const Tournament& t) { m->ShowMapScreen(t, false); }));
+    manager.Keep(ladder.ReturnRequested.Subscribe(
+        [m](Menu* previous) { m->ReturnToPreviousMenu(previous); }));
+    manager.Keep(complete.Continued.Subscribe([m](const Tournament& t, bool eggsDue) {
+        if (eggsDue) {
+            Log::Info("There is no hatch yet: the eggs won wait, and the ladder shows again");
+            m->ShowTournamentInfoScreen(t);
+            return;
+        }
+        m->ShowMapScreen(t, true);
+    }));
+    Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(ladder.PageViewed);
+    analytics.ReportPageViews(complete.PageViewed);
+}
+
 // The levels the player-level screen lists.
 constexpr int LISTED_PLAYER_LEVELS = 50;
 
@@ -193,8 +230,8 @@ void BuildShopAndPlayerLevel(Scene& scene, const GameContent& content, MenuManag
         base->Lead<ShopScreen>(base->shopBtn, [base] { base->ShopPressed(); });
 }
 
-// The results after a battle; they leave through the manager. Until the tournament screens
-// are in, continuing picks the next round in the collection.
+// The results after a battle; they leave through the manager: continuing goes back to the
+// ladder, or after the win that completed it to the tournament's completion screen.
 void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager& manager) {
     GameObject& canvas = scene.CreateObject("Results");
     canvas.AddComponent<Canvas>();
@@ -204,9 +241,9 @@ void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager&
     MenuManager* m = &manager;
     manager.Keep(results.ContinueRequested.Subscribe([m](const Tournament& tournament, bool done) {
         if (done)
-            m->ShowMapScreen();
+            m->ShowTournamentCompleteScreen(tournament);
         else
-            m->ShowCharacterSelectScreen(&tournament, tournament.Progress());
+            m->ShowTournamentInfoScreen(tournament);
     }));
     manager.Keep(results.RematchRequested.Subscribe(
         [m](const Tournament& tournament, int round, Monster& monster) {
@@ -250,6 +287,7 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
             Log::Error("The first battle cannot be set up: " + first.error);
     };
     BindCollection(manager, handles);
+    BindCampaignScreens(scene, content, manager);
     BuildEndBattleScreen(scene, content, manager);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);

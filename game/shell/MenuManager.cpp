@@ -12,6 +12,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
+#include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/TournamentInfoScreen.h"
 #include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
@@ -125,17 +127,49 @@ void MenuManager::ShowPlayerLevelMenu() {
 }
 
 void MenuManager::ShowMapScreen() {
-    // Until the map exists, a player with a monster picks one for the campaign's next round.
-    if (SaveData::HatchedFirstMonster() && characterSelectScreen) {
-        const Tournament* next = nullptr;
-        if (Tournaments* campaign = Tournaments::Instance())
-            for (size_t id = 0; id < campaign->TournamentList.size() && !next; ++id)
-                if (campaign->IsUnlocked(id) && !campaign->TournamentList[id]->Completed())
-                    next = campaign->TournamentList[id];
-        ShowCharacterSelectScreen(next, next ? next->Progress() : 0);
+    // Until the map exists, a player with a monster goes to the ladder of the next tournament.
+    if (SaveData::HatchedFirstMonster() && tournamentScreen) {
+        Log::Info("SHOW TOURNAMENT MENU");
+        if (const Tournament* next = FirstIncompleteTournament()) {
+            ShowTournamentInfoScreen(*next);
+            return;
+        }
+        Log::Warning("Every tournament is complete and there is no map yet: the start screen");
+        ShowStartScreen();
         return;
     }
     if (StartFirstBattle) StartFirstBattle();
+}
+
+void MenuManager::ShowMapScreen(const Tournament& tournament, bool panToRight) {
+    Log::Info("There is no map yet to show " + tournament.Name +
+              (panToRight ? " and the way on from it" : "") + ": the start screen");
+    ShowStartScreen();
+}
+
+const Tournament* MenuManager::FirstIncompleteTournament() {
+    Tournaments* campaign = Tournaments::Instance();
+    if (!campaign) return nullptr;
+    for (size_t id = 0; id < campaign->TournamentList.size(); ++id)
+        if (campaign->IsUnlocked(id) && !campaign->TournamentList[id]->Completed())
+            return campaign->TournamentList[id];
+    return nullptr;
+}
+
+void MenuManager::ShowTournamentInfoScreen(const Tournament& tournament) {
+    if (!tournamentScreen) return;
+    if (!currentMenu || (currentMenu != endBattleScreen && currentMenu != battleScreen))
+        tournamentScreen->SetPreviousMenu(currentMenu);
+    if (battleScreen) battleScreen->ClearBattle();
+    tournamentScreen->SetTournament(tournament);
+    StartMenu(tournamentScreen);
+}
+
+void MenuManager::ShowTournamentCompleteScreen(const Tournament& tournament) {
+    if (!tournamentCompleteScreen) return;
+    // Its showing must not read the tournament, which arrives after.
+    StartMenu(tournamentCompleteScreen);
+    tournamentCompleteScreen->SetTournament(tournament);
 }
 
 void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber) {

@@ -25,6 +25,7 @@ class BattleScreen;
 class BattleTournament;
 class CharacterInfoScreen;
 class CharacterSelectScreen;
+class CompletedTournamentScreen;
 class EndBattleScreen;
 class EvolveMonsterPanel;
 class FadeOverlay;
@@ -36,6 +37,7 @@ class RefillEnergyPanel;
 class ShopScreen;
 class TopBar;
 class Tournament;
+class TournamentInfoScreen;
 class XPUpPanel;
 
 class MenuManager : public Behaviour<MenuManager> {
@@ -58,6 +60,9 @@ class MenuManager : public Behaviour<MenuManager> {
     Menu* settingsMenu = nullptr;
     Menu* consentScreen = nullptr;
     CharacterSelectScreen* characterSelectScreen = nullptr;
+    TournamentInfoScreen* tournamentScreen = nullptr;
+    CompletedTournamentScreen* tournamentCompleteScreen = nullptr;
+    // The results screen: coming back from it (or from the battle) keeps the ladder's way back.
     EndBattleScreen* endBattleScreen = nullptr;
 
     // Overlays over the current screen.
@@ -108,8 +113,14 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowPlayerLevelMenu();
     // Until the map and the hatch exist, the way into the game from the start screen: a first
     // battle (the quick-play default match), back to the start screen once its ending closes;
-    // once a monster is hatched, the collection for the campaign's next round.
+    // once a monster is hatched, the ladder of the first tournament not yet complete.
     void ShowMapScreen();
+    // The map at `tournament`, panning on to the next one; until the map exists, the start
+    // screen.
+    void ShowMapScreen(const Tournament& tournament, bool panToRight);
+    // The ladder of `tournament`; the way back is kept when coming from a battle or its results.
+    void ShowTournamentInfoScreen(const Tournament& tournament);
+    void ShowTournamentCompleteScreen(const Tournament& tournament);
     // The collection, for a round of `tournament` (none: browsing).
     void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
     // The monster's information overlay for a round (none: no fight); `ignorePrevious` is
@@ -172,6 +183,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void SetBarShown(bool top, bool base);
     // The first monster due to evolve, in catalogue order, gets the evolution notice.
     void EvolveCheck();
+    // The first unlocked tournament of the campaign not yet complete, if any.
+    static const Tournament* FirstIncompleteTournament();
 
     struct BackOverlay {
         std::function<bool()> open;
