@@ -26,6 +26,7 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/campaign/CampaignScenarioCommands.h"
 #include "game/collection/CollectionScenarioCommands.h"
 #include "game/hatching/HatchScenarioCommands.h"
 #include "game/items/shop/ShopScenarioCommands.h"
@@ -53,12 +54,18 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         ScenarioDriver driver(game, step, [&] { frontEnd.StepFrame(); });
         RegisterFrontEndCommands(driver, frontEnd);
         RegisterUiCommands(driver);
-        RegisterBattleCommands(driver, content.monsters, content.items, shownBattle);
+        // A battle the menus started is played through the scene's own harness.
+        auto sceneBattle = [&game]() -> BattleHarness* {
+            QuickPlay* quickPlay = game.GetScene().FindObjectOfType<QuickPlay>();
+            return quickPlay ? &quickPlay->Harness() : nullptr;
+        };
+        RegisterBattleCommands(driver, content.monsters, content.items, shownBattle, sceneBattle);
         RegisterMsgBoxCommands(driver);
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);
         RegisterHatchCommands(driver);
         RegisterCollectionCommands(driver);
+        RegisterCampaignCommands(driver);
         RegisterShopCommands(driver, content.items);
         exitCode = driver.RunFile(options.scriptFile);
     }

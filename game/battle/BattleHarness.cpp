@@ -88,6 +88,8 @@ Monster* BattleHarness::PrepareBattle(CharacterId player, int playerLevel, Chara
         return nullptr;
     }
     if (running || standing) screen->ClearBattle();
+    // The screen manager's battles hand their end to it; this one comes back here.
+    screen->results = this;
     standing = false;
     Monster& mine = Template(player);
     mine.SetLevel(playerLevel);
@@ -156,8 +158,13 @@ void BattleHarness::Finish(bool won) {
 
 // ---- taps --------------------------------------------------------------------------------
 
+bool BattleHarness::BattleOnScreen() const {
+    return running || (screen->results != this && screen->MyMonster() &&
+                       screen->CurrentTurnPhase() != TurnPhase::BattleOver);
+}
+
 bool BattleHarness::AcceptsInput() const {
-    if (!running) return false;
+    if (!BattleOnScreen()) return false;
     TurnPhase phase = screen->CurrentTurnPhase();
     return phase == TurnPhase::AwaitingInput || phase == TurnPhase::AwaitingFirstMoveTutorial ||
            phase == TurnPhase::RampageTutorial || phase == TurnPhase::PotionTutorial;

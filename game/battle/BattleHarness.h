@@ -59,6 +59,8 @@ class BattleHarness : private BattleResults, private BattleTournament {
     // Takes down an ended battle kept standing (KeepEndedBattle).
     void ClearEndedBattle();
     bool BattleRunning() const { return running; }
+    // Its own battle running, or one the menus started on the same screen: scripts play both.
+    bool BattleOnScreen() const;
     // Quits the running battle and hands its result over at once, as a loss, whatever it was
     // doing: the way out of a battle that does not end.
     void AbandonBattle();

@@ -28,12 +28,16 @@ std::string PhaseName(TurnPhase phase) {
 }  // namespace
 
 void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters,
-                            const ItemContent& items, BattleHarness* onScreen) {
+                            const ItemContent& items, BattleHarness* onScreen,
+                            std::function<BattleHarness*()> scene) {
     // The battle on screen when there is one; else made at the first battle, in the scene the
     // script is playing.
     auto harness = std::make_shared<std::unique_ptr<BattleHarness>>();
-    auto running = [harness, onScreen]() -> BattleHarness* {
-        return onScreen ? onScreen : harness->get();
+    auto running = [harness, onScreen, scene]() -> BattleHarness* {
+        if (onScreen) return onScreen;
+        if (harness->get()) return harness->get();
+        BattleHarness* menus = scene ? scene() : nullptr;
+        return menus && menus->BattleOnScreen() ? menus : nullptr;
     };
     auto noBattle = [] { return ScenarioOutcome::Fail("expected a battle, but none was started"); };
 
@@ -192,7 +196,7 @@ void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monste
         "battle-set-health", 2, 2,
         [running, noBattle](const ScenarioLine& line) {
             BattleHarness* h = running();
-            if (!h || !h->BattleRunning()) return noBattle();
+            if (!h || !h->BattleOnScreen()) return noBattle();
             int health = 0;
             if ((line.args[0] != "player" && line.args[0] != "enemy") ||
                 !ParseInt(line.args[1], health))

@@ -6,6 +6,8 @@
 //   battle-set-health player|enemy N     expect-battle-result won|lost
 //   expect-health player|enemy N
 // start-battle stores the player's species at the level given, as owning it at that level would.
+#include <functional>
+
 namespace klonky {
 
 class BattleHarness;
@@ -14,8 +16,10 @@ struct ItemContent;
 struct MonsterContent;
 
 // The content must outlive the driver. `onScreen`: the battle already on screen (--battle),
-// which the commands then play instead of hosting one of their own.
+// which the commands then play instead of hosting one of their own. `scene`: finds the game
+// scene's harness, through which the commands play a battle the menus started.
 void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monsters,
-                            const ItemContent& items, BattleHarness* onScreen = nullptr);
+                            const ItemContent& items, BattleHarness* onScreen = nullptr,
+                            std::function<BattleHarness*()> scene = nullptr);
 
 }  // namespace klonky

@@ -1,6 +1,7 @@
 #include "game/shell/ConsentScreen.h"
 
 #include "engine/core/Log.h"
+#include "game/results/EndBattleScreen.h"
 #include "game/services/KrConsentForm.h"
 #include "game/shell/MenuManager.h"
 
@@ -20,19 +21,16 @@ void ConsentScreen::MyDisable() {
     Log::Info("MY DISABLED");
 }
 
-void ConsentScreen::SaveEndBattleScreen(Monster* prefab, Monster* mine, Monster* enemy,
-                                        const BattleTournament* battleTournament, int round) {
-    myMonsterPrefab = prefab;
-    myMonster = mine;
-    enemyMonster = enemy;
-    tournament = battleTournament;
-    roundNumber = round;
-}
-
 void ConsentScreen::Answer(bool areAllowed) {
     KrConsentForm::SetPersonalisedAdsStatus(areAllowed);
-    if (MenuManager* manager = MenuManager::Instance())
-        manager->ReturnToPreviousMenu(PreviousMenu());
+    MenuManager* manager = MenuManager::Instance();
+    if (!manager) return;
+    if (PreviousMenu() && PreviousMenu() == static_cast<Menu*>(manager->endBattleScreen)) {
+        Log::Info("END BATTLE");
+        manager->ShowEndBattleScreen(savedResult);
+        return;
+    }
+    manager->ReturnToPreviousMenu(PreviousMenu());
 }
 
 }  // namespace klonky

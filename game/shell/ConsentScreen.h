@@ -1,16 +1,15 @@
 #pragma once
 // Asks whether adverts may be personalised. The player must answer: back does nothing. The
-// answer is stored with the consent form, then the player goes back where they came from.
+// answer is stored with the consent form, then the player goes back where they came from:
+// after a battle, on to its results.
 #include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "game/shell/Menu.h"
+#include "game/shell/TournamentResult.h"
 
 namespace klonky {
-
-class Monster;
-class BattleTournament;
 
 class ConsentScreen : public Behaviour<ConsentScreen, Menu> {
   public:
@@ -25,25 +24,16 @@ class ConsentScreen : public Behaviour<ConsentScreen, Menu> {
     void AgreeOnClick() { Answer(true); }
     void DisagreeOnClick() { Answer(false); }
 
-    // The battle whose results wait behind the question, for the results screen to show.
-    void SaveEndBattleScreen(Monster* myMonsterPrefab, Monster* myMonster, Monster* enemyMonster,
-                             const BattleTournament* tournament, int roundNumber);
-    Monster* MyMonsterPrefab() const { return myMonsterPrefab; }
-    Monster* MyMonster() const { return myMonster; }
-    Monster* EnemyMonster() const { return enemyMonster; }
-    const BattleTournament* Tournament() const { return tournament; }
-    int RoundNumber() const { return roundNumber; }
+    // The battle whose results wait behind the question, shown once it is answered.
+    void SaveEndBattleScreen(const TournamentResult& result) { savedResult = result; }
+    const TournamentResult& SavedResult() const { return savedResult; }
 
     Event<std::string_view> PageViewed;
 
   private:
     void Answer(bool areAllowed);
 
-    Monster* myMonsterPrefab = nullptr;
-    Monster* myMonster = nullptr;
-    Monster* enemyMonster = nullptr;
-    const BattleTournament* tournament = nullptr;
-    int roundNumber = 0;
+    TournamentResult savedResult;
 };
 
 }  // namespace klonky

@@ -10,6 +10,9 @@
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
+#include "game/campaign/CampaignScreens.h"
+#include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/TournamentInfoScreen.h"
 #include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
@@ -30,6 +33,8 @@
 #include "game/progression/PlayerLevelMenu.h"
 #include "game/progression/PlayerLevelView.h"
 #include "game/progression/ProgressionWing.h"
+#include "game/results/EndBattleScreen.h"
+#include "game/results/EndBattleView.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
@@ -187,7 +192,7 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         }));
     manager.Keep(select.BackRequested.Subscribe(
         [m, &select] { m->ReturnToPreviousMenu(select.PreviousMenu()); }));
-    // Until the results screen exists, a round's battle ends through the quick-play ending.
+    // A round's battle ends on the results screen, through the manager.
     manager.Keep(info.FightRequested.Subscribe(
         [m](const Tournament& tournament, int round, Monster& monster) {
             m->StartRoutine(m->ShowBattleScreen(tournament, round, monster));
@@ -211,6 +216,40 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
     analytics.ReportPageViews(info.PageViewed);
     if (BaseBar* bar = manager.baseBar)
         bar->Lead<CharacterSelectScreen>(bar->monsterBtn, [bar] { bar->MonsterPressed(); });
+}
+
+// The tournament's ladder and its completion screen leave through the manager. Until the hatch
+// overlay and the map exist, eggs won wait on the collection's hatch tile while the ladder
+// shows again, and the map's place is taken by the start screen.
+void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
+    std::vector<Item*> items;
+    for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
+    CampaignScreens screens = BuildCampaignScreens(scene, items);
+    TournamentInfoScreen& ladder = manager.AddScreen(manager.tournamentScreen, *screens.ladder);
+    CompletedTournamentScreen& complete =
+        manager.AddScreen(manager.tournamentCompleteScreen, *screens.complete);
+    MenuManager* m = &manager;
+    manager.Keep(ladder.RoundSelectRequested.Subscribe(
+        [m](const Tournament& t, int round) { m->ShowCharacterSelectScreen(&t, round); }));
+    manager.Keep(
+        ladder.BattleRequested.Subscribe([m](const Tournament& t, int round, Monster& monster) {
+            m->StartRoutine(m->ShowBattleScreen(t, round, monster));
+        }));
+    manager.Keep(
+        ladder.MapRequested.Subscribe([m](const Tournament& t) { m->ShowMapScreen(t, false); }));
+    manager.Keep(ladder.ReturnRequested.Subscribe(
+        [m](Menu* previous) { m->ReturnToPreviousMenu(previous); }));
+    manager.Keep(complete.Continued.Subscribe([m](const Tournament& t, bool eggsDue) {
+        if (eggsDue) {
+            Log::Info("There is no hatch yet: the eggs won wait, and the ladder shows again");
+            m->ShowTournamentInfoScreen(t);
+            return;
+        }
+        m->ShowMapScreen(t, true);
+    }));
+    Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(ladder.PageViewed);
+    analytics.ReportPageViews(complete.PageViewed);
 }
 
 // The levels the player-level screen lists.
@@ -243,6 +282,35 @@ void BuildShopAndPlayerLevel(Scene& scene, const GameContent& content, MenuManag
         base->Lead<ShopScreen>(base->shopBtn, [base] { base->ShopPressed(); });
 }
 
+// The results after a battle; they leave through the manager: continuing goes back to the
+// ladder, or after the win that completed it to the tournament's completion screen.
+void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager& manager) {
+    GameObject& canvas = scene.CreateObject("Results");
+    canvas.AddComponent<Canvas>();
+    EndBattleScreen& results = EndBattleView::Build(canvas);
+    results.xpUpItem = content.items.Find(ItemContent::XP_UP_NAME);
+    manager.AddScreen(manager.endBattleScreen, results);
+    MenuManager* m = &manager;
+    manager.Keep(results.ContinueRequested.Subscribe([m](const Tournament& tournament, bool done) {
+        if (done)
+            m->ShowTournamentCompleteScreen(tournament);
+        else
+            m->ShowTournamentInfoScreen(tournament);
+    }));
+    manager.Keep(results.RematchRequested.Subscribe(
+        [m](const Tournament& tournament, int round, Monster& monster) {
+            m->StartRoutine(m->ShowBattleScreen(tournament, round, monster));
+        }));
+    if (RefillEnergyPanel* refill = manager.refillEnergyPanel)
+        manager.Keep(results.RefillRequested.Subscribe(
+            [refill](Monster& monster) { refill->DisplayForMonster(monster); }));
+    // The gauntlet mode is not in the game yet: its invitation leads back to the map.
+    manager.Keep(results.GauntletRequested.Subscribe([m](Monster&) { m->ShowMapScreen(); }));
+    manager.Keep(results.MapRequested.Subscribe([m] { m->ShowMapScreen(); }));
+    manager.Keep(results.InterstitialRequested.Subscribe([m] { m->ShowInterstitial(); }));
+    Singleton<Analytics>::Instance().ReportPageViews(results.PageViewed);
+}
+
 // The screen manager over the screens built before it; it takes them over at the first frame.
 MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameSceneHandles& handles) {
     GameObject& object = scene.CreateObject("MenuManager");
@@ -272,6 +340,8 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     };
     BindCollection(manager, handles);
     if (handles.catalogue) AddHatchOverlays(scene, manager, *handles.catalogue);
+    BindCampaignScreens(scene, content, manager);
+    BuildEndBattleScreen(scene, content, manager);
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;

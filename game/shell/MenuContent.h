@@ -17,9 +17,11 @@ class Menu;
 struct MenuContent {
     static constexpr const char* FILE = "shell/menus.json";
     // The screens of the game; a new screen adds its object name here and an entry to the file.
-    static constexpr std::array<std::string_view, 7> SCREENS{
-        "StartScreen",           "BattleScreen", "SettingsScreen",  "ConsentScreen",
-        "CharacterSelectScreen", "ShopScreen",   "PlayerLevelMenu",
+    static constexpr std::array<std::string_view, 10> SCREENS{
+        "StartScreen",     "BattleScreen",          "SettingsScreen",
+        "ConsentScreen",   "CharacterSelectScreen", "ShopScreen",
+        "PlayerLevelMenu", "TournamentInfoScreen",  "CompletedTournamentScreen",
+        "EndBattleScreen",
     };
     std::map<std::string, MenuSettings, std::less<>> Screens;
 

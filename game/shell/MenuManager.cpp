@@ -12,6 +12,8 @@
 #include "engine/ui/UiSystem.h"
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
+#include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/TournamentInfoScreen.h"
 #include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
@@ -20,14 +22,18 @@
 #include "game/hatching/HatchPanelMonsterSelect.h"
 #include "game/hatching/MonsterPrefabs.h"
 #include "game/items/shop/ShopScreen.h"
+#include "game/monsters/Monster.h"
 #include "game/persistence/SaveData.h"
 #include "game/progression/PlayerLevelMenu.h"
+#include "game/results/EndBattleScreen.h"
+#include "game/services/KrConsentForm.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/adverts/Adverts.h"
 #include "game/services/adverts/BannerAdvert.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
+#include "game/shell/ConsentScreen.h"
 #include "game/shell/KrMsgBox.h"
 #include "game/shell/TopBar.h"
 
@@ -129,14 +135,14 @@ void MenuManager::ShowMapScreen() {
         return;
     }
     Log::Info("SHOW TOURNAMENT MENU");
-    // Until the map exists, a player with a monster picks one for the campaign's next round.
-    if (characterSelectScreen) {
-        const Tournament* next = nullptr;
-        if (Tournaments* campaign = Tournaments::Instance())
-            for (size_t id = 0; id < campaign->TournamentList.size() && !next; ++id)
-                if (campaign->IsUnlocked(id) && !campaign->TournamentList[id]->Completed())
-                    next = campaign->TournamentList[id];
-        ShowCharacterSelectScreen(next, next ? next->Progress() : 0);
+    // Until the map exists, a player with a monster goes to the ladder of the next tournament.
+    if (tournamentScreen) {
+        if (const Tournament* next = FirstIncompleteTournament()) {
+            ShowTournamentInfoScreen(*next);
+            return;
+        }
+        Log::Warning("Every tournament is complete and there is no map yet: the start screen");
+        ShowStartScreen();
         return;
     }
     if (StartFirstBattle) StartFirstBattle();
@@ -165,6 +171,37 @@ void MenuManager::PromptFreeEgg() {
         KrMsgBoxType::OK, [this](KrMsgBoxResponse) { ShowMonsterMenu(false); }, true);
 }
 
+void MenuManager::ShowMapScreen(const Tournament& tournament, bool panToRight) {
+    Log::Info("There is no map yet to show " + tournament.Name +
+              (panToRight ? " and the way on from it" : "") + ": the start screen");
+    ShowStartScreen();
+}
+
+const Tournament* MenuManager::FirstIncompleteTournament() {
+    Tournaments* campaign = Tournaments::Instance();
+    if (!campaign) return nullptr;
+    for (size_t id = 0; id < campaign->TournamentList.size(); ++id)
+        if (campaign->IsUnlocked(id) && !campaign->TournamentList[id]->Completed())
+            return campaign->TournamentList[id];
+    return nullptr;
+}
+
+void MenuManager::ShowTournamentInfoScreen(const Tournament& tournament) {
+    if (!tournamentScreen) return;
+    if (!currentMenu || (currentMenu != endBattleScreen && currentMenu != battleScreen))
+        tournamentScreen->SetPreviousMenu(currentMenu);
+    if (battleScreen) battleScreen->ClearBattle();
+    tournamentScreen->SetTournament(tournament);
+    StartMenu(tournamentScreen);
+}
+
+void MenuManager::ShowTournamentCompleteScreen(const Tournament& tournament) {
+    if (!tournamentCompleteScreen) return;
+    // Its showing must not read the tournament, which arrives after.
+    StartMenu(tournamentCompleteScreen);
+    tournamentCompleteScreen->SetTournament(tournament);
+}
+
 void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber) {
     if (!characterSelectScreen) return;
     characterSelectScreen->SetPreviousMenu(currentMenu);
@@ -189,8 +226,90 @@ Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int ro
                                       Monster& monster) {
     if (!battleScreen) co_return;
     battleScreen->ClearBattle();
+    // A campaign round ends on the results screen; quick play keeps its own ending.
+    if (dynamic_cast<const Tournament*>(&tournament)) battleScreen->results = &resultsRoute;
     battleScreen->SetUpBattle(tournament, roundNumber, monster);
     co_await ShowMenu(battleScreen);
+}
+
+void MenuManager::ClearEndedBattle() {
+    // Only the battle on show has ended; one still fading in is left alone.
+    if (battleScreen && currentMenu == battleScreen && !menuTransition) battleScreen->ClearBattle();
+}
+
+void MenuManager::ShowEndBattleScreen(const TournamentResult& result) {
+    ClearEndedBattle();
+    // The campaign's own record: its progress moves on with the win.
+    Tournament* tournament = nullptr;
+    if (Tournaments* campaign = Tournaments::Instance())
+        for (Tournament* t : campaign->TournamentList)
+            if (t == result.tournament) tournament = t;
+    if (!endBattleScreen || !tournament || !result.monsterPrefab) {
+        Log::Warning("The results of a round that is not the campaign's are not shown");
+        return;
+    }
+    if (!KrConsentForm::HasPickedConsent()) {
+        if (auto* consent = dynamic_cast<ConsentScreen*>(consentScreen)) {
+            consent->SetPreviousMenu(endBattleScreen);
+            consent->SaveEndBattleScreen(result);
+            StartMenu(consent);
+            return;
+        }
+    }
+    StartMenu(endBattleScreen);
+    endBattleScreen->SetTournamentMonsters(*result.monsterPrefab, result.defeated, *tournament,
+                                           result.roundNumber);
+}
+
+void MenuManager::ShowEndBattleScreen(Monster& monsterPrefab,
+                                      const std::vector<const Monster*>& enemies) {
+    ClearEndedBattle();
+    if (!endBattleScreen) return;
+    StartMenu(endBattleScreen);
+    endBattleScreen->SetMonsters(monsterPrefab, enemies);
+}
+
+void MenuManager::ShowEndTrainingScreen(Monster& monsterPrefab, int score, int xpCandies) {
+    ClearEndedBattle();
+    if (!endBattleScreen) return;
+    StartMenu(endBattleScreen);
+    endBattleScreen->SetTraining(monsterPrefab, score, xpCandies);
+}
+
+void MenuManager::ShowInterstitial() {
+    Tournaments* campaign = Tournaments::Instance();
+    if (!campaign || campaign->TournamentList.empty() ||
+        !campaign->TournamentList.front()->Completed())
+        return;
+    Adverts& adverts = PluginInterface::Service<Adverts>("Adverts");
+    if (adverts.Interstitial().IsInterstitialReady()) {
+        adverts.Interstitial().ShowIntersitial();
+        return;
+    }
+    // The house advert takes the interstitial's place once the house adverts are in the game.
+    Log::Info("No interstitial loaded and no house advert to show");
+}
+
+void MenuManager::ResultsRoute::ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster,
+                                                    Monster& /*enemyMonster*/,
+                                                    const BattleTournament& tournament,
+                                                    int roundNumber) {
+    // Read before the battle is cleared: the fighting monster goes with it.
+    manager.ShowEndBattleScreen(
+        TournamentResult{&monsterPrefab, myMonster.CurrentHealth() <= 0, &tournament, roundNumber});
+}
+
+void MenuManager::ResultsRoute::ShowEndBattleScreenGauntlett(
+    Monster& monsterPrefab, Monster& /*myMonster*/, const std::vector<const Monster*>& enemies) {
+    // A copy: the list belongs to the battle being cleared.
+    std::vector<const Monster*> met = enemies;
+    manager.ShowEndBattleScreen(monsterPrefab, met);
+}
+
+void MenuManager::ResultsRoute::ShowEndTrainingScreen(Monster& monsterPrefab,
+                                                      Monster& /*myMonster*/, int score,
+                                                      int xpCandies) {
+    manager.ShowEndTrainingScreen(monsterPrefab, score, xpCandies);
 }
 
 void MenuManager::ReturnToPreviousMenu(Menu* previousMenu) {

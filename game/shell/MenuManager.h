@@ -11,8 +11,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "game/battle/BattleResults.h"
 #include "game/shell/FadeMaterial.h"
 #include "game/shell/Menu.h"
+#include "game/shell/TournamentResult.h"
 
 namespace klonky {
 
@@ -23,6 +25,8 @@ class BattleScreen;
 class BattleTournament;
 class CharacterInfoScreen;
 class CharacterSelectScreen;
+class CompletedTournamentScreen;
+class EndBattleScreen;
 class EvolveMonsterPanel;
 class FadeOverlay;
 class GameObject;
@@ -35,6 +39,7 @@ class RefillEnergyPanel;
 class ShopScreen;
 class TopBar;
 class Tournament;
+class TournamentInfoScreen;
 class XPUpPanel;
 
 class MenuManager : public Behaviour<MenuManager> {
@@ -57,6 +62,10 @@ class MenuManager : public Behaviour<MenuManager> {
     Menu* settingsMenu = nullptr;
     Menu* consentScreen = nullptr;
     CharacterSelectScreen* characterSelectScreen = nullptr;
+    TournamentInfoScreen* tournamentScreen = nullptr;
+    CompletedTournamentScreen* tournamentCompleteScreen = nullptr;
+    // The results screen: coming back from it (or from the battle) keeps the ladder's way back.
+    EndBattleScreen* endBattleScreen = nullptr;
 
     // Overlays over the current screen.
     CharacterInfoScreen* characterInfoPanel = nullptr;
@@ -110,8 +119,14 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowPlayerLevelMenu();
     // The way into the game from the start screen. A player who has not hatched yet gets the
     // first hatch, which cannot be closed. Until the map exists, a player who has hatched gets
-    // the collection for the campaign's next round.
+    // the ladder of the first tournament not yet complete.
     void ShowMapScreen();
+    // The map at `tournament`, panning on to the next one; until the map exists, the start
+    // screen.
+    void ShowMapScreen(const Tournament& tournament, bool panToRight);
+    // The ladder of `tournament`; the way back is kept when coming from a battle or its results.
+    void ShowTournamentInfoScreen(const Tournament& tournament);
+    void ShowTournamentCompleteScreen(const Tournament& tournament);
     // The hatch overlay; forceFreeHatch changes nothing (the save decides what it offers).
     void ShowMonsterMenu(bool forceFreeHatch);
     // The hatch overlay on a species the player does not own yet, from the collection.
@@ -126,6 +141,13 @@ class MenuManager : public Behaviour<MenuManager> {
     void RefreshMonsterSelectScroll();
     // Resumable: the battle is set up at once, the switch ends after the fade.
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
+    // A campaign round's results: after the consent question while it is still open.
+    void ShowEndBattleScreen(const TournamentResult& result);
+    // A gauntlet run's results.
+    void ShowEndBattleScreen(Monster& monsterPrefab, const std::vector<const Monster*>& enemies);
+    void ShowEndTrainingScreen(Monster& monsterPrefab, int score, int xpCandies);
+    // An interstitial once the first tournament is complete.
+    void ShowInterstitial();
     void ReturnToPreviousMenu(Menu* previousMenu);
     void ShowTop();
     void HideTop();
@@ -148,7 +170,24 @@ class MenuManager : public Behaviour<MenuManager> {
     std::function<void()> StartFirstBattle;
 
   private:
+    // The battles the manager starts end here, on their way to the results.
+    class ResultsRoute : public BattleResults {
+      public:
+        explicit ResultsRoute(MenuManager& owner) : manager(owner) {}
+        void ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster, Monster& enemyMonster,
+                                 const BattleTournament& tournament, int roundNumber) override;
+        void ShowEndBattleScreenGauntlett(Monster& monsterPrefab, Monster& myMonster,
+                                          const std::vector<const Monster*>& enemies) override;
+        void ShowEndTrainingScreen(Monster& monsterPrefab, Monster& myMonster, int score,
+                                   int xpCandies) override;
+
+      private:
+        MenuManager& manager;
+    };
+    ResultsRoute resultsRoute{*this};
+
     void StartMenu(Menu* menu);
+    void ClearEndedBattle();
     void FinishSwitch(Menu* menu);
     void UpdateBanner(const MenuSettings& settings);
     void SetCutoff(float value);
@@ -156,6 +195,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void PromptFreeEgg();
     // The first monster due to evolve, in catalogue order, gets the evolution notice.
     void EvolveCheck();
+    // The first unlocked tournament of the campaign not yet complete, if any.
+    static const Tournament* FirstIncompleteTournament();
 
     struct BackOverlay {
         std::function<bool()> open;

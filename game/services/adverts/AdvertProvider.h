@@ -16,6 +16,11 @@ class AdvertProvider {
                             std::function<void(int heightPixels)> loaded,
                             std::function<void(const std::string& message)> failed) = 0;
     virtual void SetBannerVisible(bool visible) = 0;
+
+    // The full-screen advert between screens. A provider without one never has it loaded.
+    virtual void LoadInterstitial(const std::string& /*unitKey*/) {}
+    virtual bool IsInterstitialLoaded() const { return false; }
+    virtual void ShowInterstitial() {}
 };
 
 // The desktop today: no advert network, so every banner fails to load and never shows.

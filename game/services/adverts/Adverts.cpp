@@ -5,7 +5,9 @@
 namespace klonky {
 
 Adverts::Adverts(std::unique_ptr<AdvertProvider> p)
-    : provider(p ? std::move(p) : std::make_unique<NoAdvertProvider>()), banner(*provider) {}
+    : provider(p ? std::move(p) : std::make_unique<NoAdvertProvider>()),
+      banner(*provider),
+      interstitial(*provider) {}
 
 const FieldList<Adverts>& Adverts::Fields() {
     static const FieldList<Adverts> fields{};
@@ -14,6 +16,7 @@ const FieldList<Adverts>& Adverts::Fields() {
 
 void Adverts::CreateAll() {
     banner.Create(PluginInterface::GetKey("GoogleAds/AndroidBannerKey"));
+    interstitial.Create(PluginInterface::GetKey("GoogleAds/AndroidInterstitialKey"));
 }
 
 }  // namespace klonky

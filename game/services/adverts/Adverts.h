@@ -1,12 +1,14 @@
 #pragma once
-// The hub of the game's adverts, one per scene: it holds the platform's provider and the
-// banner made over it, and loads the banner with its unit key from the configuration document.
+// The hub of the game's adverts, one per scene: it holds the platform's provider with the
+// banner and the interstitial made over it, and loads each with its unit key from the
+// configuration document.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "game/services/adverts/AdvertProvider.h"
 #include "game/services/adverts/BannerAdvert.h"
+#include "game/services/adverts/InterstitialAdvert.h"
 
 namespace klonky {
 
@@ -20,10 +22,12 @@ class Adverts : public Behaviour<Adverts> {
     // Makes every advert object and starts their loads.
     void CreateAll();
     BannerAdvert& Banner() { return banner; }
+    InterstitialAdvert& Interstitial() { return interstitial; }
 
   private:
     std::unique_ptr<AdvertProvider> provider;
     BannerAdvert banner;
+    InterstitialAdvert interstitial;
 };
 
 }  // namespace klonky
