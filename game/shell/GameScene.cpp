@@ -218,9 +218,8 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         bar->Lead<CharacterSelectScreen>(bar->monsterBtn, [bar] { bar->MonsterPressed(); });
 }
 
-// The tournament's ladder and its completion screen leave through the manager. Until the hatch
-// overlay and the map exist, eggs won wait on the collection's hatch tile while the ladder
-// shows again, and the map's place is taken by the start screen.
+// The tournament's ladder and its completion screen leave through the manager. Until the map
+// exists, its place is taken by the start screen.
 void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
     std::vector<Item*> items;
     for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
@@ -239,12 +238,9 @@ void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& 
         ladder.MapRequested.Subscribe([m](const Tournament& t) { m->ShowMapScreen(t, false); }));
     manager.Keep(ladder.ReturnRequested.Subscribe(
         [m](Menu* previous) { m->ReturnToPreviousMenu(previous); }));
+    // Eggs won open the hatch overlay over the map the player goes on to.
     manager.Keep(complete.Continued.Subscribe([m](const Tournament& t, bool eggsDue) {
-        if (eggsDue) {
-            Log::Info("There is no hatch yet: the eggs won wait, and the ladder shows again");
-            m->ShowTournamentInfoScreen(t);
-            return;
-        }
+        if (eggsDue) m->ShowMonsterMenu(true);
         m->ShowMapScreen(t, true);
     }));
     Analytics& analytics = Singleton<Analytics>::Instance();

@@ -7,6 +7,7 @@
 #include "game/campaign/CompletedTournamentScreen.h"
 #include "game/campaign/TournamentInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
+#include "game/hatching/HatchPanel.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/TutorialInfo.h"
 #include "game/shell/MenuManager.h"
@@ -176,7 +177,9 @@ TEST_F(TournamentScreensTest, ThePrizePaysOnceAShowingAndContinueArmsTheRatingQu
     Complete().ContinueClicked();
     EXPECT_TRUE(SaveData::AskToRateNext());
     EXPECT_TRUE(eggsDue);
-    EXPECT_EQ(Manager().CurrentMenu(), &Ladder()) << "the hatch's stand-in, with eggs due";
+    EXPECT_TRUE(Manager().HatchOverlayOpen()) << "the eggs won are offered at once";
+    EXPECT_EQ(Manager().CurrentMenu(), Manager().startScreen) << "the map's stand-in";
+    if (Manager().hatchPanel) Manager().hatchPanel->Close(false);
 
     SaveData::SetFreeEggs(0);
     Manager().ShowTournamentCompleteScreen(five);

@@ -235,10 +235,10 @@ TEST_F(HatchingTest, TheFirstHatchCannotBeClosedAndLandsOnTheStarterRound) {
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_EQ(shown, hatched);
     EXPECT_TRUE(first);
-    // Hatched now: the start button's road leads to the collection for the starter round.
+    // Hatched now: the start button's road leads to the starter tournament's ladder.
     manager->ShowMapScreen();
     EXPECT_FALSE(panel->IsOpen());
-    EXPECT_EQ(manager->GetCurrentScreenName(), "CharacterSelectScreen");
+    EXPECT_EQ(manager->GetCurrentScreenName(), "TournamentInfoScreen");
 }
 
 TEST_F(HatchingTest, TheOverlayOpensOnWhatThePlayerCanHatch) {
