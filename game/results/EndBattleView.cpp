@@ -62,7 +62,13 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
     view.playerLevelFill = &Bar(scene, panel, "playerLevelBar", {50, 1070, 860, 40},
                                 Color::Rgb(0xffe27a), Color::Rgb(0xffa600));
     view.playerLevelFill->SetRaycastTarget(false);
-    screen.playerLevelBar = &view.playerLevelFill->gameObject().AddComponent<PlayerLevelBar>();
+    PlayerLevelBar& levelBar = view.playerLevelFill->gameObject().AddComponent<PlayerLevelBar>();
+    screen.playerLevelBar = &levelBar;
+    view.claimButton =
+        &MakeButton(scene, panel, "claimButton", {610, 980, 300, 84}, "CLAIM!", ORANGE, 40);
+    view.claimButton->gameObject().SetActive(false);
+    view.links.push_back(
+        view.claimButton->Clicked.Subscribe([&levelBar] { levelBar.ClaimClicked(); }));
 
     auto button = [&](const char* name, float x, float w, const char* caption, ButtonColours c) {
         return &MakeButton(scene, panel, name, {x, PANEL_H - 200, w, 150}, caption, c, 50);
@@ -105,7 +111,9 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
 }
 
 void EndBattleView::Update() {
-    if (screen->playerLevelBar) playerLevelFill->SetFillAmount(screen->playerLevelBar->Fill());
+    if (!screen->playerLevelBar) return;
+    playerLevelFill->SetFillAmount(screen->playerLevelBar->Fill());
+    claimButton->gameObject().SetActive(screen->playerLevelBar->ClaimPressable());
 }
 
 void EndBattleView::Refresh() {

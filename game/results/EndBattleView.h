@@ -40,6 +40,8 @@ class EndBattleView : public Behaviour<EndBattleView> {
     Button* rematchButton = nullptr;
     Button* tryGauntlettButton = nullptr;
     Button* doubleCoins = nullptr;
+    // The player level-up's reward box, while it waits to be claimed.
+    Button* claimButton = nullptr;
     Button* skipButton = nullptr;
     std::vector<Subscription> links;
 };

@@ -16,7 +16,7 @@
 namespace klonky {
 namespace {
 
-constexpr RectF CARD{60, 380, 960, 1160};
+constexpr RectF CARD{60, 420, 960, 1120};
 constexpr RectF BOX{280, 380, 400, 340};
 
 }  // namespace
@@ -41,13 +41,15 @@ OpenBoxPanel& OpenBoxView::Build(Scene& scene, const std::vector<Item*>& items) 
     for (Item* item : items)
         if (item) panel.boxRewards.push_back({item->DisplayName(), item->DisplayName(), item});
 
-    Image& card = Panel(scene, root, "card", CARD, PANEL, 40);
+    // A dark card, so that the rays behind the box show.
+    Image& card = Panel(scene, root, "card", CARD, NAVY, 40);
+    card.SetGradientBottom(Color::Rgb(0x141748));
     card.SetOutline(GOLD, 6);
     GameObject& body = card.gameObject();
-    Label& heading = Text(scene, body, "heading", {40, 30, CARD.w - 80, 100}, "LEVEL UP!", 76, NAVY,
+    Label& heading = Text(scene, body, "heading", {40, 30, CARD.w - 80, 100}, "LEVEL UP!", 76, GOLD,
                           HorizontalAlign::Center);
     heading.SetBold(true);
-    view.topText = &Text(scene, body, "topText", {40, 140, CARD.w - 80, 200}, "", 56, INK,
+    view.topText = &Text(scene, body, "topText", {40, 140, CARD.w - 80, 200}, "", 56, WHITE,
                          HorizontalAlign::Center);
     view.topText->SetBold(true);
     view.topText->SetAutoShrink(32);
@@ -73,11 +75,7 @@ OpenBoxPanel& OpenBoxView::Build(Scene& scene, const std::vector<Item*>& items) 
     Panel(scene, lid.gameObject(), "ribbon", {(BOX.w + 60) / 2 - 40, 0, 80, 110}, GOLD, 0)
         .SetRaycastTarget(false);
     view.lid = &lid.gameObject();
-    view.item = &Text(scene, body, "item", {40, 760, CARD.w - 80, 90}, "", 52, NAVY,
-                      HorizontalAlign::Center);
-    view.item->SetBold(true);
-
-    GameObject& row = Box(scene, body, "buttons", {40, 880, CARD.w - 80, 240});
+    GameObject& row = Box(scene, body, "buttons", {40, 900, CARD.w - 80, 240});
     view.buttons = &row.AddComponent<CanvasGroup>();
     view.doubleReward =
         &MakeButton(scene, row, "doubleReward", {0, 0, 420, 130}, "DOUBLE IT", PURPLE, 50);
@@ -95,10 +93,6 @@ OpenBoxPanel& OpenBoxView::Build(Scene& scene, const std::vector<Item*>& items) 
 void OpenBoxView::Refresh() {
     topText->SetText(panel->TopText());
     lid->SetActive(!panel->OpenedBox());
-    const LevelUpRewardRenderer* box = panel->Box();
-    const LevelUpRewardRenderer::ItemLink* reward = box ? box->Reward() : nullptr;
-    item->SetText(reward && reward->itemPrefab ? "+ " + reward->itemPrefab->DisplayName()
-                                               : std::string());
     close->gameObject().SetActive(panel->CloseShown());
     useCandy->gameObject().SetActive(panel->UseCandyShown());
     doubleReward->gameObject().SetActive(panel->DoubleRewardShown());

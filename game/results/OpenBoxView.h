@@ -1,6 +1,6 @@
 #pragma once
 // The open-box panel's widgets, bound to its controller: the text over the box, the crate whose
-// lid lifts off, the turning rays behind it, the item won and the fading button row.
+// lid lifts off, the turning rays behind it and the fading button row.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -37,7 +37,6 @@ class OpenBoxView : public Behaviour<OpenBoxView> {
     Label* topText = nullptr;
     GameObject* lid = nullptr;
     StarBurst* burst = nullptr;
-    Label* item = nullptr;
     CanvasGroup* buttons = nullptr;
     Button* close = nullptr;
     Button* useCandy = nullptr;
