@@ -286,7 +286,10 @@ void BuildShopAndPlayerLevel(Scene& scene, const GameContent& content, MenuManag
 void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager& manager) {
     GameObject& canvas = scene.CreateObject("Results");
     canvas.AddComponent<Canvas>();
-    EndBattleScreen& results = EndBattleView::Build(canvas);
+    // The monster's model stands in the world, away from the battle stage and the collection's.
+    GameObject& holder = scene.CreateObject("ResultsMonsterHolder");
+    holder.GetTransform().SetLocalPosition({3000, -3000, 0});
+    EndBattleScreen& results = EndBattleView::Build(canvas, holder);
     results.xpUpItem = content.items.Find(ItemContent::XP_UP_NAME);
     manager.AddScreen(manager.endBattleScreen, results);
     MenuManager* m = &manager;
