@@ -7,14 +7,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
-#include "game/battle/hud/MonsterPortrait.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CollectionLook.h"
 #include "game/collection/InfoBar.h"
 #include "game/collection/MonsterMoveInfoPanel.h"
 #include "game/collection/MonsterPreview.h"
 #include "game/collection/SmashTextSet.h"
-#include "game/collection/StarBurst.h"
 #include "game/monsters/Monster.h"
 #include "game/ui/UiKit.h"
 
@@ -84,19 +82,7 @@ CharacterInfoView& CharacterInfoView::Build(CharacterInfoScreen& screen,
 
     view.previewBacking = &Panel(scene, panel, "preview", {40, 180, 440, 440}, WHITE, 40);
     GameObject& previewBox = view.previewBacking->gameObject();
-    StarBurst& burst =
-        Centred(scene, previewBox, "starburst", {100, 100}).AddComponent<StarBurst>();
-    burst.SetColor(Color::Rgb(0xffe27a, 220));
-    burst.SetRaycastTarget(false);
-    burst.gameObject().SetActive(false);
-    MonsterPortrait& portrait = Fill(scene, previewBox, "monster").AddComponent<MonsterPortrait>();
-    portrait.Round = false;
-    portrait.SetRaycastTarget(false);
-    MonsterPreview& preview = previewBox.AddComponent<MonsterPreview>();
-    preview.monsterHolder = &previewHolder;
-    preview.portrait = &portrait;
-    preview.starburst = &burst;
-    view.preview = &preview;
+    view.preview = &MonsterPreview::BuildIn(previewBox, previewHolder);
 
     Text(scene, panel, "levelCaption", {COLUMN, 180, 200, 50}, "LEVEL", 34, MUTED).SetBold(true);
     InfoBar& xp = LabelledBar(scene, panel, "xpBar", {COLUMN, 290, COLUMN_W, 44},
@@ -133,7 +119,7 @@ CharacterInfoView& CharacterInfoView::Build(CharacterInfoScreen& screen,
         &MakeButton(scene, panel, "xpupBtn", {660, BUTTONS_TOP, 300, 150}, "XP UP", PURPLE, 50);
 
     screen.xpInfoBar = &xp;
-    screen.monsterRenderer = &preview;
+    screen.monsterRenderer = view.preview;
     screen.statsTxt = view.statsTxt;
     CharacterInfoScreen* s = &screen;
     view.links.push_back(view.smashButton->Clicked.Subscribe([s] { s->SmashPressed(); }));

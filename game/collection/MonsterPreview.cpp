@@ -11,6 +11,7 @@
 #include "game/monsters/Monster.h"
 #include "game/monsters/MonsterBreed.h"
 #include "game/shell/AudioManager.h"
+#include "game/ui/UiKit.h"
 
 namespace klonky {
 
@@ -19,6 +20,22 @@ const FieldList<MonsterPreview>& MonsterPreview::Fields() {
                                                   Ref<&MonsterPreview::portrait>(),
                                                   Ref<&MonsterPreview::starburst>()};
     return fields;
+}
+
+MonsterPreview& MonsterPreview::BuildIn(GameObject& box, GameObject& holder) {
+    Scene& scene = box.GetScene();
+    StarBurst& burst = Ui::Centred(scene, box, "starburst", {100, 100}).AddComponent<StarBurst>();
+    burst.SetColor(Color::Rgb(0xffe27a, 220));
+    burst.SetRaycastTarget(false);
+    burst.gameObject().SetActive(false);
+    MonsterPortrait& portrait = Ui::Fill(scene, box, "monster").AddComponent<MonsterPortrait>();
+    portrait.Round = false;
+    portrait.SetRaycastTarget(false);
+    MonsterPreview& preview = box.AddComponent<MonsterPreview>();
+    preview.monsterHolder = &holder;
+    preview.portrait = &portrait;
+    preview.starburst = &burst;
+    return preview;
 }
 
 void MonsterPreview::Clear() {

@@ -21,6 +21,9 @@ class MonsterPreview : public Behaviour<MonsterPreview> {
     static constexpr float BURST_GROWTH = 3.0f, BURST_PEAK = 8.0f, BURST_REST = 5.0f;
 
     static const FieldList<MonsterPreview>& Fields();
+    // A preview filling `box`, with its portrait and hidden burst; the model stands under
+    // `holder`.
+    static MonsterPreview& BuildIn(GameObject& box, GameObject& holder);
 
     // Where the model stands; the preview puts it far from the battle stage.
     GameObject* monsterHolder = nullptr;

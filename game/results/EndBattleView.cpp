@@ -5,7 +5,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "game/collection/CollectionLook.h"
 #include "game/collection/InfoBar.h"
+#include "game/collection/MonsterPreview.h"
 #include "game/monsters/Monster.h"
 #include "game/progression/PlayerLevelBar.h"
 #include "game/results/EndBattleScreen.h"
@@ -15,6 +17,9 @@ namespace klonky {
 namespace {
 
 constexpr float PANEL_W = 960, PANEL_H = 1400;
+// The backdrop tells a win from a loss at a glance: bright sky after a win, dusk after a defeat.
+constexpr Color WIN_SKY = Color::Rgb(0x4aa3ff);
+constexpr Color LOSS_SKY = Color::Rgb(0x5b5f86);
 
 }  // namespace
 
@@ -23,7 +28,7 @@ const FieldList<EndBattleView>& EndBattleView::Fields() {
     return fields;
 }
 
-EndBattleScreen& EndBattleView::Build(GameObject& parent) {
+EndBattleScreen& EndBattleView::Build(GameObject& parent, GameObject& previewHolder) {
     using namespace Ui;
     Scene& scene = parent.GetScene();
     GameObject& root = Fill(scene, parent, "EndBattleScreen");
@@ -32,7 +37,7 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
     view.screen = &screen;
     // Any tap on the backdrop hurries the sequence along.
     view.skipButton = &root.AddComponent<Button>();
-    root.AddComponent<Image>(Color::Rgb(0x4aa3ff));
+    view.backdrop = &root.AddComponent<Image>(WIN_SKY);
 
     view.header =
         &Text(scene, root, "header", {0, 170, 1080, 150}, "", 110, WHITE, HorizontalAlign::Center);
@@ -56,13 +61,26 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
     screen.statsText = view.statsText;
 
     view.rewardsText = &Text(scene, panel, "rewards", {50, 490, 860, 300}, "", 56, INK);
-    view.detailText = &Text(scene, panel, "detail", {50, 800, 860, 260}, "", 42, SOFT_INK);
+    // The monster that fought stands beside the rewards, turning.
+    view.previewBacking = &Panel(scene, panel, "preview", {560, 650, 350, 310}, WHITE, 40);
+    GameObject& previewBox = view.previewBacking->gameObject();
+    view.previewBacking->SetRaycastTarget(false);
+    // The screen sets the monster and clears it when hidden.
+    screen.monsterRenderer = &MonsterPreview::BuildIn(previewBox, previewHolder);
+    view.detailText = &Text(scene, panel, "detail", {50, 800, 490, 260}, "", 42, SOFT_INK);
+    view.detailText->SetWrap(true);
     view.playerLevelText = &Text(scene, panel, "playerLevel", {50, 1000, 860, 60}, "", 40, NAVY);
     view.playerLevelText->SetBold(true);
     view.playerLevelFill = &Bar(scene, panel, "playerLevelBar", {50, 1070, 860, 40},
                                 Color::Rgb(0xffe27a), Color::Rgb(0xffa600));
     view.playerLevelFill->SetRaycastTarget(false);
-    screen.playerLevelBar = &view.playerLevelFill->gameObject().AddComponent<PlayerLevelBar>();
+    PlayerLevelBar& levelBar = view.playerLevelFill->gameObject().AddComponent<PlayerLevelBar>();
+    screen.playerLevelBar = &levelBar;
+    view.claimButton =
+        &MakeButton(scene, panel, "claimButton", {650, 976, 260, 84}, "CLAIM!", ORANGE, 40);
+    view.claimButton->gameObject().SetActive(false);
+    view.links.push_back(
+        view.claimButton->Clicked.Subscribe([&levelBar] { levelBar.ClaimClicked(); }));
 
     auto button = [&](const char* name, float x, float w, const char* caption, ButtonColours c) {
         return &MakeButton(scene, panel, name, {x, PANEL_H - 200, w, 150}, caption, c, 50);
@@ -105,7 +123,9 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent) {
 }
 
 void EndBattleView::Update() {
-    if (screen->playerLevelBar) playerLevelFill->SetFillAmount(screen->playerLevelBar->Fill());
+    if (!screen->playerLevelBar) return;
+    playerLevelFill->SetFillAmount(screen->playerLevelBar->Fill());
+    claimButton->gameObject().SetActive(screen->playerLevelBar->ClaimPressable());
 }
 
 void EndBattleView::Refresh() {
@@ -114,7 +134,12 @@ void EndBattleView::Refresh() {
     static constexpr const char* HEADERS[] = {"", "VICTORY!", "DEFEAT", "GAUNTLET COMPLETE",
                                               "TRAINING COMPLETE"};
     header->SetText(HEADERS[static_cast<int>(s.ShownHeader())]);
+    const bool defeat = s.ShownHeader() == EndBattleScreen::Header::Defeat;
+    backdrop->SetColor(defeat ? LOSS_SKY : WIN_SKY);
+    previewBacking->gameObject().SetActive(s.ShownForm() == EndBattleScreen::Form::Normal);
     if (Monster* m = s.ShownMonster()) {
+        previewBacking->SetColor(
+            Color::Lerp(defeat ? LOSS_SKY : TypeColour(m->Type()), Ui::WHITE, 0.6f));
         monsterName->SetText(m->CharacterName());
         if (!s.Running()) statsText->SetText(m->GetFormattedStats());
     }

@@ -19,8 +19,9 @@ class Label;
 class EndBattleView : public Behaviour<EndBattleView> {
   public:
     static const FieldList<EndBattleView>& Fields();
-    // Builds the results screen on its own canvas under `parent`, hidden.
-    static EndBattleScreen& Build(GameObject& parent);
+    // Builds the results screen on its own canvas under `parent`, hidden; the monster's
+    // turning model stands under `previewHolder`, out of the battle camera's sight.
+    static EndBattleScreen& Build(GameObject& parent, GameObject& previewHolder);
 
     void Refresh();
     // The player's bar fills while the results run.
@@ -28,7 +29,9 @@ class EndBattleView : public Behaviour<EndBattleView> {
 
   private:
     EndBattleScreen* screen = nullptr;
+    Image* backdrop = nullptr;
     Label* header = nullptr;
+    Image* previewBacking = nullptr;
     Label* monsterName = nullptr;
     Label* statsText = nullptr;
     Label* rewardsText = nullptr;
@@ -40,6 +43,8 @@ class EndBattleView : public Behaviour<EndBattleView> {
     Button* rematchButton = nullptr;
     Button* tryGauntlettButton = nullptr;
     Button* doubleCoins = nullptr;
+    // The player level-up's reward box, while it waits to be claimed.
+    Button* claimButton = nullptr;
     Button* skipButton = nullptr;
     std::vector<Subscription> links;
 };

@@ -30,11 +30,14 @@
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/progression/PlayerLevelBar.h"
 #include "game/progression/PlayerLevelMenu.h"
 #include "game/progression/PlayerLevelView.h"
 #include "game/progression/ProgressionWing.h"
 #include "game/results/EndBattleScreen.h"
 #include "game/results/EndBattleView.h"
+#include "game/results/OpenBoxPanel.h"
+#include "game/results/OpenBoxView.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
@@ -283,7 +286,10 @@ void BuildShopAndPlayerLevel(Scene& scene, const GameContent& content, MenuManag
 void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager& manager) {
     GameObject& canvas = scene.CreateObject("Results");
     canvas.AddComponent<Canvas>();
-    EndBattleScreen& results = EndBattleView::Build(canvas);
+    // The monster's model stands in the world, away from the battle stage and the collection's.
+    GameObject& holder = scene.CreateObject("ResultsMonsterHolder");
+    holder.GetTransform().SetLocalPosition({3000, -3000, 0});
+    EndBattleScreen& results = EndBattleView::Build(canvas, holder);
     results.xpUpItem = content.items.Find(ItemContent::XP_UP_NAME);
     manager.AddScreen(manager.endBattleScreen, results);
     MenuManager* m = &manager;
@@ -305,6 +311,17 @@ void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager&
     manager.Keep(results.MapRequested.Subscribe([m] { m->ShowMapScreen(); }));
     manager.Keep(results.InterstitialRequested.Subscribe([m] { m->ShowInterstitial(); }));
     Singleton<Analytics>::Instance().ReportPageViews(results.PageViewed);
+    // A player level-up's claim opens the reward box, whose experience item may go straight to
+    // the monster on show.
+    std::vector<Item*> items;
+    for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
+    OpenBoxPanel& box = OpenBoxView::Build(scene, items);
+    manager.openBoxPanel = &box;
+    box.IncreaseMonsterXP = [&results](int xp) { results.IncreaseMonsterXP(xp); };
+    if (PlayerLevelBar* bar = results.playerLevelBar)
+        bar->OpenBox = [m] { m->ShowOpenBoxScreen(); };
+    manager.AddBackOverlay([&box] { return box.gameObject().ActiveSelf(); },
+                           [&box] { box.BackPressed(); });
 }
 
 // The screen manager over the screens built before it; it takes them over at the first frame.

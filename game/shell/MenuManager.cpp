@@ -26,6 +26,7 @@
 #include "game/persistence/SaveData.h"
 #include "game/progression/PlayerLevelMenu.h"
 #include "game/results/EndBattleScreen.h"
+#include "game/results/OpenBoxPanel.h"
 #include "game/services/KrConsentForm.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
@@ -274,6 +275,10 @@ void MenuManager::ShowEndTrainingScreen(Monster& monsterPrefab, int score, int x
     if (!endBattleScreen) return;
     StartMenu(endBattleScreen);
     endBattleScreen->SetTraining(monsterPrefab, score, xpCandies);
+}
+
+void MenuManager::ShowOpenBoxScreen() {
+    if (openBoxPanel) openBoxPanel->gameObject().SetActive(true);
 }
 
 void MenuManager::ShowInterstitial() {

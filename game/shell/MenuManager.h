@@ -34,6 +34,7 @@ class HatchPanel;
 class HatchPanelMonsterSelect;
 class LayoutElement;
 class Monster;
+class OpenBoxPanel;
 class PlayerLevelMenu;
 class RefillEnergyPanel;
 class ShopScreen;
@@ -76,6 +77,9 @@ class MenuManager : public Behaviour<MenuManager> {
     // Panels the monster information screen opens over itself.
     XPUpPanel* xpUpPanel = nullptr;
     RefillEnergyPanel* refillEnergyPanel = nullptr;
+
+    // The player level-up's reward box, over the results.
+    OpenBoxPanel* openBoxPanel = nullptr;
 
     // Overlays over the current screen.
     HatchPanel* hatchPanel = nullptr;
@@ -146,6 +150,8 @@ class MenuManager : public Behaviour<MenuManager> {
     // A gauntlet run's results.
     void ShowEndBattleScreen(Monster& monsterPrefab, const std::vector<const Monster*>& enemies);
     void ShowEndTrainingScreen(Monster& monsterPrefab, int score, int xpCandies);
+    // The reward box of a player level-up, over the results screen.
+    void ShowOpenBoxScreen();
     // An interstitial once the first tournament is complete.
     void ShowInterstitial();
     void ReturnToPreviousMenu(Menu* previousMenu);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/store/Store.h"
+#include "game/collection/MonsterPreview.h"
 #include "game/items/Item.h"
 #include "game/items/ItemContent.h"
 #include "game/persistence/SaveData.h"
@@ -191,6 +192,20 @@ TEST_F(EndBattleScreenTest, DoubleCoinsPayTheBattlesCoinsAgainOnlyWhenWatched) {
     EXPECT_EQ(Results().DoubleCoinRewardText(), "x100");
     EXPECT_TRUE(Results().DoubleCoinResultShown());
     Results().rewardedVideo = nullptr;
+}
+
+TEST_F(EndBattleScreenTest, TheMonsterThatFoughtStandsOnTheResultsAndLeavesWithThem) {
+    Monster& barney = Owned("Barney", 5);
+    ShowRound(barney, true, 0);
+    MonsterPreview* preview = Results().monsterRenderer;
+    ASSERT_NE(preview, nullptr);
+    EXPECT_EQ(preview->MonsterPrefab(), &barney);
+    EXPECT_NE(preview->MonsterInstance(), nullptr);
+    RunToEnd();
+    Results().ReturnToTournamentInfoScreen();
+    Frames(1);
+    EXPECT_NE(Manager().CurrentMenu(), &Results());
+    EXPECT_EQ(preview->MonsterInstance(), nullptr) << "no model left standing in the world";
 }
 
 TEST_F(EndBattleScreenTest, ContinueOpensTheCompletionOnlyAfterTheWinThatCompletedTheLadder) {
