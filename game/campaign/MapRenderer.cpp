@@ -64,7 +64,7 @@ MapRenderer& MapRenderer::Build(Scene& scene, GameObject& parent,
                                 const std::vector<Tournament*>& tournaments) {
     GameObject& root = scene.CreateObject("Map", &parent);
     MapRenderer& map = root.AddComponent<MapRenderer>();
-    map.tournaments = tournaments;
+    map.tournaments = &tournaments;
     GameObject& camera = scene.CreateObject("Camera", &root);
     // High and far enough back that the neighbouring flags show either side.
     camera.GetTransform().SetLocalPosition({0.0f, 15.0f, -15.0f});
@@ -120,7 +120,7 @@ MapRenderer& MapRenderer::Build(Scene& scene, GameObject& parent,
 }
 
 const Tournament& MapRenderer::TournamentOf(const TournamentFlag& flag) const {
-    return *tournaments[static_cast<size_t>(flag.tournamentID)];
+    return *(*tournaments)[static_cast<size_t>(flag.tournamentID)];
 }
 
 const Tournament& MapRenderer::CurrentTournament() const {
@@ -204,6 +204,7 @@ void MapRenderer::SetTournament(const Tournament* target, bool pan) {
 }
 
 void MapRenderer::OnDrag(glm::vec2 pointer) {
+    if (flags.empty()) return;
     panTimer = -1.0f;
     if (!dragging) {
         dragging = true;

@@ -39,7 +39,8 @@ class MapRenderer : public Behaviour<MapRenderer> {
     // Nothing is declared: the map is built in code once, with the scene.
     static const FieldList<MapRenderer>& Fields();
 
-    // The map under `parent` with a flag for each of `tournaments`, the first selected.
+    // The map under `parent` with a flag for each of `tournaments`, the first selected. The list
+    // is read live, never copied: its entry 0 is swapped for the hatched colour's starter.
     static MapRenderer& Build(Scene& scene, GameObject& parent,
                               const std::vector<Tournament*>& tournaments);
 
@@ -57,8 +58,8 @@ class MapRenderer : public Behaviour<MapRenderer> {
     const Tournament& TournamentOf(const TournamentFlag& flag) const;
     // The selected flag is locked: see Tournaments::Unlocked; the first flag never is.
     bool CurrentLocked() const;
-    bool CanLeft() const { return CurrentFlag().left >= 0; }
-    bool CanRight() const { return CurrentFlag().right >= 0; }
+    bool CanLeft() const { return !flags.empty() && CurrentFlag().left >= 0; }
+    bool CanRight() const { return !flags.empty() && CurrentFlag().right >= 0; }
     bool Dragging() const { return dragging; }
     glm::vec3 WorldPosition() const;
     glm::vec3 FlagPosition(const TournamentFlag& flag) const;
@@ -87,7 +88,7 @@ class MapRenderer : public Behaviour<MapRenderer> {
     void RefreshFlagColours();
     void MoveTo(glm::vec3 position);
 
-    std::vector<Tournament*> tournaments;
+    const std::vector<Tournament*>* tournaments = nullptr;
     std::vector<TournamentFlag> flags;
     GameObject* worldHolder = nullptr;
     GameObject* cameraHolder = nullptr;

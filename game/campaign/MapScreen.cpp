@@ -22,7 +22,7 @@ void MapScreen::SetTournament(const Tournament* tournament, bool panToNext) {
 }
 
 void MapScreen::SmashPressed() {
-    if (!mapRenderer || locked) return;
+    if (!mapRenderer || mapRenderer->Flags().empty() || locked) return;
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayPositiveButton();
     panToNextTournament = false;
     targetTournament = &mapRenderer->CurrentTournament();

@@ -223,9 +223,10 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
 void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
     std::vector<Item*> items;
     for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
-    std::vector<Tournament*> tournaments;
-    if (Tournaments* campaign = Tournaments::Instance()) tournaments = campaign->TournamentList;
-    CampaignScreens screens = BuildCampaignScreens(scene, items, tournaments);
+    static const std::vector<Tournament*> NO_TOURNAMENTS;
+    Tournaments* campaign = Tournaments::Instance();
+    CampaignScreens screens =
+        BuildCampaignScreens(scene, items, campaign ? campaign->TournamentList : NO_TOURNAMENTS);
     MapScreen& map = manager.AddScreen(manager.mapScreen, *screens.map);
     TournamentInfoScreen& ladder = manager.AddScreen(manager.tournamentScreen, *screens.ladder);
     CompletedTournamentScreen& complete =
