@@ -93,8 +93,8 @@ MapView& MapView::Build(MapScreen& screen) {
     Text(scene, lock.gameObject(), "title", {0, 12, 700, 64}, "LOCKED", 54, WHITE,
          HorizontalAlign::Center)
         .SetBold(true);
-    Text(scene, lock.gameObject(), "text", {20, 76, 660, 48}, "Complete the tournament before", 34,
-         GOLD, HorizontalAlign::Center);
+    Text(scene, lock.gameObject(), "text", {20, 76, 660, 48},
+         "Complete the tournament before this one", 34, GOLD, HorizontalAlign::Center);
     view.locked = &lock.gameObject();
 
     view.fight =
