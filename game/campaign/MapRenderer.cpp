@@ -1,5 +1,6 @@
 #include "game/campaign/MapRenderer.h"
 
+#include <climits>
 #include <cmath>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "engine/world/SkyGradient.h"
 #include "engine/world/SphereShape.h"
 #include "game/art/FlagModel.h"
+#include "game/campaign/PathRenderer.h"
 #include "game/campaign/Tournament.h"
 #include "game/campaign/Tournaments.h"
 
@@ -25,6 +27,10 @@ constexpr Color COMPLETE_CLOTH = Color::Rgb(0x3fcf6e);
 constexpr Color OPEN_CLOTH = Color::Rgb(0xf2584a);
 constexpr Color LOCKED_CLOTH = Color::Rgb(0x9499a8);
 constexpr Color PIN_COLOUR = Color::Rgb(0xffc83d);
+constexpr Color PATH_COLOUR = Color::Rgb(0xffffff, 170);
+constexpr Color COMPLETED_PATH_COLOUR = Color::Rgb(0xffc83d, 235);
+// Every few flags the way on hops over the rooftops.
+constexpr int AIR_PATH_EVERY = 4;
 
 // Where flag `i` stands on the road: evenly along x, swinging from one side to the other.
 glm::vec3 FlagSpot(int i) {
@@ -113,6 +119,18 @@ MapRenderer& MapRenderer::Build(Scene& scene, GameObject& parent,
         pin.SetActive(false);
         flag.object = &object;
         flag.pin = &pin;
+        if (flag.right >= 0) {
+            const bool air = i % AIR_PATH_EVERY == AIR_PATH_EVERY - 1;
+            for (PathRenderer** path : {&flag.path, &flag.completedPath}) {
+                const bool completed = path == &flag.completedPath;
+                GameObject& trail = scene.CreateObject(
+                    (completed ? "CompletedPath" : "Path") + std::to_string(i), &holder);
+                trail.GetTransform().SetLocalPosition(FlagSpot(i));
+                *path = &trail.AddComponent<PathRenderer>();
+                (*path)->IsAirPath = air;
+                (*path)->FootprintColor = completed ? COMPLETED_PATH_COLOUR : PATH_COLOUR;
+            }
+        }
         map.flags.push_back(flag);
     }
     if (map.flags.empty()) Log::Error("The map has no tournament to show");
@@ -165,9 +183,32 @@ void MapRenderer::GoToRightTournament() {
     if (CanRight()) SetCurrentTournamentFlag(CurrentFlag().right);
 }
 
-void MapRenderer::RefreshFlagColours() {
+bool MapRenderer::DrawPath(PathRenderer& path, const TournamentFlag& from, int maxSteps) const {
+    if (from.right < 0) return path.GenerateMesh(nullptr, maxSteps);
+    const TournamentFlag& to = flags[static_cast<size_t>(from.right)];
+    const PathRenderer::Target target{to.object->GetTransform().LocalPosition(), to.tournamentID};
+    return path.GenerateMesh(&target, maxSteps);
+}
+
+void MapRenderer::ExtendPath(int index) {
+    if (index < 0 || index >= static_cast<int>(flags.size())) return;
+    if (!flags[static_cast<size_t>(index)].completedPath) return;
+    extendFlag = index;
+    extendSteps = 1;
+    extendTimer = EXTEND_INTERVAL;
+    if (!DrawPath(*flags[static_cast<size_t>(index)].completedPath,
+                  flags[static_cast<size_t>(index)], extendSteps))
+        extendFlag = -1;
+}
+
+// The flags' colours and paths read afresh: a completed tournament's way on is drawn in full.
+void MapRenderer::RefreshFlags() {
     for (const TournamentFlag& flag : flags) {
         const Tournament& t = TournamentOf(flag);
+        if (flag.path) {
+            DrawPath(*flag.path, flag, INT_MAX);
+            DrawPath(*flag.completedPath, flag, t.Completed() ? INT_MAX : 0);
+        }
         flag.model->ClothColor = t.Completed()  ? COMPLETE_CLOTH
                                  : Locked(flag) ? LOCKED_CLOTH
                                                 : OPEN_CLOTH;
@@ -181,8 +222,9 @@ void MapRenderer::SetDefaultTournament(const Tournament* target, bool panToNextT
     current = 0;
     dragging = false;
     panTimer = -1.0f;
+    extendFlag = -1;
     MoveTo(glm::vec3(0.0f));
-    RefreshFlagColours();
+    RefreshFlags();
     flags.front().pin->SetActive(true);
     SetTournament(target, panToNextTournament);
 }
@@ -200,7 +242,10 @@ void MapRenderer::SetTournament(const Tournament* target, bool pan) {
             if (&TournamentOf(flags[i]) == target) SetCurrentTournamentFlag(static_cast<int>(i));
     }
     MoveTo(-CurrentFlag().object->GetTransform().LocalPosition());
-    if (pan && CanRight()) panTimer = PAN_DELAY;
+    if (pan && CanRight()) {
+        ExtendPath(current);
+        panTimer = PAN_DELAY;
+    }
 }
 
 void MapRenderer::OnDrag(glm::vec2 pointer) {
@@ -235,6 +280,12 @@ void MapRenderer::PickNearestFlag() {
 void MapRenderer::Update() {
     if (flags.empty()) return;
     const float dt = Time::DeltaTime();
+    if (extendFlag >= 0 && (extendTimer -= dt) <= 0.0f) {
+        extendTimer += EXTEND_INTERVAL;
+        extendSteps += EXTEND_STEPS;
+        const TournamentFlag& flag = flags[static_cast<size_t>(extendFlag)];
+        if (!DrawPath(*flag.completedPath, flag, extendSteps)) extendFlag = -1;
+    }
     if (panTimer >= 0.0f) {
         panTimer -= dt;
         if (panTimer < 0.0f) GoToRightTournament();

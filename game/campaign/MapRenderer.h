@@ -14,6 +14,7 @@ namespace klonky {
 
 class FlagModel;
 class GameObject;
+class PathRenderer;
 class Scene;
 class Tournament;
 
@@ -25,12 +26,18 @@ class MapRenderer : public Behaviour<MapRenderer> {
     // A drag across the whole screen moves the map this far.
     static constexpr float DRAG_SCALE = 20.0f;
     static constexpr float PAN_DELAY = 1.0f;
+    // The completed path grows by this many footprint steps this often.
+    static constexpr int EXTEND_STEPS = 4;
+    static constexpr float EXTEND_INTERVAL = 0.3f;
 
     struct TournamentFlag {
         int tournamentID = 0;
         GameObject* object = nullptr;
         GameObject* pin = nullptr;
         FlagModel* model = nullptr;
+        // The way to the right-hand neighbour, plain and completed; none on the last flag.
+        PathRenderer* path = nullptr;
+        PathRenderer* completedPath = nullptr;
         // Indices of the neighbours; -1 at the ends.
         int left = -1;
         int right = -1;
@@ -67,6 +74,9 @@ class MapRenderer : public Behaviour<MapRenderer> {
     void GoToLeftTournament();
     void GoToRightTournament();
     void SetCurrentTournamentFlag(int index);
+    // Grows the completed path from flag `index` to its right-hand neighbour, step by step.
+    void ExtendPath(int index);
+    bool Extending() const { return extendFlag >= 0; }
     // Back to the first flag at the origin, the flags' colours read afresh; then selects as
     // SetTournament does.
     void SetDefaultTournament(const Tournament* target, bool panToNextTournament);
@@ -85,7 +95,8 @@ class MapRenderer : public Behaviour<MapRenderer> {
   private:
     bool Locked(const TournamentFlag& flag) const;
     void PickNearestFlag();
-    void RefreshFlagColours();
+    void RefreshFlags();
+    bool DrawPath(PathRenderer& path, const TournamentFlag& from, int maxSteps) const;
     void MoveTo(glm::vec3 position);
 
     const std::vector<Tournament*>* tournaments = nullptr;
@@ -97,6 +108,10 @@ class MapRenderer : public Behaviour<MapRenderer> {
     glm::vec2 lastPosition{0.0f};
     // Time left before the pending pan moves on; below 0: no pan pending.
     float panTimer = -1.0f;
+    // The completed path being grown (-1: none), its steps so far and the time to the next.
+    int extendFlag = -1;
+    int extendSteps = 0;
+    float extendTimer = 0.0f;
 };
 
 }  // namespace klonky

@@ -1,10 +1,15 @@
 // The map screen in the real game scene, through the screen manager: which flag is selected on
 // showing, the drag's clamp and nearest flag, the glide, the lock rules, the round portraits,
-// the pan on to the next tournament and the ways off the screen.
+// the pan on to the next tournament and the ways off the screen; the footprint paths.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Scene.h"
 #include "game/campaign/MapRenderer.h"
 #include "game/campaign/MapScreen.h"
+#include "game/campaign/PathRenderer.h"
 #include "game/campaign/TournamentInfoScreen.h"
 #include "game/persistence/SaveData.h"
 #include "game/shell/MenuManager.h"
@@ -173,6 +178,84 @@ TEST_F(MapScreenTest, FightOpensTheLadderWhoseBackReturnsToTheMapAndBackLeadsToS
     EXPECT_EQ(Selected(), 0);
     Manager().BackPressed();
     EXPECT_TRUE(Manager().IsStartShowing());
+}
+
+}  // namespace
+}  // namespace klonky
+
+namespace klonky {
+namespace {
+
+// A path from the origin to a target `distance` ahead along x.
+struct PathCase {
+    const char* what;
+    bool air;
+    float distance;
+    int maxSteps;
+    size_t sections;
+    bool more;
+};
+
+TEST(PathRendererTest, StepCountsAndTheStripsLayoutForBothKinds) {
+    const PathCase cases[] = {
+        // ceil(2 x 1.23 / 0.1) = 25 ground steps; ceil(2 x 1.23 / 0.5) = 5 air steps.
+        {"ground, all asked", false, 1.23f, 1000, 25, false},
+        {"ground, fewer asked", false, 1.23f, 10, 10, true},
+        {"ground, exactly its length", false, 1.23f, 25, 25, true},
+        {"air, all asked", true, 1.23f, 1000, 5, false},
+        {"air, fewer asked", true, 1.23f, 3, 3, true},
+    };
+    for (const PathCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        Scene scene;
+        PathRenderer& path = scene.CreateObject("Path").AddComponent<PathRenderer>();
+        path.IsAirPath = c.air;
+        const PathRenderer::Target target{{c.distance, 0.0f, 0.0f}, 7};
+        EXPECT_EQ(path.GenerateMesh(&target, c.maxSteps), c.more);
+        EXPECT_EQ(path.MeshName(), "footPrints 7");
+        ASSERT_EQ(path.Vertices().size(), 2 * c.sections);
+        ASSERT_EQ(path.Uvs().size(), 2 * c.sections);
+        EXPECT_EQ(path.Triangles().size(), 6 * (c.sections - 1));
+        const float step = c.air ? 0.5f : 0.1f, w = c.air ? 0.1f : 0.2f;
+        const glm::vec2 u = c.air ? glm::vec2(0.8f, 1.0f) : glm::vec2(0.0f, 0.8f);
+        for (size_t i = 0; i < c.sections; ++i) {
+            const float fi = float(i);
+            const float y = c.air ? std::sin(2.0f * 3.14159265f * fi / float(c.sections)) : 0.01f;
+            const glm::vec3 left = path.Vertices()[2 * i], right = path.Vertices()[2 * i + 1];
+            EXPECT_NEAR(left.x, -w, 1e-5f);
+            EXPECT_NEAR(right.x, w, 1e-5f);
+            EXPECT_NEAR(left.y, y, 1e-4f);
+            EXPECT_NEAR(right.y, y, 1e-4f);
+            EXPECT_NEAR(left.z, step * fi, 1e-4f);
+            EXPECT_EQ(path.Uvs()[2 * i], glm::vec2(u.x, 0.25f * fi));
+            EXPECT_EQ(path.Uvs()[2 * i + 1], glm::vec2(u.y, 0.25f * fi));
+        }
+        const std::vector<uint32_t> firstQuad{0, 2, 1, 1, 2, 3};
+        EXPECT_TRUE(std::equal(firstQuad.begin(), firstQuad.end(), path.Triangles().begin()));
+        // Turned to face the target: its strip, running along local +z, points along +x.
+        const glm::vec3 ahead = path.transform().LocalRotation() * glm::vec3(0, 0, 1);
+        EXPECT_NEAR(ahead.x, 1.0f, 1e-4f);
+    }
+    Scene scene;
+    PathRenderer& none = scene.CreateObject("Path").AddComponent<PathRenderer>();
+    EXPECT_TRUE(none.GenerateMesh(nullptr, 5)) << "no target: nothing drawn";
+    EXPECT_TRUE(none.Vertices().empty());
+}
+
+TEST_F(MapScreenTest, TheCompletedPathGrowsFromOneStepUntilWhole) {
+    Complete(0);
+    Manager().ShowStartScreen();
+    Manager().ShowMapScreen(*List()[0], true);
+    const PathRenderer& path = *Renderer().Flags()[0].completedPath;
+    EXPECT_EQ(path.Vertices().size(), 2u) << "one step at first";
+    Frames(19);  // 0.317 s: one growth
+    EXPECT_EQ(path.Vertices().size(), 2u * 5);
+    Frames(60 * 10);
+    EXPECT_FALSE(Renderer().Extending());
+    EXPECT_EQ(path.Vertices().size(), Renderer().Flags()[0].path->Vertices().size())
+        << "grown to the plain path's full length";
+    EXPECT_TRUE(Renderer().Flags()[1].completedPath->Vertices().empty())
+        << "an incomplete tournament has no completed path";
 }
 
 }  // namespace
