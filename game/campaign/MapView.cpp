@@ -93,8 +93,9 @@ MapView& MapView::Build(MapScreen& screen) {
     Text(scene, lock.gameObject(), "title", {0, 12, 700, 64}, "LOCKED", 54, WHITE,
          HorizontalAlign::Center)
         .SetBold(true);
-    Text(scene, lock.gameObject(), "text", {20, 76, 660, 48},
-         "Complete the tournament before this one", 34, GOLD, HorizontalAlign::Center);
+    Text(scene, lock.gameObject(), "text", {20, 76, 660, 48}, "Win the tournament before it", 34,
+         GOLD, HorizontalAlign::Center)
+        .SetAutoShrink(24);
     view.locked = &lock.gameObject();
 
     view.fight =
