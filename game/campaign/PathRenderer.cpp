@@ -12,6 +12,8 @@ namespace {
 // One footprint every few cross-sections, stepping left then right.
 constexpr int STRIDE = 3;
 constexpr float FOOT_RADIUS = 0.09f;
+// A footprint is a few pixels across: a handful of segments is round enough.
+constexpr int FOOT_SEGMENTS = 8;
 
 }  // namespace
 
@@ -41,6 +43,8 @@ bool PathRenderer::GenerateMesh(const Target* target, int maxSteps) {
         const auto a = static_cast<uint32_t>(2 * (i - 1));
         triangles.insert(triangles.end(), {a, a + 2, a + 1, a + 1, a + 2, a + 3});
     }
+    boxMin = {-w, IsAirPath ? -1.0f : 0.0f, 0.0f};
+    boxMax = {w, IsAirPath ? 1.0f : GROUND_HEIGHT, step * static_cast<float>(steps)};
     // Face the target: the strip runs along local +z.
     const glm::vec3 to = target->position - from;
     if (to.x != 0.0f || to.z != 0.0f)
@@ -52,6 +56,7 @@ bool PathRenderer::GenerateMesh(const Target* target, int maxSteps) {
 void PathRenderer::DrawWorld(const WorldView& view, DrawList& list) {
     if (vertices.empty()) return;
     const glm::mat4 toWorld = transform().LocalToWorld();
+    if (view.BoxOffScreen(toWorld, boxMin, boxMax, FOOT_RADIUS * 100.0f)) return;
     const size_t sections = vertices.size() / 2;
     for (size_t i = 0; i < sections; i += STRIDE) {
         // Left foot, right foot: the cross-section's two vertices in turn.
@@ -59,7 +64,7 @@ void PathRenderer::DrawWorld(const WorldView& view, DrawList& list) {
         auto p = view.Project(glm::vec3(toWorld * glm::vec4(local, 1.0f)));
         if (!p || !view.Visible(p->depth)) continue;
         const float r = FOOT_RADIUS * view.PixelsPerUnit(p->depth);
-        list.AddEllipse(p->screen, {r, r * 0.6f}, 0.0f, FootprintColor);
+        list.AddEllipse(p->screen, {r, r * 0.6f}, 0.0f, FootprintColor, FOOT_SEGMENTS);
     }
 }
 

@@ -43,7 +43,8 @@ class PathRenderer : public Shape<PathRenderer> {
     std::vector<glm::vec3> vertices;
     std::vector<glm::vec2> uvs;
     std::vector<uint32_t> triangles;
-    std::vector<glm::vec2> screen;
+    // The strip's local bounds, for skipping a path that is off the screen.
+    glm::vec3 boxMin{0.0f}, boxMax{0.0f};
 };
 
 }  // namespace klonky
