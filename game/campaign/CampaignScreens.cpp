@@ -5,6 +5,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/campaign/CompletedTournamentScreen.h"
 #include "game/campaign/CompletedTournamentView.h"
+#include "game/campaign/MapRenderer.h"
+#include "game/campaign/MapScreen.h"
+#include "game/campaign/MapView.h"
 #include "game/campaign/TournamentInfoScreen.h"
 #include "game/campaign/TournamentInfoView.h"
 #include "game/items/Item.h"
@@ -12,11 +15,16 @@
 
 namespace klonky {
 
-CampaignScreens BuildCampaignScreens(Scene& scene, const std::vector<Item*>& prizeItems) {
+CampaignScreens BuildCampaignScreens(Scene& scene, const std::vector<Item*>& prizeItems,
+                                     const std::vector<Tournament*>& tournaments) {
     GameObject& canvas = scene.CreateObject("Campaign");
     canvas.AddComponent<Canvas>();
     canvas.AddComponent<RectTransform>().Stretch();
     CampaignScreens screens;
+    GameObject& map = Ui::Fill(scene, canvas, "MapScreen");
+    screens.map = &map.AddComponent<MapScreen>();
+    screens.map->mapRenderer = &MapRenderer::Build(scene, map, tournaments);
+    MapView::Build(*screens.map);
     GameObject& ladder = Ui::Fill(scene, canvas, "TournamentInfoScreen");
     screens.ladder = &ladder.AddComponent<TournamentInfoScreen>();
     TournamentInfoView::Build(*screens.ladder);
@@ -27,6 +35,7 @@ CampaignScreens BuildCampaignScreens(Scene& scene, const std::vector<Item*>& pri
             screens.complete->boxRewards.push_back(
                 {item->DisplayName(), item->DisplayName(), item});
     CompletedTournamentView::Build(*screens.complete);
+    map.SetActive(false);
     ladder.SetActive(false);
     complete.SetActive(false);
     return screens;

@@ -25,6 +25,10 @@ void BaseBar::Awake() {
     }
 }
 
+void BaseBar::MapPressed() {
+    if (MenuManager* manager = MenuManager::Instance()) manager->ShowMapScreen();
+}
+
 void BaseBar::ShopPressed() {
     if (MenuManager* manager = MenuManager::Instance()) manager->ShopShopScreen();
 }

@@ -36,6 +36,8 @@ class BaseBar : public Behaviour<BaseBar> {
 
     // The collection, browsing.
     void MonsterPressed();
+    // The map, at the first tournament not yet complete.
+    void MapPressed();
     // The shop button's way there.
     void ShopPressed();
 

@@ -12,6 +12,7 @@
 #include "game/battle/stage/StageContent.h"
 #include "game/campaign/CampaignScreens.h"
 #include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/MapScreen.h"
 #include "game/campaign/TournamentInfoScreen.h"
 #include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
@@ -221,12 +222,15 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         bar->Lead<CharacterSelectScreen>(bar->monsterBtn, [bar] { bar->MonsterPressed(); });
 }
 
-// The tournament's ladder and its completion screen leave through the manager. Until the map
-// exists, its place is taken by the start screen.
+// The map, the tournament's ladder and its completion screen leave through the manager.
 void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
     std::vector<Item*> items;
     for (const auto& item : content.items.ItemPrefabs) items.push_back(item.get());
-    CampaignScreens screens = BuildCampaignScreens(scene, items);
+    static const std::vector<Tournament*> NO_TOURNAMENTS;
+    Tournaments* campaign = Tournaments::Instance();
+    CampaignScreens screens =
+        BuildCampaignScreens(scene, items, campaign ? campaign->TournamentList : NO_TOURNAMENTS);
+    MapScreen& map = manager.AddScreen(manager.mapScreen, *screens.map);
     TournamentInfoScreen& ladder = manager.AddScreen(manager.tournamentScreen, *screens.ladder);
     CompletedTournamentScreen& complete =
         manager.AddScreen(manager.tournamentCompleteScreen, *screens.complete);
@@ -246,9 +250,15 @@ void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& 
         if (eggsDue) m->ShowMonsterMenu(true);
         m->ShowMapScreen(t, true);
     }));
+    manager.Keep(
+        map.FightRequested.Subscribe([m](const Tournament& t) { m->ShowTournamentInfoScreen(t); }));
+    manager.Keep(map.StartRequested.Subscribe([m] { m->ShowStartScreen(); }));
     Analytics& analytics = Singleton<Analytics>::Instance();
+    analytics.ReportPageViews(map.PageViewed);
     analytics.ReportPageViews(ladder.PageViewed);
     analytics.ReportPageViews(complete.PageViewed);
+    if (BaseBar* bar = manager.baseBar)
+        bar->Lead<MapScreen>(bar->mapBtn, [bar] { bar->MapPressed(); });
 }
 
 // The levels the player-level screen lists.

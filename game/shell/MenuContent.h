@@ -17,11 +17,18 @@ class Menu;
 struct MenuContent {
     static constexpr const char* FILE = "shell/menus.json";
     // The screens of the game; a new screen adds its object name here and an entry to the file.
-    static constexpr std::array<std::string_view, 10> SCREENS{
-        "StartScreen",     "BattleScreen",          "SettingsScreen",
-        "ConsentScreen",   "CharacterSelectScreen", "ShopScreen",
-        "PlayerLevelMenu", "TournamentInfoScreen",  "CompletedTournamentScreen",
+    static constexpr std::array<std::string_view, 11> SCREENS{
+        "StartScreen",
+        "BattleScreen",
+        "SettingsScreen",
+        "ConsentScreen",
+        "CharacterSelectScreen",
+        "ShopScreen",
+        "PlayerLevelMenu",
+        "TournamentInfoScreen",
+        "CompletedTournamentScreen",
         "EndBattleScreen",
+        "MapScreen",
     };
     std::map<std::string, MenuSettings, std::less<>> Screens;
 

@@ -13,6 +13,7 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/hud/BattleIntroLines.h"
 #include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/MapScreen.h"
 #include "game/campaign/TournamentInfoScreen.h"
 #include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
@@ -136,17 +137,12 @@ void MenuManager::ShowMapScreen() {
         return;
     }
     Log::Info("SHOW TOURNAMENT MENU");
-    // Until the map exists, a player with a monster goes to the ladder of the next tournament.
-    if (tournamentScreen) {
-        if (const Tournament* next = FirstIncompleteTournament()) {
-            ShowTournamentInfoScreen(*next);
-            return;
-        }
-        Log::Warning("Every tournament is complete and there is no map yet: the start screen");
-        ShowStartScreen();
+    if (!mapScreen) {
+        if (StartFirstBattle) StartFirstBattle();
         return;
     }
-    if (StartFirstBattle) StartFirstBattle();
+    mapScreen->SetTournament(nullptr, false);
+    StartMenu(mapScreen);
 }
 
 void MenuManager::ShowMonsterMenu(bool forceFreeHatch) {
@@ -173,18 +169,9 @@ void MenuManager::PromptFreeEgg() {
 }
 
 void MenuManager::ShowMapScreen(const Tournament& tournament, bool panToRight) {
-    Log::Info("There is no map yet to show " + tournament.Name +
-              (panToRight ? " and the way on from it" : "") + ": the start screen");
-    ShowStartScreen();
-}
-
-const Tournament* MenuManager::FirstIncompleteTournament() {
-    Tournaments* campaign = Tournaments::Instance();
-    if (!campaign) return nullptr;
-    for (size_t id = 0; id < campaign->TournamentList.size(); ++id)
-        if (campaign->IsUnlocked(id) && !campaign->TournamentList[id]->Completed())
-            return campaign->TournamentList[id];
-    return nullptr;
+    if (!mapScreen) return;
+    mapScreen->SetTournament(&tournament, panToRight);
+    StartMenu(mapScreen);
 }
 
 void MenuManager::ShowTournamentInfoScreen(const Tournament& tournament) {

@@ -33,6 +33,7 @@ class GameObject;
 class HatchPanel;
 class HatchPanelMonsterSelect;
 class LayoutElement;
+class MapScreen;
 class Monster;
 class OpenBoxPanel;
 class PlayerLevelMenu;
@@ -65,6 +66,7 @@ class MenuManager : public Behaviour<MenuManager> {
     CharacterSelectScreen* characterSelectScreen = nullptr;
     TournamentInfoScreen* tournamentScreen = nullptr;
     CompletedTournamentScreen* tournamentCompleteScreen = nullptr;
+    MapScreen* mapScreen = nullptr;
     // The results screen: coming back from it (or from the battle) keeps the ladder's way back.
     EndBattleScreen* endBattleScreen = nullptr;
 
@@ -122,11 +124,10 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShopShopScreen();
     void ShowPlayerLevelMenu();
     // The way into the game from the start screen. A player who has not hatched yet gets the
-    // first hatch, which cannot be closed. Until the map exists, a player who has hatched gets
-    // the ladder of the first tournament not yet complete.
+    // first hatch, which cannot be closed; one who has gets the map at the first tournament
+    // not yet complete.
     void ShowMapScreen();
-    // The map at `tournament`, panning on to the next one; until the map exists, the start
-    // screen.
+    // The map at `tournament`, panning on to the next one when `panToRight`.
     void ShowMapScreen(const Tournament& tournament, bool panToRight);
     // The ladder of `tournament`; the way back is kept when coming from a battle or its results.
     void ShowTournamentInfoScreen(const Tournament& tournament);
@@ -201,8 +202,6 @@ class MenuManager : public Behaviour<MenuManager> {
     void PromptFreeEgg();
     // The first monster due to evolve, in catalogue order, gets the evolution notice.
     void EvolveCheck();
-    // The first unlocked tournament of the campaign not yet complete, if any.
-    static const Tournament* FirstIncompleteTournament();
 
     struct BackOverlay {
         std::function<bool()> open;

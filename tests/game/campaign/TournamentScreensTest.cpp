@@ -5,6 +5,7 @@
 
 #include "game/battle/BattleScreen.h"
 #include "game/campaign/CompletedTournamentScreen.h"
+#include "game/campaign/MapScreen.h"
 #include "game/campaign/TournamentInfoScreen.h"
 #include "game/collection/CharacterSelectScreen.h"
 #include "game/hatching/HatchPanel.h"
@@ -133,7 +134,7 @@ TEST_F(TournamentScreensTest, PlayGoesStraightIntoBattleForOneMonsterAndToTheCol
     EXPECT_EQ(select.RoundNumber(), 1);
 }
 
-TEST_F(TournamentScreensTest, TheWayBackSkipsTheBattleAndWithNoneLeadsToTheMapsStandIn) {
+TEST_F(TournamentScreensTest, TheWayBackSkipsTheBattleAndWithNoneLeadsToTheMapAtTheTournament) {
     Manager().ShowTournamentInfoScreen(five);
     EXPECT_EQ(Ladder().PreviousMenu(), Manager().startScreen);
     Manager().ShowCharacterSelectScreen(&five, 0);
@@ -153,7 +154,9 @@ TEST_F(TournamentScreensTest, TheWayBackSkipsTheBattleAndWithNoneLeadsToTheMapsS
     Manager().ShowTournamentInfoScreen(five);
     Ladder().SetPreviousMenu(nullptr);
     Manager().BackPressed();
-    EXPECT_EQ(Manager().CurrentMenu(), Manager().startScreen);
+    EXPECT_EQ(Manager().CurrentMenu(), Manager().mapScreen);
+    EXPECT_EQ(Manager().mapScreen->TargetTournament(), &five);
+    EXPECT_FALSE(Manager().mapScreen->PanToNextTournament());
 }
 
 TEST_F(TournamentScreensTest, ThePrizePaysOnceAShowingAndContinueArmsTheRatingQuestion) {
@@ -178,7 +181,9 @@ TEST_F(TournamentScreensTest, ThePrizePaysOnceAShowingAndContinueArmsTheRatingQu
     EXPECT_TRUE(SaveData::AskToRateNext());
     EXPECT_TRUE(eggsDue);
     EXPECT_TRUE(Manager().HatchOverlayOpen()) << "the eggs won are offered at once";
-    EXPECT_EQ(Manager().CurrentMenu(), Manager().startScreen) << "the map's stand-in";
+    EXPECT_EQ(Manager().CurrentMenu(), Manager().mapScreen);
+    EXPECT_EQ(Manager().mapScreen->TargetTournament(), &five);
+    EXPECT_TRUE(Manager().mapScreen->PanToNextTournament()) << "on to the next tournament";
     if (Manager().hatchPanel) Manager().hatchPanel->Close(false);
 
     SaveData::SetFreeEggs(0);
@@ -189,7 +194,7 @@ TEST_F(TournamentScreensTest, ThePrizePaysOnceAShowingAndContinueArmsTheRatingQu
     SaveData::SetFreeEggs(0);
     Complete().ContinueClicked();
     EXPECT_FALSE(eggsDue);
-    EXPECT_EQ(Manager().CurrentMenu(), Manager().startScreen) << "the map's stand-in";
+    EXPECT_EQ(Manager().CurrentMenu(), Manager().mapScreen);
 }
 
 }  // namespace

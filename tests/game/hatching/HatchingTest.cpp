@@ -10,6 +10,8 @@
 #include "engine/core/Random.h"
 #include "engine/game/Game.h"
 #include "game/art/EggModel.h"
+#include "game/campaign/MapScreen.h"
+#include "game/campaign/Tournaments.h"
 #include "game/hatching/EggChoicePanel.h"
 #include "game/hatching/HatchMonsterRenderer.h"
 #include "game/hatching/HatchMonsterScreen.h"
@@ -235,10 +237,12 @@ TEST_F(HatchingTest, TheFirstHatchCannotBeClosedAndLandsOnTheStarterRound) {
     EXPECT_FALSE(panel->IsOpen());
     EXPECT_EQ(shown, hatched);
     EXPECT_TRUE(first);
-    // Hatched now: the start button's road leads to the starter tournament's ladder.
+    // Hatched now: the start button's road leads to the map at the starter tournament.
     manager->ShowMapScreen();
     EXPECT_FALSE(panel->IsOpen());
-    EXPECT_EQ(manager->GetCurrentScreenName(), "TournamentInfoScreen");
+    EXPECT_EQ(manager->GetCurrentScreenName(), "MapScreen");
+    EXPECT_EQ(manager->mapScreen->TournamentName(),
+              Tournaments::Instance()->TournamentList.front()->Name);
 }
 
 TEST_F(HatchingTest, TheOverlayOpensOnWhatThePlayerCanHatch) {

@@ -60,7 +60,7 @@ TEST_F(ShopSceneTest, TheShopButtonLeadsToTheShopAndBackReturns) {
     Frames(1);
     ASSERT_EQ(manager.GetCurrentScreenName(), "ShopScreen");
     EXPECT_FALSE(shopButton.Interactable()) << "the button of the screen on show is off";
-    EXPECT_FALSE(manager.baseBar->mapBtn->Interactable()) << "no map yet";
+    EXPECT_TRUE(manager.baseBar->mapBtn->Interactable()) << "the map is a way on from the shop";
     EXPECT_TRUE(manager.topBar->gameObject().ActiveSelf());
     EXPECT_FALSE(manager.shopScreen->Slots().empty());
 

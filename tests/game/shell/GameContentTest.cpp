@@ -186,8 +186,8 @@ TEST_F(GameContentTest, ABrokenStageIsRefusedWithItsPlace) {
 TEST_F(GameContentTest, ABrokenScreenSettingIsRefusedWithItsPlace) {
     const std::string file = "shell/menus.json";
     const std::vector<BrokenCase> cases = {
-        {"unknown screen", file, [](json& r) { r["screens"][1]["screen"] = "MapScreen"; },
-         "screens[1]", "screen", "\"MapScreen\" is not a screen of the game"},
+        {"unknown screen", file, [](json& r) { r["screens"][1]["screen"] = "GauntletScreen"; },
+         "screens[1]", "screen", "\"GauntletScreen\" is not a screen of the game"},
         {"unknown music", file,
          [](json& r) { Named(r["screens"], "screen", "StartScreen")["backgroundSound"] = "DISCO"; },
          "(StartScreen)", "backgroundSound", "\"DISCO\" is not a music name"},
