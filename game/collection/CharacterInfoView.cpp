@@ -136,7 +136,7 @@ void CharacterInfoView::Refresh() {
     if (!monster) return;
     if (preview->MonsterPrefab() != monster) preview->SetMonster(*monster);
     monsterName->SetText(monster->CharacterName());
-    std::string rarity = RarityLabel(monster->CharacterRarity());
+    std::string rarity(RarityLabel(monster->CharacterRarity()));
     rarityText->SetText(rarity);
     monsterType->SetColor(TypeColour(monster->Type()));
     previewBacking->SetColor(Color::Lerp(TypeColour(monster->Type()), Ui::WHITE, 0.7f));

@@ -59,7 +59,7 @@ void CharacterSelectButton::RefreshInformation() {
     if (lockedImage) lockedImage->SetActive(!owned);
     if (background) background->SetColor(owned ? Ui::WHITE : Color::Rgb(0xb4b8c6));
     if (monsterType) monsterType->SetColor(TypeColour(monster->Type()));
-    std::string rarity = RarityLabel(monster->CharacterRarity());
+    std::string rarity(RarityLabel(monster->CharacterRarity()));
     if (monsterRarityText && !rarity.empty()) monsterRarityText->SetText(rarity);
 }
 

@@ -18,20 +18,4 @@ Color TypeColour(MonsterType type) {
     return Color::Rgb(0xffffff);
 }
 
-std::string RarityLabel(MonsterRarity rarity) {
-    switch (rarity) {
-        case MonsterRarity::COMMON:
-            return "Common";
-        case MonsterRarity::UNCOMMON:
-            return "Uncommon";
-        case MonsterRarity::RARE:
-            return "Rare";
-        case MonsterRarity::EPIC:
-            return "Epic";
-        case MonsterRarity::EXOTIC:
-            return "";
-    }
-    return "";
-}
-
 }  // namespace klonky

@@ -21,39 +21,6 @@
 namespace klonky {
 namespace {
 
-// The second egg's colour is set by the first's, so a new player's first two monsters differ.
-MonsterType SecondEggType(MonsterType first) {
-    switch (first) {
-        case MonsterType::RED:
-            return MonsterType::GREEN;
-        case MonsterType::BLUE:
-            return MonsterType::YELLOW;
-        case MonsterType::GREEN:
-            return MonsterType::RED;
-        case MonsterType::YELLOW:
-            return MonsterType::BLUE;
-        case MonsterType::PURPLE:
-            return MonsterType::GREEN;
-    }
-    return MonsterType::GREEN;
-}
-
-const char* RarityLabel(MonsterRarity rarity) {
-    switch (rarity) {
-        case MonsterRarity::COMMON:
-            return "Common";
-        case MonsterRarity::UNCOMMON:
-            return "Uncommon";
-        case MonsterRarity::RARE:
-            return "Rare";
-        case MonsterRarity::EXOTIC:
-            return "Exotic";
-        case MonsterRarity::EPIC:
-            return "Epic";
-    }
-    return "";
-}
-
 const std::vector<Monster*>& PoolOf(const MonsterPrefabs& catalogue, MonsterRarity rarity) {
     switch (rarity) {
         case MonsterRarity::UNCOMMON:
@@ -85,7 +52,7 @@ std::vector<MonsterType> HatchMonsterScreen::GetAllowedTypes(bool rare, int eggs
                                                              MonsterType previousHatched) {
     std::vector<MonsterType> types;
     if (!rare && eggsHatched == 1) {
-        types = {SecondEggType(firstHatched)};
+        types = {SecondHatchType(firstHatched)};
     } else if (!rare && eggsHatched == 2) {
         for (MonsterType t :
              {MonsterType::RED, MonsterType::BLUE, MonsterType::GREEN, MonsterType::YELLOW})
@@ -236,7 +203,7 @@ void HatchMonsterScreen::HatchMonster() {
         titleText = species->CharacterName();
         StartRoutine(NewSpeciesSequence());
     }
-    rarityText = RarityLabel(species->CharacterRarity());
+    rarityText = std::string(RarityLabel(species->CharacterRarity()));
     hatched = true;
     hatchedSpecies = species;
     Changed.Invoke();

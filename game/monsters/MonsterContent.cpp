@@ -399,27 +399,12 @@ void CheckHatchPools(const MonsterContent& content) {
             Content::Fail(place, "Hatchable",
                           "no hatchable COMMON " + std::string(MonsterTypeName(t)) +
                               " species without a stunning move");
-    auto secondType = [](MonsterType first) {
-        switch (first) {
-            case MonsterType::RED:
-                return MonsterType::GREEN;
-            case MonsterType::BLUE:
-                return MonsterType::YELLOW;
-            case MonsterType::GREEN:
-                return MonsterType::RED;
-            case MonsterType::YELLOW:
-                return MonsterType::BLUE;
-            case MonsterType::PURPLE:
-                break;
-        }
-        return MonsterType::GREEN;
-    };
     const MonsterRarity rarities[] = {MonsterRarity::COMMON, MonsterRarity::UNCOMMON,
                                       MonsterRarity::RARE, MonsterRarity::EPIC};
     for (MonsterType first : all) {
         if (!AnyHatchable(content, MonsterRarity::COMMON, {first}, true))
             continue;  // cannot be hatched first
-        MonsterType second = secondType(first);
+        MonsterType second = SecondHatchType(first);
         if (!AnyHatchable(content, MonsterRarity::COMMON, {second}, true))
             Content::Fail(place, "Hatchable",
                           "no starter species for the second hatch of type " +

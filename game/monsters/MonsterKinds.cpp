@@ -30,6 +30,38 @@ std::optional<MonsterRarity> ParseRarity(std::string_view name) {
     return RARITY_NAMES.Parse(name);
 }
 
+std::string_view RarityLabel(MonsterRarity rarity) {
+    switch (rarity) {
+        case MonsterRarity::COMMON:
+            return "Common";
+        case MonsterRarity::UNCOMMON:
+            return "Uncommon";
+        case MonsterRarity::RARE:
+            return "Rare";
+        case MonsterRarity::EXOTIC:
+            return "Exotic";
+        case MonsterRarity::EPIC:
+            return "Epic";
+    }
+    return "";
+}
+
+MonsterType SecondHatchType(MonsterType first) {
+    switch (first) {
+        case MonsterType::RED:
+            return MonsterType::GREEN;
+        case MonsterType::BLUE:
+            return MonsterType::YELLOW;
+        case MonsterType::GREEN:
+            return MonsterType::RED;
+        case MonsterType::YELLOW:
+            return MonsterType::BLUE;
+        case MonsterType::PURPLE:
+            break;
+    }
+    return MonsterType::GREEN;
+}
+
 TypeAdvantage TypeAdvantageOf(MonsterType attacker, MonsterType defender) {
     auto a = static_cast<unsigned>(attacker);
     auto d = static_cast<unsigned>(defender);

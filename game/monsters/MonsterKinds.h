@@ -14,6 +14,12 @@ enum class TypeAdvantage { Advantage = 0, Neutral = 1, Disadvantage = 2 };
 
 std::string_view RarityName(MonsterRarity rarity);
 std::optional<MonsterRarity> ParseRarity(std::string_view name);
+// The rarity as players read it: "Common", "Uncommon", "Rare", "Exotic", "Epic".
+std::string_view RarityLabel(MonsterRarity rarity);
+
+// The second hatch's colour, set by the first's so that a new player's first two monsters
+// differ (a purple first, which the first hatch never gives, counts as red's partner: green).
+MonsterType SecondHatchType(MonsterType first);
 
 // The attacker's type against the defender's. A value outside the five types is Neutral.
 TypeAdvantage TypeAdvantageOf(MonsterType attacker, MonsterType defender);
