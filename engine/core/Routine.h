@@ -5,6 +5,9 @@
 //   co_await WaitUntil(pred);    resume in the first frame where pred() holds
 //   co_await OtherRoutine();     run another routine to its end, then go on
 // The scene's RoutineScheduler resumes them once a frame, in the order they were started.
+// Name a predicate that captures by value before waiting on it
+//   auto done = [request] { return request->Done(); };  co_await WaitUntil(done);
+// GCC 12 destroys the captures of a lambda written inside the co_await once too often.
 #include <coroutine>
 #include <cstdint>
 #include <functional>

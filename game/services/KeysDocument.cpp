@@ -71,7 +71,7 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     keys.Root = Content::LoadJson(contentDir, KeysDocument::FILE);
     ContentObject root(keys.Root, {KeysDocument::FILE, ""});
     root.RejectUnknownFields({"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings",
-                              "Analytics", "NativeBridge"});
+                              "Analytics", "NativeBridge", "Consent"});
     RequireTexts(
         root.Object("GoogleAds"),
         {"AndroidApplicationKey", "AndroidBannerKey", "IOSBannerKey", "AndroidInterstitialKey",
@@ -103,6 +103,12 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     ContentObject bridge = root.Object("NativeBridge");
     bridge.RejectUnknownFields({"RatePageTemplate"});
     RequireWebAddress(bridge, "RatePageTemplate");
+    // Where the player's location is asked before adverts may be personalised; empty: never
+    // asked, so the question comes before the first results.
+    ContentObject consent = root.Object("Consent");
+    consent.RejectUnknownFields({"LocationEndpoint"});
+    if (!consent.Required<std::string>("LocationEndpoint").empty())
+        RequireWebAddress(consent, "LocationEndpoint");
     return keys;
 }
 

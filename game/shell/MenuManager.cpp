@@ -76,6 +76,16 @@ void MenuManager::Start() {
         adverts.CreateAll();
         banner = &adverts.Banner();
     }
+    if (!consentForm) {
+        // Made here, the consent manager starts asking where the player is.
+        consentForm = &PluginInterface::Service<KrConsentForm>("KrConsentForm");
+        consentForm->startShowing = [this] { return IsStartShowing(); };
+        consentForm->showConsentScreen = [this] { ShowConsentScreen(); };
+        consentForwarded = consentForm->ConsentForwarded.Subscribe([](const AdvertConsent& c) {
+            PluginInterface::Service<Adverts>("Adverts").SetConsent(c);
+        });
+        consentForm->Show();
+    }
     if (BGMManager* music = BGMManager::Instance()) music->SwitchBGM(BGMManager::BGM::MENU);
     // An entry point that put a screen up before the first frame (quick play's battle) keeps
     // it; otherwise the game opens on the start screen.
@@ -98,6 +108,7 @@ void MenuManager::Update() {
 void MenuManager::OnDestroy() {
     backKey.Reset();
     topBarRequested.Reset();
+    consentForwarded.Reset();
     links.clear();
     Singleton<MenuManager>::Unregister(this);
 }

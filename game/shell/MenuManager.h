@@ -19,6 +19,7 @@
 namespace klonky {
 
 class BannerAdvert;
+class KrConsentForm;
 class BaseBar;
 class BattleIntroLines;
 class BattleScreen;
@@ -214,6 +215,8 @@ class MenuManager : public Behaviour<MenuManager> {
     bool menuTransition = false;
     Subscription backKey;
     Subscription topBarRequested;
+    KrConsentForm* consentForm = nullptr;
+    Subscription consentForwarded;
 };
 
 }  // namespace klonky

@@ -4,6 +4,8 @@
 #include <functional>
 #include <string>
 
+#include "game/services/KrConsentForm.h"
+
 namespace klonky {
 
 class AdvertProvider {
@@ -21,6 +23,9 @@ class AdvertProvider {
     virtual void LoadInterstitial(const std::string& /*unitKey*/) {}
     virtual bool IsInterstitialLoaded() const { return false; }
     virtual void ShowInterstitial() {}
+
+    // The player's answer about personalised adverts, each time it changes.
+    virtual void SetConsent(const AdvertConsent& /*consent*/) {}
 };
 
 // The desktop today: no advert network, so every banner fails to load and never shows.

@@ -23,6 +23,7 @@ class Adverts : public Behaviour<Adverts> {
     void CreateAll();
     BannerAdvert& Banner() { return banner; }
     InterstitialAdvert& Interstitial() { return interstitial; }
+    void SetConsent(const AdvertConsent& consent) { provider->SetConsent(consent); }
 
   private:
     std::unique_ptr<AdvertProvider> provider;

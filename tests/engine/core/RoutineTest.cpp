@@ -151,5 +151,27 @@ TEST_F(RoutineTest, WaitUntilChecksEveryFrame) {
     EXPECT_TRUE(passed);
 }
 
+Routine WaitsOnShared(std::weak_ptr<bool>& seen, long& countAfter) {
+    auto flag = std::make_shared<bool>(false);
+    seen = flag;
+    auto raised = [flag] { return *flag; };
+    co_await WaitUntil(raised);
+    countAfter = flag.use_count();
+}
+
+// What the predicate captures by value lives as long as the wait, and no longer: the
+// routine's own copy is still whole after it.
+TEST_F(RoutineTest, WaitUntilKeepsItsCapturesAliveAndReleasesThem) {
+    std::weak_ptr<bool> seen;
+    long countAfter = 0;
+    MakeOwner().StartRoutine(WaitsOnShared(seen, countAfter));
+    Frames(3);
+    ASSERT_FALSE(seen.expired());
+    *seen.lock() = true;
+    Frames(1);
+    // The routine's own and its named predicate's: the scheduler's copy has gone.
+    EXPECT_EQ(countAfter, 2);
+}
+
 }  // namespace
 }  // namespace klonky
