@@ -67,8 +67,12 @@ size_t CheckLeaderboards(const ContentObject& services) {
 }  // namespace
 
 KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
+    return CheckKeysDocument(Content::LoadJson(contentDir, KeysDocument::FILE));
+}
+
+KeysDocument CheckKeysDocument(nlohmann::json document) {
     KeysDocument keys;
-    keys.Root = Content::LoadJson(contentDir, KeysDocument::FILE);
+    keys.Root = std::move(document);
     ContentObject root(keys.Root, {KeysDocument::FILE, ""});
     root.RejectUnknownFields({"GoogleAds", "HouseAds", "BaseLibrary", "GameServices", "Settings",
                               "Analytics", "NativeBridge", "Consent"});

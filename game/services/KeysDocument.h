@@ -19,6 +19,8 @@ struct KeysDocument {
 // stops the game at start instead of leaving a service without its identifier; throws
 // ContentError naming the file, the entry and the field.
 KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir);
+// The same check of a document already read.
+KeysDocument CheckKeysDocument(nlohmann::json document);
 std::string DescribeKeysDocument(const KeysDocument& keys);
 
 }  // namespace klonky
