@@ -8,7 +8,8 @@ namespace klonky {
 
 struct GameContent;
 
-inline constexpr std::string_view CONTACT_SHEET_KINDS[] = {"species"};
+// "species": every species in four poses; "icon": the desktop icon, one monster in 256 x 256.
+inline constexpr std::string_view CONTACT_SHEET_KINDS[] = {"species", "icon"};
 
 // 0 when the sheet was written; 1 (and a message on stderr) when it could not be.
 int WriteContactSheet(std::string_view kind, const std::filesystem::path& file,

@@ -152,7 +152,8 @@ const std::map<std::string, OptionRule>& Options() {
               return std::string();
           }}},
         {"--contact-sheet",
-         {true, "KIND  write a contact sheet of KIND (species) to the --screenshot file and exit",
+         {true,
+          "KIND  write a contact sheet of KIND (species, icon) to the --screenshot file and exit",
           [](LaunchOptions& o, const std::string& v) {
               if (std::find(std::begin(CONTACT_SHEET_KINDS), std::end(CONTACT_SHEET_KINDS), v) ==
                   std::end(CONTACT_SHEET_KINDS))

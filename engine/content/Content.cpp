@@ -31,6 +31,9 @@ std::filesystem::path DefaultDirectory() {
     if (!ec) {
         auto beside = exe.parent_path() / "content";
         if (std::filesystem::is_directory(beside, ec)) return beside;
+        // Installed: prefix/bin/klonky and prefix/share/klonky/content.
+        auto installed = exe.parent_path().parent_path() / "share" / "klonky" / "content";
+        if (std::filesystem::is_directory(installed, ec)) return installed;
     }
     return KLONKY_SOURCE_CONTENT_DIR;
 }
