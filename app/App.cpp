@@ -2,6 +2,8 @@
 
 #include <csignal>
 #include <iostream>
+#include <optional>
+#include <random>
 #include <stdexcept>
 
 #include "app/BattleOption.h"
@@ -19,6 +21,7 @@
 #include "engine/game/Game.h"
 #include "engine/platform/CrashReporter.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/Replay.h"
 #include "engine/scenario/ScenarioDriver.h"
 #include "engine/store/SqliteBackend.h"
 #include "engine/ui/UiScenarioCommands.h"
@@ -183,7 +186,21 @@ int RunApp(const std::vector<std::string>& args) {
         }
         return WriteContactSheet(options.contactSheet, options.screenshotFile, content);
     }
-    if (options.seed) Random::SeedAll(*options.seed);
+    // A replay brings its seed and its clock; a recording names the seed it plays with.
+    std::optional<ReplayPlayer> replay;
+    if (!options.replayFile.empty()) {
+        ReplayLoad load = LoadReplay(options.replayFile);
+        if (!load.replay) {
+            std::cerr << "klonky: " << load.error << "\n";
+            return 2;
+        }
+        Random::SeedAll(load.replay->seed);
+        Clock::UseFakeTime(DateTime::FromTicks(load.replay->startTicks));
+        replay.emplace(std::move(*load.replay));
+    }
+    std::optional<uint64_t> seed = options.seed;
+    if (!options.recordFile.empty() && !seed) seed = std::random_device{}();
+    if (seed) Random::SeedAll(*seed);
     if (options.clockStart) Clock::UseFakeTime(*DateTime::Parse(*options.clockStart));
     if (options.headless) QuitSignals::Install();  // a window hears them through SDL
 
@@ -213,10 +230,23 @@ int RunApp(const std::vector<std::string>& args) {
     Game game(std::move(save));
     std::unique_ptr<FrontEnd> frontEnd;
     try {
-        frontEnd = ChooseFrontEnd(game, options);
+        frontEnd = ChooseFrontEnd(game, options, replay ? &*replay : nullptr);
     } catch (const std::runtime_error& e) {
         std::cerr << "klonky: " << e.what() << " (run with --headless to play without a window)\n";
         return 1;
+    }
+    std::unique_ptr<ReplayRecorder> recorder;
+    if (!options.recordFile.empty()) {
+        std::string error;
+        recorder =
+            ReplayRecorder::Open(options.recordFile, game, *seed,
+                                 frontEnd->GetPresentation().GetRenderer().OutputSize(), error);
+        if (!recorder) {
+            std::cerr << "klonky: " << error << "\n";
+            return 2;
+        }
+        frontEnd->Record(recorder.get());
+        CrashReporter::NameReplay(options.recordFile);
     }
     // The UI comes before the scene: screens subscribe to its back key when they are made.
     std::unique_ptr<UiSystem> ui;

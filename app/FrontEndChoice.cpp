@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/platform/HeadlessFrontEnd.h"
+#include "engine/platform/Replay.h"
 #include "engine/platform/SdlWindowFrontEnd.h"
 #include "engine/scenario/ScenarioDriver.h"
 
@@ -25,12 +26,15 @@ bool ScriptTakesScreenshots(const std::filesystem::path& script) {
 
 }  // namespace
 
-std::unique_ptr<FrontEnd> ChooseFrontEnd(Game& game, const LaunchOptions& options) {
+std::unique_ptr<FrontEnd> ChooseFrontEnd(Game& game, const LaunchOptions& options,
+                                         ReplayPlayer* replay) {
     // A script runs in a window too, in real time, unless --headless: that is how a test
     // plays the game as a player meets it (real clock, real sound device).
     if (options.headless) {
         HeadlessFrontEnd::Settings settings;
         settings.deltaTime = options.deltaTime;
+        settings.replay = replay;
+        if (replay) settings.size = replay->Played().size;
         settings.software =
             !options.screenshotFile.empty() ||
             (!options.scriptFile.empty() && ScriptTakesScreenshots(options.scriptFile));

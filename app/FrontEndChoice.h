@@ -9,10 +9,13 @@
 namespace klonky {
 
 class Game;
+class ReplayPlayer;
 class ScenarioDriver;
 
 // Throws std::runtime_error when a window was asked for and none can be opened.
-std::unique_ptr<FrontEnd> ChooseFrontEnd(Game& game, const LaunchOptions& options);
+// `replay`: a headless game whose frames come from it, at its recorded size.
+std::unique_ptr<FrontEnd> ChooseFrontEnd(Game& game, const LaunchOptions& options,
+                                         ReplayPlayer* replay = nullptr);
 // `screenshot FILE`: the frame as it stands, as PNG.
 void RegisterFrontEndCommands(ScenarioDriver& driver, FrontEnd& frontEnd);
 

@@ -112,6 +112,21 @@ const std::map<std::string, OptionRule>& Options() {
               o.clockStart = v;
               return std::string();
           }}},
+        {"--record",
+         {true, "FILE  write the session (seed, clock, every input with its frame) to FILE",
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--record needs a file name");
+              o.recordFile = v;
+              return std::string();
+          }}},
+        {"--replay",
+         {true, "FILE  play a recorded session again, headless, to the same store",
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--replay needs a file name");
+              o.replayFile = v;
+              o.headless = true;
+              return std::string();
+          }}},
         {"--validate-content",
          {false, "     load and check all content, print a summary",
           [](LaunchOptions& o, const std::string&) {
@@ -219,6 +234,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         result.error = it->second.apply(result.options, value);
         if (!result.error.empty()) return result;
     }
+    // A replay brings its own inputs, seed and clock.
+    const LaunchOptions& o = result.options;
+    if (!o.replayFile.empty() &&
+        (!o.recordFile.empty() || !o.scriptFile.empty() || o.frames >= 0 || o.seed || o.clockStart))
+        result.error = "--replay goes without --record, --script, --frames, --seed and --clock";
     return result;
 }
 

@@ -14,6 +14,8 @@ struct LaunchOptions {
     std::filesystem::path scriptFile;
     std::filesystem::path logFile;
     std::filesystem::path screenshotFile;  // after the run, the last frame as PNG
+    std::filesystem::path recordFile;      // the session is written there as it is played
+    std::filesystem::path replayFile;      // a recorded session played again, headless
     std::optional<uint64_t> seed;
     std::optional<std::string> clockStart;  // "MM/dd/yyyy HH:mm:ss": a fake clock from there
     bool headless = false;

@@ -9,6 +9,8 @@ struct ClockState {
     bool fake = false;
     DateTime fakeNow;
     double systemOffsetSeconds = 0.0;
+    bool held = false;
+    DateTime heldNow;
 };
 ClockState& State() {
     static ClockState state;
@@ -31,7 +33,16 @@ DateTime SystemLocalNow() {
 DateTime Clock::Now() {
     ClockState& s = State();
     if (s.fake) return s.fakeNow;
+    if (s.held) return s.heldNow;
     return SystemLocalNow().AddSeconds(s.systemOffsetSeconds);
+}
+
+DateTime Clock::Hold() {
+    ClockState& s = State();
+    s.held = false;
+    s.heldNow = Now();
+    s.held = !s.fake;
+    return s.heldNow;
 }
 
 void Clock::UseSystemTime() {
@@ -49,6 +60,7 @@ void Clock::Advance(double seconds) {
         s.fakeNow = s.fakeNow.AddSeconds(seconds);
     } else {
         s.systemOffsetSeconds += seconds;
+        s.heldNow = s.heldNow.AddSeconds(seconds);
     }
 }
 

@@ -13,6 +13,10 @@ class Clock {
     // Moves the fake clock on; on the system clock it shifts what Now() reports.
     static void Advance(double seconds);
     static bool IsFake();
+    // The system clock stands still at its present reading until the next Hold (a recorded
+    // session reads one time a frame, so its replay reads the same); the reading is returned.
+    // On the fake clock it only returns the reading.
+    static DateTime Hold();
 };
 
 }  // namespace klonky

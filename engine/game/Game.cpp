@@ -41,6 +41,7 @@ void Game::Step(float deltaTime) {
 
 void Game::SetPaused(bool value) {
     if (quit || paused == value) return;
+    PauseChanging.Invoke(value);
     paused = value;
     scene->BroadcastApplicationPause(value);
     if (paused) {
@@ -52,6 +53,7 @@ void Game::SetPaused(bool value) {
 
 void Game::Quit() {
     if (quit) return;
+    Quitting.Invoke();
     quit = true;
     // How the game's clock kept pace with the real one: a window that runs slow or fast
     // shows here, whatever its frame rate says.

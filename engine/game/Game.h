@@ -37,6 +37,10 @@ class Game {
 
     // Raised after each frame's hooks, before the store's batch is handed over.
     Event<> FrameEnded;
+    // Raised as the game goes to or comes back from the background, before anything hears it,
+    // and as it quits, before anything is destroyed (a replay records both moments).
+    Event<bool> PauseChanging;
+    Event<> Quitting;
 
   private:
     std::unique_ptr<Store> store;

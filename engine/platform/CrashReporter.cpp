@@ -216,4 +216,10 @@ bool CrashReporter::Install(const fs::path& dataDir, std::string_view version) {
     return true;
 }
 
+void CrashReporter::NameReplay(const std::filesystem::path& replayFile) {
+    // Made before any crash can read it: the handler only writes the header as it stands.
+    if (prepared)
+        prepared->header += "replay: " + std::filesystem::absolute(replayFile).string() + "\n";
+}
+
 }  // namespace klonky

@@ -13,6 +13,8 @@ class CrashReporter {
     // Logs the reports that earlier runs left unannounced, then installs the handler once per
     // process. Returns false, with the problem logged, if the folder cannot be made.
     static bool Install(const std::filesystem::path& dataDir, std::string_view version);
+    // Reports from now on name the replay being recorded, so the crash can be played again.
+    static void NameReplay(const std::filesystem::path& replayFile);
 };
 
 }  // namespace klonky

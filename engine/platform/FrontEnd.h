@@ -10,6 +10,7 @@ namespace klonky {
 
 class AudioDevice;
 class Game;
+class ReplayRecorder;
 
 class FrontEnd {
   public:
@@ -24,8 +25,14 @@ class FrontEnd {
     // The last frame as PNG; false when this front-end draws nothing or the file fails.
     virtual bool SaveScreenshot(const std::filesystem::path& file) = 0;
 
+    // Every stepped frame's time step and inputs go to `recorder` from now on (none: stop).
+    void Record(ReplayRecorder* to) { recorder = to; }
+
     // Behind the world and the UI, seen only where nothing draws (letter-box bars).
     static constexpr Color CLEAR_COLOR = Color::Rgb(0x1d2440);
+
+  protected:
+    ReplayRecorder* recorder = nullptr;
 };
 
 }  // namespace klonky

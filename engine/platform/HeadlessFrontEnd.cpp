@@ -3,6 +3,7 @@
 #include "engine/audio/NullAudio.h"
 #include "engine/game/Game.h"
 #include "engine/platform/QuitSignals.h"
+#include "engine/platform/Replay.h"
 #include "engine/render/NullRenderer.h"
 #include "engine/render/software/SoftwareRenderer.h"
 
@@ -25,9 +26,15 @@ AudioDevice& HeadlessFrontEnd::Audio() {
 
 void HeadlessFrontEnd::StepFrame() {
     if (QuitSignals::Received()) game.RequestQuit();
+    float dt = settings.deltaTime;
+    if (settings.replay && !settings.replay->Next(game, presentation->Input(), dt)) {
+        game.RequestQuit();
+        return;
+    }
+    if (recorder) recorder->Frame(dt, presentation->Input().Events());
     presentation->DispatchInput();
-    game.Step(settings.deltaTime);
-    audio->Update(settings.deltaTime);
+    game.Step(dt);
+    audio->Update(dt);
     presentation->RenderFrame(CLEAR_COLOR);
     ++framesDrawn;
 }

@@ -8,6 +8,7 @@
 namespace klonky {
 
 class NullAudio;
+class ReplayPlayer;
 
 class HeadlessFrontEnd : public FrontEnd {
   public:
@@ -15,6 +16,8 @@ class HeadlessFrontEnd : public FrontEnd {
         glm::ivec2 size{540, 960};
         bool software = false;  // draw real pixels (needed for screenshots)
         float deltaTime = 1.0f / 60.0f;
+        // Frames, inputs, pauses and the clock come from this replay; its end asks to quit.
+        ReplayPlayer* replay = nullptr;
     };
     HeadlessFrontEnd(Game& game, Settings settings);
     ~HeadlessFrontEnd() override;

@@ -10,6 +10,7 @@
 #include "engine/audio/sdl/SdlAudio.h"
 #include "engine/core/Log.h"
 #include "engine/game/Game.h"
+#include "engine/platform/Replay.h"
 #include "engine/platform/SdlInput.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
@@ -132,6 +133,7 @@ void SdlWindowFrontEnd::StepFrame() {
         // A paused game does not step: what it does while away it catches up from its
         // timestamps on resume, and stepping too would count that time twice.
         float dt = settings.fixedDeltaTime.value_or(std::clamp(realDt, 0.001f, MAX_DELTA_TIME));
+        if (recorder) recorder->Frame(dt, presentation->Input().Events());
         presentation->DispatchInput();
         game.Step(dt);
         audio->Update(dt);

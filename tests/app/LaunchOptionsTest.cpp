@@ -40,6 +40,9 @@ TEST(LaunchOptionsTest, NamesWhatIsWrong) {
         {{"--frames", "-1"}, "--frames needs a count"},
         {{"--headless=yes"}, "--headless takes no value"},
         {{"--clock", "tomorrow"}, "--clock needs"},
+        {{"--replay", "r", "--script", "s"}, "--replay goes without"},
+        {{"--replay", "r", "--seed", "3"}, "--replay goes without"},
+        {{"--replay", "r", "--record", "w"}, "--replay goes without"},
     };
     for (const Case& c : cases) {
         ParseResult r = ParseCommandLine(c.args);

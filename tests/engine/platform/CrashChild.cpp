@@ -1,7 +1,7 @@
 // The crash test's child: installs the crash reporter into the given data directory, logs
 // numbered lines, and then dies of the named signal, or exits normally with "exit".
 // "handled-abort" first sets a SIGABRT handler of its own that exits with 42, as a sanitizer
-// or a library might have.
+// or a library might have; "replay-segv" names a replay being recorded, then dies of SIGSEGV.
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -33,14 +33,17 @@ extern "C" void OnEarlierAbort(int) {
 int main(int argc, char** argv) {
     using namespace klonky;
     if (argc != 3) {
-        std::fprintf(stderr, "usage: crash_child DATA_DIR segv|abort|handled-abort|exit\n");
+        std::fprintf(stderr,
+                     "usage: crash_child DATA_DIR segv|abort|handled-abort|replay-segv|exit\n");
         return 2;
     }
     const bool handled = std::strcmp(argv[2], "handled-abort") == 0;
     if (handled) std::signal(SIGABRT, OnEarlierAbort);
     if (!CrashReporter::Install(argv[1], "9.8.7-test")) return 1;
+    const bool replay = std::strcmp(argv[2], "replay-segv") == 0;
+    if (replay) CrashReporter::NameReplay(std::string(argv[1]) + "/session.replay");
     for (int i = 1; i <= 40; ++i) Log::Info("child line " + std::to_string(i));
-    if (std::strcmp(argv[2], "segv") == 0) {
+    if (replay || std::strcmp(argv[2], "segv") == 0) {
         WriteToForbiddenPage();
     } else if (handled || std::strcmp(argv[2], "abort") == 0) {
         std::abort();

@@ -143,6 +143,19 @@ TEST(CrashReporter, AFolderThatCannotBeMadeIsLoggedAndTheRunGoesOn) {
     EXPECT_EQ(run.log.find("Crashalytics set up correctly"), std::string::npos);
 }
 
+TEST(CrashReporter, TheReportOfARecordedRunNamesItsReplay) {
+    test::TempDir dir;
+    ChildRun crashed = RunChild(dir.Path(), "replay-segv", dir / "crashed.log");
+    ASSERT_TRUE(WIFSIGNALED(crashed.status)) << crashed.log;
+    std::vector<fs::path> reports = Reports(dir.Path());
+    ASSERT_EQ(reports.size(), 1u);
+    std::string report = ReadFile(reports[0]);
+    const std::string line = "replay: " + fs::absolute(dir / "session.replay").string() + "\n";
+    EXPECT_NE(report.find(line), std::string::npos) << report;
+    // Named before the signal line, with the rest of what is known at start.
+    EXPECT_LT(report.find(line), report.find("signal: "));
+}
+
 TEST(CrashReporter, ARunThatEndsWellLeavesNoReport) {
     test::TempDir dir;
     ChildRun run = RunChild(dir.Path(), "exit", dir / "run.log");
