@@ -110,7 +110,9 @@ TileWidgets BuildTile(Scene& scene, GameObject& card, const DailyReward& reward,
     Image& clock =
         Panel(scene, tile, "clock", {10, TILE_HEIGHT - 66, TILE_WIDTH - 20, 56}, NAVY, 28);
     w.clock = &clock.gameObject();
-    w.clockText = &Text(scene, *w.clock, "text", {0, 0, TILE_WIDTH - 20, 56}, "", 32, GOLD,
+    Text(scene, *w.clock, "icon", {6, 0, 44, 56}, SpriteTag(Icon::Cooldown), 32, WHITE,
+         HorizontalAlign::Center);
+    w.clockText = &Text(scene, *w.clock, "text", {44, 0, TILE_WIDTH - 70, 56}, "", 32, GOLD,
                         HorizontalAlign::Center);
     w.clockText->SetBold(true);
     w.clockText->SetWrap(false);
@@ -121,7 +123,7 @@ TileWidgets BuildTile(Scene& scene, GameObject& card, const DailyReward& reward,
 void ShowTile(const DailyReward::RewardPanel& panel, const TileWidgets& w) {
     w.tick->SetActive(panel.Tick);
     w.clock->SetActive(panel.Clock);
-    if (panel.Clock) w.clockText->SetText(SpriteTag(Icon::Cooldown) + " " + panel.ClockText);
+    if (panel.Clock) w.clockText->SetText(panel.ClockText);
     w.icon->SetAlpha(panel.Tick ? GREYED_OUT_ALPHA : 1.0f);
     // The day to come stands out; collected days step back.
     w.face->SetColor(panel.Clock ? TODAY : panel.Tick ? Color::Rgb(0xe4e6ee) : WHITE);
