@@ -43,6 +43,7 @@
 #include "game/results/OpenBoxPanel.h"
 #include "game/results/OpenBoxView.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
@@ -425,6 +426,9 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     loader.Add("save keys", 2, [b, scene] { BuildSaveObjects(*scene, b->content); });
     loader.Add("sounds and music", 3, [scene] { BuildSoundObjects(*scene); });
     loader.Add("message box", 8, [scene] { BuildNotices(*scene); });
+    loader.Add("notifications", 1, [scene] {
+        scene->CreateObject("NotificationManager").AddComponent<NotificationManager>();
+    });
     loader.Add("battle screen", 4, [b] { BuildBattleScreen(*b); });
     loader.Add("status visuals", 3, [b] { BuildBattleTemplates(*b); });
     loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
