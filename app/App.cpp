@@ -20,6 +20,7 @@
 #include "engine/core/Random.h"
 #include "engine/game/Game.h"
 #include "engine/platform/CrashReporter.h"
+#include "engine/platform/DesktopNotifier.h"
 #include "engine/platform/QuitSignals.h"
 #include "engine/platform/Replay.h"
 #include "engine/scenario/ScenarioDriver.h"
@@ -36,6 +37,7 @@
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/LoadingView.h"
@@ -274,6 +276,10 @@ int RunApp(const std::vector<std::string>& args) {
     } else if (match) {
         scene.ShowBattle(*match);
     }
+    // A window's reminders go to the desktop; headless ones are logged and dropped.
+    if (!options.headless)
+        if (auto* notifications = game.GetScene().FindObjectOfType<NotificationManager>())
+            notifications->notifier = MakeDesktopNotifier("Klonky Battles");
     WorldPass world(frontEnd->GetPresentation(), game.GetScene());
     return RunFrames(game, *frontEnd, options, content,
                      match ? &scene.quickPlay->Harness() : nullptr);

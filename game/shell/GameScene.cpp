@@ -31,6 +31,9 @@
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
+#include "game/progression/DailyReward.h"
+#include "game/progression/DailyRewardScreen.h"
+#include "game/progression/DailyRewardView.h"
 #include "game/progression/PlayerLevelBar.h"
 #include "game/progression/PlayerLevelMenu.h"
 #include "game/progression/PlayerLevelView.h"
@@ -40,6 +43,7 @@
 #include "game/results/OpenBoxPanel.h"
 #include "game/results/OpenBoxView.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/notifications/NotificationManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
@@ -391,6 +395,25 @@ void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& ma
         content.menus.ApplyTo(*screen);
 }
 
+// The daily reward's screen, and its buttons in the places the start screen and the map keep
+// for them; the panel's close button and its last reward lead back to the start screen.
+void BuildDailyRewardScreen(Scene& scene, const GameContent& content, MenuManager& manager) {
+    DailyReward* reward = DailyReward::Instance();
+    if (!reward) return;
+    DailyRewardScreen& screen = DailyRewardView::Build(scene, *reward);
+    content.menus.ApplyTo(manager.AddScreen(manager.dailyRewardScreen, static_cast<Menu&>(screen)));
+    Singleton<Analytics>::Instance().ReportPageViews(screen.PageViewed);
+    MenuManager* m = &manager;
+    manager.Keep(reward->StartScreenRequested.Subscribe([m] { m->ShowStartScreen(); }));
+    if (manager.startScreen)
+        if (GameObject* place = manager.startScreen->gameObject().Find("Buttons/dailyRewardPlace"))
+            DailyRewardView::BuildOpenButton(*place, *reward,
+                                             [m] { m->ShowDailyRewardFromStart(); });
+    if (manager.mapScreen)
+        if (GameObject* place = manager.mapScreen->gameObject().Find("dailyRewardPlace"))
+            DailyRewardView::BuildOpenButton(*place, *reward, [m] { m->ShowDailyRewardFromMap(); });
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -403,6 +426,9 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     loader.Add("save keys", 2, [b, scene] { BuildSaveObjects(*scene, b->content); });
     loader.Add("sounds and music", 3, [scene] { BuildSoundObjects(*scene); });
     loader.Add("message box", 8, [scene] { BuildNotices(*scene); });
+    loader.Add("notifications", 1, [scene] {
+        scene->CreateObject("NotificationManager").AddComponent<NotificationManager>();
+    });
     loader.Add("battle screen", 4, [b] { BuildBattleScreen(*b); });
     loader.Add("status visuals", 3, [b] { BuildBattleTemplates(*b); });
     loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
@@ -428,6 +454,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
     loader.Add("start, settings and consent screens", 6,
                [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
+    loader.Add("daily reward screen", 4,
+               [b, scene] { BuildDailyRewardScreen(*scene, b->content, *b->handles.menuManager); });
     // The first screen reports its page view at once: the set-up is over by then.
     loader.Add("analytics", 1, [] { Singleton<Analytics>::Instance().FinishSetUp(); });
 }

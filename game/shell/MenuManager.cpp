@@ -141,6 +141,14 @@ void MenuManager::ShowPlayerLevelMenu() {
     StartMenu(playerLevelMenu);
 }
 
+void MenuManager::ShowDailyRewardFromStart() {
+    StartMenu(dailyRewardScreen);
+}
+
+void MenuManager::ShowDailyRewardFromMap() {
+    StartMenu(dailyRewardScreen);
+}
+
 void MenuManager::ShowMapScreen() {
     if (!SaveData::HatchedFirstMonster()) {
         Log::Info("SHOW MONSTER MENU");

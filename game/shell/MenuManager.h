@@ -70,6 +70,7 @@ class MenuManager : public Behaviour<MenuManager> {
     MapScreen* mapScreen = nullptr;
     // The results screen: coming back from it (or from the battle) keeps the ladder's way back.
     EndBattleScreen* endBattleScreen = nullptr;
+    Menu* dailyRewardScreen = nullptr;
 
     // Overlays over the current screen.
     CharacterInfoScreen* characterInfoPanel = nullptr;
@@ -124,6 +125,10 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowConsentScreen();
     void ShopShopScreen();
     void ShowPlayerLevelMenu();
+    // The daily reward's screen, from the start screen's button or the map's; either way its
+    // close button leads to the start screen.
+    void ShowDailyRewardFromStart();
+    void ShowDailyRewardFromMap();
     // The way into the game from the start screen. A player who has not hatched yet gets the
     // first hatch, which cannot be closed; one who has gets the map at the first tournament
     // not yet complete.

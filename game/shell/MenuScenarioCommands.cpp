@@ -22,6 +22,22 @@ void RegisterMenuCommands(ScenarioDriver& driver) {
                                          (shown.empty() ? std::string("none") : shown));
         },
         "NAME");
+    driver.Register(
+        "open-daily-reward", 0, 1,
+        [](const ScenarioLine& line) {
+            MenuManager* manager = MenuManager::Instance();
+            if (!manager || !manager->dailyRewardScreen)
+                return ScenarioOutcome::Fail("expected the daily reward's screen in the scene");
+            const std::string from = line.args.empty() ? "start" : line.args[0];
+            if (from == "start")
+                manager->ShowDailyRewardFromStart();
+            else if (from == "map")
+                manager->ShowDailyRewardFromMap();
+            else
+                return ScenarioOutcome::Fail("expected start or map, found \"" + from + "\"");
+            return ScenarioOutcome::Pass();
+        },
+        "[start|map]");
 }
 
 }  // namespace klonky

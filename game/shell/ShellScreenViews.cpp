@@ -79,11 +79,13 @@ StartScreen& ShellScreenView::BuildStartScreen(GameObject& canvas) {
     Button& start = MakeButton(scene, buttons, "startButton", {0, 0, 640, 200}, "START", GREEN, 96);
     Button& settings =
         MakeButton(scene, buttons, "settingsButton", {70, 250, 500, 140}, "SETTINGS", BLUE, 56);
-    // Below the settings button stays room for the daily reward's button.
+    // The daily reward puts its button here; a new player sees only the start button.
+    GameObject& dailyReward = Box(scene, buttons, "dailyRewardPlace", {220, 430, 200, 200});
     OnClick(view, start, [&screen] { screen.StartButtonOnClick(); });
     OnClick(view, settings, [&screen] { screen.SettingsButtonOnClick(); });
     settings.gameObject().SetActive(false);
-    screen.disableOnFirstStart = {&settings.gameObject()};
+    dailyReward.SetActive(false);
+    screen.disableOnFirstStart = {&settings.gameObject(), &dailyReward};
 
     root.SetActive(false);
     return screen;
