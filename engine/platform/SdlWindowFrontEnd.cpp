@@ -12,6 +12,7 @@
 #include "engine/game/Game.h"
 #include "engine/platform/Replay.h"
 #include "engine/platform/SdlInput.h"
+#include "engine/platform/WindowSurfaceRenderer.h"
 #include "engine/render/sdl/SdlRenderer.h"
 
 namespace klonky {
@@ -25,7 +26,8 @@ constexpr int PROBE_FRAMES = 30;
 
 }  // namespace
 
-SdlWindowFrontEnd::SdlWindowFrontEnd(Game& g, Settings s) : game(g), settings(s) {
+SdlWindowFrontEnd::SdlWindowFrontEnd(Game& g, Settings s)
+    : game(g), settings(s), opened(Clock::now()) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0)
         throw std::runtime_error(std::string("cannot start SDL video: ") + SDL_GetError());
     window = SDL_CreateWindow("Klonky Battles", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -37,7 +39,13 @@ SdlWindowFrontEnd::SdlWindowFrontEnd(Game& g, Settings s) : game(g), settings(s)
         throw std::runtime_error("cannot open a window: " + why);
     }
     SDL_SetWindowMinimumSize(window, 270, 480);
-    renderer = SdlRenderer::ForWindow(window);
+    bool promisesVSync = false;
+    if (PreferWindowSurface()) renderer = WindowSurfaceRenderer::ForWindow(window);
+    if (!renderer) {
+        std::unique_ptr<SdlRenderer> gpu = SdlRenderer::ForWindow(window);
+        if (gpu) promisesVSync = gpu->PromisesVSync();
+        renderer = std::move(gpu);
+    }
     if (!renderer) {
         std::string why = SDL_GetError();
         SDL_DestroyWindow(window);
@@ -48,7 +56,7 @@ SdlWindowFrontEnd::SdlWindowFrontEnd(Game& g, Settings s) : game(g), settings(s)
     audio = SdlAudio::Open();
     if (!audio) audio = std::make_unique<NullAudio>();
     input = std::make_unique<SdlInput>();
-    pacing = renderer->PromisesVSync() ? Pacing::Probing : Pacing::Own;
+    pacing = promisesVSync ? Pacing::Probing : Pacing::Own;
     lastFrame = nextDeadline = probeStart = Clock::now();
 }
 
@@ -143,7 +151,14 @@ void SdlWindowFrontEnd::StepFrame() {
     if (!minimised) {
         presentation->RenderFrame(CLEAR_COLOR);
         lastShown = Clock::now();
-        if (framesShown++ == 0) firstShown = lastShown;
+        if (framesShown++ == 0) {
+            firstShown = lastShown;
+            Log::Info("window: first frame shown " +
+                      std::to_string(
+                          std::chrono::duration_cast<std::chrono::milliseconds>(firstShown - opened)
+                              .count()) +
+                      " ms after opening");
+        }
     }
     Pace();
 }

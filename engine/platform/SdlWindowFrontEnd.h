@@ -13,7 +13,7 @@ struct SDL_Window;
 
 namespace klonky {
 
-class SdlRenderer;
+class Renderer;
 class SdlInput;
 
 class SdlWindowFrontEnd : public FrontEnd {
@@ -45,8 +45,11 @@ class SdlWindowFrontEnd : public FrontEnd {
 
     Game& game;
     Settings settings;
+    Clock::time_point opened;
     SDL_Window* window = nullptr;
-    std::unique_ptr<SdlRenderer> renderer;
+    // SDL's accelerated renderer, or our rasterizer through the window surface where the GL
+    // would be a software driver.
+    std::unique_ptr<Renderer> renderer;
     std::unique_ptr<Presentation> presentation;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<SdlInput> input;

@@ -26,6 +26,18 @@ SoftwareRenderer::SoftwareRenderer(glm::ivec2 s) : size(glm::max(s, glm::ivec2(0
     finished.reserve(count);
 }
 
+void SoftwareRenderer::Resize(glm::ivec2 newSize) {
+    newSize = glm::max(newSize, glm::ivec2(0));
+    if (newSize == size) return;
+    size = newSize;
+    const size_t count = static_cast<size_t>(size.x) * static_cast<size_t>(size.y);
+    drawing.assign(count, 0);
+    finished.clear();
+    finished.reserve(count);
+    frameDone = false;
+    memoShown = false;
+}
+
 TextureId SoftwareRenderer::CreateTexture(int width, int height, const uint32_t* rgbaPixels) {
     if (width <= 0 || height <= 0) return 0;
     ++textureGeneration;  // a list naming this id, skipped so far, would now draw

@@ -26,6 +26,8 @@ class SoftwareRenderer : public Renderer {
     void Draw(const DrawList& list) override;
     void EndFrame() override;
     glm::ivec2 OutputSize() const override { return size; }
+    // A new output size (a resized window); textures stay, the last frame is dropped.
+    void Resize(glm::ivec2 newSize);
     // False before the first finished frame.
     bool SaveScreenshot(const std::filesystem::path& file) override;
 
