@@ -13,6 +13,7 @@
 #include "app/FrontEndChoice.h"
 #include "app/LaunchOptions.h"
 #include "app/StageOption.h"
+#include "app/autoplay/Autoplay.h"
 #include "app/gallery/Gallery.h"
 #include "engine/content/Content.h"
 #include "engine/core/Clock.h"
@@ -102,7 +103,8 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
 
 bool StartsThroughLoading(const LaunchOptions& options) {
     return options.simulateBattles < 0 && options.simulateCampaign < 0 && options.botBattles < 0 &&
-           options.contactSheet.empty() && options.battle.empty() && !options.gallery;
+           options.autoplayDays < 0 && options.contactSheet.empty() && options.battle.empty() &&
+           !options.gallery;
 }
 
 // The loading view first, then the content and the game scene one slice a frame under it, up
@@ -181,6 +183,7 @@ int RunApp(const std::vector<std::string>& args) {
     }
     if (options.simulateCampaign >= 0) return RunCampaignSimulation(options, content);
     if (options.botBattles >= 0) return RunBotBattles(options, content);
+    if (options.autoplayDays >= 0) return RunAutoplay(options, content);
     if (!options.contactSheet.empty()) {
         if (options.screenshotFile.empty()) {
             std::cerr << "klonky: --contact-sheet needs --screenshot FILE\n";

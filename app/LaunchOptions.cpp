@@ -166,6 +166,17 @@ const std::map<std::string, OptionRule>& Options() {
               o.botBattles = count;
               return std::string();
           }}},
+        {"--autoplay",
+         {true,
+          "DAYS  headless: a seeded player plays DAYS days from a fresh install (or --data-dir), "
+          "checking the save after every action; a line a day and a summary",
+          [](LaunchOptions& o, const std::string& v) {
+              int days = 0;
+              if (!ParseNumber(v, days) || days < 1)
+                  return "--autoplay needs a number of days, not \"" + v + "\"";
+              o.autoplayDays = days;
+              return std::string();
+          }}},
         {"--contact-sheet",
          {true,
           "KIND  write a contact sheet of KIND (species, icon) to the --screenshot file and exit",

@@ -30,6 +30,7 @@ struct LaunchOptions {
     int simulateBattles = -1;   // -1: play; else this many bot battles in a store of their own
     int simulateCampaign = -1;  // -1: play; else each campaign round this many times
     int botBattles = -1;        // -1: play; else this many battles tapped through the screen
+    int autoplayDays = -1;      // -1: play; else a player plays this many days, headless
     // The stage battles are fought on; none: one picked by the seed.
     std::optional<std::string> stage;
 };

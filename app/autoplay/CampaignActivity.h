@@ -1,0 +1,37 @@
+#pragma once
+// A campaign round: FIGHT on the map's selected tournament, the next round's PLAY on its
+// ladder (or a won one again), the strongest monster with the energy for it, the battle, and
+// back to the map once the results have been continued from.
+#include <cstdint>
+
+#include "app/autoplay/Activity.h"
+#include "app/autoplay/BattlePolicy.h"
+
+namespace klonky {
+
+struct GameContent;
+
+class CampaignActivity : public Activity {
+  public:
+    static constexpr int MAX_ROUNDS = 16;
+    // With no monster rested enough for the round, the campaign waits this long for energy.
+    static constexpr double REST_SECONDS = 30 * 60.0;
+
+    explicit CampaignActivity(const GameContent& from) : content(from) {}
+    std::string_view Name() const override { return "campaign"; }
+    bool Wanted(Hands& hands) override;
+    void Begin() override;
+    bool Act(Hands& hands, Random& random) override;
+
+  private:
+    bool PickRound(Hands& hands);
+    bool PickMonster(Hands& hands);
+
+    const GameContent& content;
+    BattlePolicy policy;
+    bool fought = false;
+    int roundEnergy = 3;         // what the last round chosen asked, read off its slot
+    int64_t restUntilTicks = 0;  // the clock's reading when it is worth trying again
+};
+
+}  // namespace klonky
