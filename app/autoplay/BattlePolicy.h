@@ -9,7 +9,7 @@ class Hands;
 class BattlePolicy {
   public:
     // Below this share of its hit points the monster drinks a potion, if it has one.
-    static constexpr float POTION_BELOW = 0.35f;
+    static constexpr float POTION_BELOW = 0.5f;
     // One tap (or a short wait when nothing can be tapped yet).
     void Act(Hands& hands);
 

@@ -2,16 +2,43 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/Wallet.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Random.h"
+#include "engine/store/Store.h"
+#include "game/campaign/Tournament.h"
+#include "game/monsters/CharacterId.h"
+#include "game/monsters/MonsterBreed.h"
+#include "game/monsters/MonsterKinds.h"
+#include "game/shell/GameContent.h"
 
 namespace klonky {
 namespace {
 
 constexpr const char* LADDER = "Campaign/TournamentInfoScreen/";
+
+const MonsterBreed* BreedNamed(const GameContent& content, const std::string& name) {
+    std::optional<CharacterId> id = ParseCharacterId(name);
+    for (const auto& breed : content.monsters.Species)
+        if (id && breed->Id == *id) return breed.get();
+    return nullptr;
+}
+
+// The rounds won so far, over every tournament.
+int CampaignProgress(const GameContent& content) {
+    int total = 0;
+    auto add = [&](const TournamentRecord& record) {
+        total += Store::Instance().GetInt(
+            std::string(Tournament::PROGRESS_KEY_PREFIX) + record.Record.Name, 0);
+    };
+    for (const TournamentRecord& record : content.campaign.Starters) add(record);
+    for (const TournamentRecord& record : content.campaign.Ladder) add(record);
+    return total;
+}
 
 }  // namespace
 
@@ -25,32 +52,72 @@ bool CampaignActivity::Wanted(Hands& hands) {
 
 void CampaignActivity::Begin() {
     fought = false;
+    grinding = false;
+    progressAtBegin = CampaignProgress(content);
     policy = BattlePolicy();
 }
 
-bool CampaignActivity::PickRound(Hands& hands) {
+bool CampaignActivity::PickRound(Hands& hands, Random& random) {
     if (hands.Tap(std::string(LADDER) + "tutorial/PlayButton")) return true;
+    // Stuck on a round, a player levels another monster on a won round now and then.
+    grinding = stalls >= STALLS_BEFORE_GRINDING && random.Value() < GRIND_CHANCE;
     // The next round is the highest one not locked; won ones below it can be played again.
+    bool skippedNext = false;
     for (int round = MAX_ROUNDS - 1; round >= 0; --round) {
         const std::string slot = std::string(LADDER) + "list/Content/round" + std::to_string(round);
         if (!hands.Visible(slot) || hands.Visible(slot + "/PlayButton/lock")) continue;
         if (!hands.CanTap(slot + "/PlayButton")) continue;
+        if (grinding && !skippedNext && round > 0) {
+            skippedNext = true;
+            continue;
+        }
         roundEnergy = std::max(1, std::atoi(hands.Text(slot + "/RoundCostText").c_str()));
         return hands.Tap(slot + "/PlayButton");
     }
     return false;
 }
 
-bool CampaignActivity::PickMonster(Hands& hands) {
-    std::string best;
-    for (const std::string& name : wallet::Owned(content)) {
-        if (wallet::Energy(name) < roundEnergy) continue;
-        if (best.empty() || wallet::Level(name) > wallet::Level(best)) best = name;
+float CampaignActivity::Strength(const std::string& name, const MonsterBreed* opponent) const {
+    const MonsterBreed* breed = BreedNamed(content, name);
+    float strength = static_cast<float>(wallet::Level(name));
+    if (!breed || !opponent) return strength;
+    switch (TypeAdvantageOf(breed->Type, opponent->Type)) {
+        case TypeAdvantage::Advantage:
+            return strength * 1.5f;
+        case TypeAdvantage::Disadvantage:
+            return strength / 1.5f;
+        default:
+            return strength;
     }
-    return !best.empty() && hands.Tap("Collection/CharacterSelectScreen/grid/Content/" + best);
 }
 
-bool CampaignActivity::Act(Hands& hands, Random& /*random*/) {
+bool CampaignActivity::PickMonster(Hands& hands) {
+    const MonsterBreed* opponent =
+        BreedNamed(content, hands.Text("Collection/CharacterSelectScreen/opponentSlot/panel/name"));
+    // The strongest against this opponent by level and the type table; when grinding, the one
+    // that can grow furthest (the highest cap not reached yet, then the highest level), so the
+    // experience goes where it will count later.
+    std::string best;
+    float bestScore = 0.0f;
+    for (const std::string& name : wallet::Owned(content)) {
+        if (wallet::Energy(name) < roundEnergy) continue;
+        const MonsterBreed* breed = BreedNamed(content, name);
+        float score = Strength(name, opponent);
+        if (grinding) {
+            if (!breed || wallet::Level(name) >= breed->MaxLevel) continue;
+            score = static_cast<float>(breed->MaxLevel * 100 + wallet::Level(name));
+        }
+        if (best.empty() || score > bestScore) {
+            best = name;
+            bestScore = score;
+        }
+    }
+    if (best.empty()) return false;
+    return hands.TapInList("Collection/CharacterSelectScreen/grid/Content/" + best,
+                           "Collection/CharacterSelectScreen/grid");
+}
+
+bool CampaignActivity::Act(Hands& hands, Random& random) {
     const std::string screen = hands.Screen();
     if (screen == "BattleScreen") {
         fought = true;
@@ -58,12 +125,18 @@ bool CampaignActivity::Act(Hands& hands, Random& /*random*/) {
         return true;
     }
     if (screen == "MapScreen") {
-        if (fought) return false;
+        if (fought) {
+            if (CampaignProgress(content) > progressAtBegin)
+                stalls = 0;
+            else if (!grinding)
+                ++stalls;
+            return false;
+        }
         return hands.Tap("Campaign/MapScreen/smashButton");
     }
     if (screen == "TournamentInfoScreen") {
         if (fought) return hands.Tap("MenuFront/BaseBar/mapBtn");
-        return PickRound(hands);
+        return PickRound(hands, random);
     }
     if (screen == "CharacterSelectScreen") {
         if (fought) return false;

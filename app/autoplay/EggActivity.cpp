@@ -31,7 +31,8 @@ bool EggActivity::Act(Hands& hands, Random& /*random*/) {
         return hands.Tap("MenuFront/BaseBar/mapBtn");
     }
     if (hands.Screen() == "CharacterSelectScreen")
-        return hands.Tap("Collection/CharacterSelectScreen/grid/Content/hatch");
+        return hands.TapInList("Collection/CharacterSelectScreen/grid/Content/hatch",
+                               "Collection/CharacterSelectScreen/grid");
     return hands.Tap("MenuFront/BaseBar/monsterBtn");
 }
 

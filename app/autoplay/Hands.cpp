@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/platform/FrontEnd.h"
 #include "engine/ui/Label.h"
@@ -66,7 +67,49 @@ bool Hands::Tap(std::string_view path) {
     frontEnd.StepFrame();
     ++taps;
     lastTap = chosen->object->Path();
+    // With --log, the run's taps can be read back when a long run goes somewhere odd.
+    Log::Info("autoplay: tap " + lastTap + " (" + Screen() + ")");
     return true;
+}
+
+bool Hands::Drag(std::string_view path, float dy) {
+    std::vector<TapTarget> targets = Targets();
+    const TapTarget* surface = nullptr;
+    for (const TapTarget& target : targets) {
+        std::string at = target.object->Path();
+        if (at == path || Inside(at, path)) {
+            surface = &target;
+            break;
+        }
+    }
+    if (!surface) return false;
+    const glm::vec2 start = surface->output;
+    const glm::vec2 delta(0.0f, dy * ui.Layout(ui.OutputSize()).mapping.scale);
+    constexpr int STEPS = 8;
+    InputQueue& input = frontEnd.GetPresentation().Input();
+    input.Push({InputEvent::Kind::PointerDown, start, Key::Unknown});
+    frontEnd.StepFrame();
+    for (int i = 1; i <= STEPS; ++i) {
+        input.Push({InputEvent::Kind::PointerMove, start + delta * (static_cast<float>(i) / STEPS),
+                    Key::Unknown});
+        frontEnd.StepFrame();
+    }
+    // The finger rests before it lifts, so the list stops where it was left.
+    frontEnd.StepFrame();
+    input.Push({InputEvent::Kind::PointerUp, start + delta, Key::Unknown});
+    frontEnd.StepFrame();
+    return true;
+}
+
+bool Hands::TapInList(std::string_view path, std::string_view list) {
+    for (float direction : {1.0f, -1.0f}) {
+        for (int drag = 0; drag < MAX_LIST_DRAGS; ++drag) {
+            if (Tap(path)) return true;
+            if (!Drag(list, direction * LIST_DRAG)) return false;
+            Wait(0.2);
+        }
+    }
+    return Tap(path);
 }
 
 std::string Hands::Text(std::string_view path) const {

@@ -24,6 +24,12 @@ class Hands {
     // Touches the widget (or the first tappable widget inside it) and lifts a frame later;
     // false, with nothing done, when nothing there can be tapped.
     bool Tap(std::string_view path);
+    // Drags a finger from the middle of the first tappable widget inside `path` by `dy`
+    // reference units (negative: up, scrolling a list on); false when there is none.
+    bool Drag(std::string_view path, float dy);
+    // Taps a widget inside a scrolling list, scrolling the list (back up first, then on down)
+    // until it can be tapped; false when it never comes into view.
+    bool TapInList(std::string_view path, std::string_view list);
     // What the player reads on the label at `path`; empty when there is none.
     std::string Text(std::string_view path) const;
     void Back();
@@ -34,6 +40,10 @@ class Hands {
     std::string Screen() const;
     long TapCount() const { return taps; }
     const std::string& LastTap() const { return lastTap; }
+
+    // One drag through a list, in reference units, and how many a search through it takes.
+    static constexpr float LIST_DRAG = 500.0f;
+    static constexpr int MAX_LIST_DRAGS = 12;
 
   private:
     FrontEnd& frontEnd;
