@@ -33,7 +33,7 @@ namespace klonky {
 namespace {
 
 // Coarse enough for a month to play in seconds, fine enough for every wait to be seen.
-constexpr float AUTOPLAY_STEP = 1.0f / 10.0f;
+constexpr float AUTOPLAY_STEP = 1.0f / 4.0f;
 constexpr const char* FIRST_MORNING = "01/05/2026 08:00:00";
 constexpr uint64_t SCHEDULE_SEED_MIX = 0x243f6a8885a308d3ULL;
 constexpr uint64_t PLAYER_SEED_MIX = 0x13198a2e03707344ULL;
@@ -179,6 +179,7 @@ class Autoplay {
             if (broken) return Broken{steps, *broken};
             if (running->game.QuitRequested())
                 return Broken{steps, {"game", "the game asked to quit during play"}};
+            if (player.Idle()) break;
         }
         player.Interrupt();
         running->game.SetPaused(true);  // to the background, where the save is written

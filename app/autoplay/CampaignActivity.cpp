@@ -53,21 +53,21 @@ bool CampaignActivity::Wanted(Hands& hands) {
 void CampaignActivity::Begin() {
     fought = false;
     grinding = false;
+    decided = false;
+    steppedBack = false;
     progressAtBegin = CampaignProgress(content);
     policy = BattlePolicy();
 }
 
-bool CampaignActivity::PickRound(Hands& hands, Random& random) {
+bool CampaignActivity::PickRound(Hands& hands) {
     if (hands.Tap(std::string(LADDER) + "tutorial/PlayButton")) return true;
-    // Stuck on a round, a player levels another monster on a won round now and then.
-    grinding = stalls >= STALLS_BEFORE_GRINDING && random.Value() < GRIND_CHANCE;
     // The next round is the highest one not locked; won ones below it can be played again.
     bool skippedNext = false;
     for (int round = MAX_ROUNDS - 1; round >= 0; --round) {
         const std::string slot = std::string(LADDER) + "list/Content/round" + std::to_string(round);
         if (!hands.Visible(slot) || hands.Visible(slot + "/PlayButton/lock")) continue;
         if (!hands.CanTap(slot + "/PlayButton")) continue;
-        if (grinding && !skippedNext && round > 0) {
+        if (grinding && !steppedBack && !skippedNext && round > 0) {
             skippedNext = true;
             continue;
         }
@@ -91,22 +91,20 @@ float CampaignActivity::Strength(const std::string& name, const MonsterBreed* op
     }
 }
 
-bool CampaignActivity::PickMonster(Hands& hands) {
+bool CampaignActivity::PickMonster(Hands& hands, Random& random) {
     const MonsterBreed* opponent =
         BreedNamed(content, hands.Text("Collection/CharacterSelectScreen/opponentSlot/panel/name"));
-    // The strongest against this opponent by level and the type table; when grinding, the one
-    // that can grow furthest (the highest cap not reached yet, then the highest level), so the
-    // experience goes where it will count later.
+    // The strongest against this opponent by level and the type table; when grinding, the
+    // strongest of those still below their cap, so the experience is not wasted.
     std::string best;
     float bestScore = 0.0f;
+    // Now and then a player short of energy pays a gem for it on the refill panel.
+    const bool refill = wallet::Gems() > 0 && random.Value() < REFILL_CHANCE;
     for (const std::string& name : wallet::Owned(content)) {
-        if (wallet::Energy(name) < roundEnergy) continue;
+        if (wallet::Energy(name) < roundEnergy && !refill) continue;
         const MonsterBreed* breed = BreedNamed(content, name);
-        float score = Strength(name, opponent);
-        if (grinding) {
-            if (!breed || wallet::Level(name) >= breed->MaxLevel) continue;
-            score = static_cast<float>(breed->MaxLevel * 100 + wallet::Level(name));
-        }
+        if (grinding && (!breed || wallet::Level(name) >= breed->MaxLevel)) continue;
+        const float score = Strength(name, opponent);
         if (best.empty() || score > bestScore) {
             best = name;
             bestScore = score;
@@ -125,6 +123,16 @@ bool CampaignActivity::Act(Hands& hands, Random& random) {
         return true;
     }
     if (screen == "MapScreen") {
+        if (!fought && !decided) {
+            // Stuck on a round, a player levels another monster on won rounds now and then,
+            // going back along the road to a tournament its level can win.
+            decided = true;
+            grinding = stalls >= STALLS_BEFORE_GRINDING && random.Value() < GRIND_CHANCE;
+            if (grinding)
+                for (int step = random.Range(1, MAX_STEPS_BACK + 1); step > 0; --step)
+                    steppedBack = hands.Tap("Campaign/MapScreen/leftButton") || steppedBack;
+            return true;
+        }
         if (fought) {
             if (CampaignProgress(content) > progressAtBegin)
                 stalls = 0;
@@ -136,11 +144,11 @@ bool CampaignActivity::Act(Hands& hands, Random& random) {
     }
     if (screen == "TournamentInfoScreen") {
         if (fought) return hands.Tap("MenuFront/BaseBar/mapBtn");
-        return PickRound(hands, random);
+        return PickRound(hands);
     }
     if (screen == "CharacterSelectScreen") {
         if (fought) return false;
-        if (PickMonster(hands)) return true;
+        if (PickMonster(hands, random)) return true;
         restUntilTicks =
             Clock::Now().Ticks() + static_cast<int64_t>(REST_SECONDS * DateTime::TICKS_PER_SECOND);
         return false;

@@ -21,6 +21,9 @@ class CampaignActivity : public Activity {
     // Rounds fought in a row without progress before the player starts levelling others.
     static constexpr int STALLS_BEFORE_GRINDING = 2;
     static constexpr float GRIND_CHANCE = 0.6f;
+    static constexpr float REFILL_CHANCE = 0.3f;
+    // How far back along the road a grinding player goes, in tournaments, at most.
+    static constexpr int MAX_STEPS_BACK = 3;
 
     explicit CampaignActivity(const GameContent& from) : content(from) {}
     std::string_view Name() const override { return "campaign"; }
@@ -29,14 +32,16 @@ class CampaignActivity : public Activity {
     bool Act(Hands& hands, Random& random) override;
 
   private:
-    bool PickRound(Hands& hands, Random& random);
-    bool PickMonster(Hands& hands);
+    bool PickRound(Hands& hands);
+    bool PickMonster(Hands& hands, Random& random);
     float Strength(const std::string& name, const MonsterBreed* opponent) const;
 
     const GameContent& content;
     BattlePolicy policy;
     bool fought = false;
     bool grinding = false;  // this round levels a monster below its cap on a won round
+    bool decided = false;   // whether to grind has been decided for this round
+    bool steppedBack = false;  // the map was stepped back to an earlier tournament
     int stalls = 0;
     int progressAtBegin = 0;
     int roundEnergy = 3;         // what the last round chosen asked, read off its slot

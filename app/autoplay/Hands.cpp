@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Time.h"
 #include "engine/platform/FrontEnd.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/UiSystem.h"
@@ -13,7 +14,7 @@
 namespace klonky {
 namespace {
 
-GameObject* Find(std::string_view path) {
+GameObject* FindObject(std::string_view path) {
     Scene* scene = Scene::Current();
     return scene ? scene->Find(path) : nullptr;
 }
@@ -28,63 +29,61 @@ bool Inside(const std::string& path, std::string_view root) {
 Hands::Hands(FrontEnd& front, UiSystem& system, float frameStep)
     : frontEnd(front), ui(system), step(frameStep) {}
 
-bool Hands::Visible(std::string_view path) const {
-    GameObject* object = Find(path);
+bool Hands::Visible(std::string_view path) {
+    GameObject* object = FindObject(path);
     if (!object || !object->ActiveInHierarchy()) return false;
-    const UiNode* node = ui.Layout(ui.OutputSize()).NodeOf(object);
+    Targets();  // lays this frame out once
+    const UiNode* node = ui.Frame().NodeOf(object);
     return !node || node->alpha > 0.0f;
 }
 
-std::vector<TapTarget> Hands::Targets() {
-    return FindTapTargets(ui);
+const std::vector<TapTarget>& Hands::Targets() {
+    // Nothing moves between frames: one look a frame serves every question asked in it.
+    if (targetsFrame != Time::FrameCount() || !targetsKnown) {
+        targets = FindTapTargets(ui);
+        paths.clear();
+        for (const TapTarget& target : targets) paths.push_back(target.object->Path());
+        targetsFrame = Time::FrameCount();
+        targetsKnown = true;
+    }
+    return targets;
+}
+
+const TapTarget* Hands::Find(std::string_view path) {
+    const std::vector<TapTarget>& all = Targets();
+    const TapTarget* inside = nullptr;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (paths[i] == path) return &all[i];
+        if (!inside && Inside(paths[i], path)) inside = &all[i];
+    }
+    return inside;
 }
 
 bool Hands::CanTap(std::string_view path) {
-    for (const TapTarget& target : Targets()) {
-        std::string at = target.object->Path();
-        if (at == path || Inside(at, path)) return true;
-    }
-    return false;
+    return Find(path) != nullptr;
 }
 
 bool Hands::Tap(std::string_view path) {
-    std::vector<TapTarget> targets = Targets();
-    const TapTarget* chosen = nullptr;
-    for (const TapTarget& target : targets) {
-        std::string at = target.object->Path();
-        if (at == path) {
-            chosen = &target;
-            break;
-        }
-        if (!chosen && Inside(at, path)) chosen = &target;
-    }
+    const TapTarget* chosen = Find(path);
     if (!chosen) return false;
-    glm::vec2 at = chosen->output;
+    const glm::vec2 at = chosen->output;
+    lastTap = chosen->object->Path();
     InputQueue& input = frontEnd.GetPresentation().Input();
     input.Push({InputEvent::Kind::PointerDown, at, Key::Unknown});
     frontEnd.StepFrame();
     input.Push({InputEvent::Kind::PointerUp, at, Key::Unknown});
     frontEnd.StepFrame();
     ++taps;
-    lastTap = chosen->object->Path();
     // With --log, the run's taps can be read back when a long run goes somewhere odd.
     Log::Info("autoplay: tap " + lastTap + " (" + Screen() + ")");
     return true;
 }
 
 bool Hands::Drag(std::string_view path, float dy) {
-    std::vector<TapTarget> targets = Targets();
-    const TapTarget* surface = nullptr;
-    for (const TapTarget& target : targets) {
-        std::string at = target.object->Path();
-        if (at == path || Inside(at, path)) {
-            surface = &target;
-            break;
-        }
-    }
+    const TapTarget* surface = Find(path);
     if (!surface) return false;
-    const glm::vec2 start = surface->output;
-    const glm::vec2 delta(0.0f, dy * ui.Layout(ui.OutputSize()).mapping.scale);
+    const glm::vec2 start = surface->output;  // read before the frames below change the list
+    const glm::vec2 delta(0.0f, dy * ui.Frame().mapping.scale);
     constexpr int STEPS = 8;
     InputQueue& input = frontEnd.GetPresentation().Input();
     input.Push({InputEvent::Kind::PointerDown, start, Key::Unknown});
@@ -113,7 +112,7 @@ bool Hands::TapInList(std::string_view path, std::string_view list) {
 }
 
 std::string Hands::Text(std::string_view path) const {
-    GameObject* object = Find(path);
+    GameObject* object = FindObject(path);
     Label* label = object ? object->GetComponent<Label>() : nullptr;
     return label ? label->PlainText() : std::string();
 }

@@ -2,6 +2,7 @@
 // The autoplayer's eyes and fingers: what is on screen and what can be tapped, found by path
 // as a player's finger finds a widget, and taps, the back key and waiting as real input
 // events through the presentation, so every action goes where a tap would.
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@ class Hands {
     Hands(FrontEnd& frontEnd, UiSystem& ui, float step);
 
     // The object is there, shown and not faded out.
-    bool Visible(std::string_view path) const;
+    bool Visible(std::string_view path);
     // A finger could tap it now: shown, interactable and not covered.
     bool CanTap(std::string_view path);
     // Touches the widget (or the first tappable widget inside it) and lifts a frame later;
@@ -35,7 +36,7 @@ class Hands {
     void Back();
     void Wait(double seconds);
     // Every widget a finger could tap this frame.
-    std::vector<TapTarget> Targets();
+    const std::vector<TapTarget>& Targets();
     // The screen the screen manager shows; empty when there is none.
     std::string Screen() const;
     long TapCount() const { return taps; }
@@ -51,6 +52,13 @@ class Hands {
     float step;
     long taps = 0;
     std::string lastTap;
+    // The first target at `path`, else the first inside it; null when there is none.
+    const TapTarget* Find(std::string_view path);
+
+    std::vector<TapTarget> targets;
+    std::vector<std::string> paths;  // each target's object path
+    uint64_t targetsFrame = 0;
+    bool targetsKnown = false;
 };
 
 }  // namespace klonky

@@ -22,6 +22,7 @@ constexpr const char* INFO = "CollectionOverlays/CharacterInfoScreen/panel/";
 // The campaign is what a player comes for; the rest now and then.
 constexpr int CAMPAIGN_WEIGHT = 6;
 constexpr float REMATCH_CHANCE = 0.5f;
+constexpr float VIDEO_CHANCE = 0.05f;
 
 }  // namespace
 
@@ -91,6 +92,9 @@ bool Player::React(Hands& hands, std::optional<Violation>& broken) {
     const std::string screen = hands.Screen();
     if (screen == "ConsentScreen") return hands.Tap("Menus/ConsentScreen/card/agreeButton");
     if (screen == "EndBattleScreen") {
+        // The double-coins video now and then: the desktop answers that none is available.
+        if (random.Value() < VIDEO_CHANCE && hands.Tap(std::string(RESULTS) + "/panel/doubleCoins"))
+            return true;
         for (const char* button :
              {"/xpTutorial/note/okButton", "/panel/claimButton", "/panel/continueButton"})
             if (hands.Tap(std::string(RESULTS) + button)) return true;
@@ -134,6 +138,7 @@ void Player::GoToMap(Hands& hands) {
 
 std::optional<Violation> Player::Act(Hands& hands) {
     std::optional<Violation> broken;
+    idle = false;
     const std::string before = hands.Screen();
     const long tapsBefore = hands.TapCount();
     const std::string lastTap = hands.LastTap();
@@ -148,8 +153,9 @@ std::optional<Violation> Player::Act(Hands& hands) {
             if (activities[i]->Wanted(hands))
                 for (int w = 0; w < (i == 0 ? CAMPAIGN_WEIGHT : 1); ++w) wanted.push_back(i);
         if (wanted.empty()) {
-            hands.Wait(1.0);  // nothing to do but wait for energy
+            idle = true;  // nothing to do but wait for energy: a player puts the game away
             idleSince = -1.0;
+            hands.Wait(0.0);
             return broken;
         }
         const size_t pick = wanted[random.Pick(wanted.size())];

@@ -26,6 +26,8 @@ class Player {
     Player(const GameContent& content, uint64_t seed);
     // One action; a broken screen invariant comes back.
     std::optional<Violation> Act(Hands& hands);
+    // The last action found nothing the player wants to do on the map: the session can end.
+    bool Idle() const { return idle; }
     // What the player does when a session ends: whatever it was doing is dropped.
     void Interrupt() { current = nullptr; }
     // How often each activity was begun, for the closing summary.
@@ -44,6 +46,7 @@ class Player {
     double idleSince = -1.0;
     int backsTried = 0;
     bool boxOpened = false;
+    bool idle = false;
 };
 
 }  // namespace klonky
