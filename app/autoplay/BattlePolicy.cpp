@@ -18,6 +18,8 @@ constexpr const char* HUD = "Battle/BattleScreen/Hud/";
 constexpr const char* REVIVE = "Battle/BattleScreen/RevivePanel";
 constexpr const char* ITEMS = "Battle/BattleScreen/ItemPanel/card/list/slot";
 constexpr int ITEM_SLOTS = 12;
+constexpr const char* PERKS = "Battle/BattleScreen/GauntlettPerkPanel";
+constexpr int PERK_CHOICES = 3;
 
 float TypeFactor(const Monster& me, const Monster& enemy) {
     switch (TypeAdvantageOf(me.Type(), enemy.Type())) {
@@ -54,6 +56,19 @@ bool BattlePolicy::DrinkPotion(Hands& hands) {
 }
 
 void BattlePolicy::Act(Hands& hands) {
+    // A gauntlet run: its first explanation closed, a perk picked after each enemy.
+    if (hands.Tap("Battle/BattleScreen/GauntletInfo/card/closeButton")) return;
+    if (hands.Visible(PERKS)) {
+        if (!perkPicked) {
+            perkPicked = hands.Tap(std::string(PERKS) + "/card/perk" +
+                                   std::to_string(1 + (turn % PERK_CHOICES)));
+        } else if (hands.Tap(std::string(PERKS) + "/card/nextEnemy")) {
+            perkPicked = false;
+        } else {
+            hands.Wait(0.25);
+        }
+        return;
+    }
     // A move read instead of played (a tap on one cooling down): closed again.
     if (hands.Tap("Battle/BattleScreen/MoveInfoPanel/card/closeButton")) return;
     if (hands.Visible(REVIVE)) {

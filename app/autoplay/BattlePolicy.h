@@ -1,7 +1,8 @@
 #pragma once
 // How the autoplayer fights: rampage as soon as its meter is full, a potion when low, else
 // the move that hurts most by the type table; the revive panel is answered with what is
-// owned. It reads the battle as the screen shows it and taps the HUD.
+// owned; between a gauntlet's enemies a perk is picked. It reads the battle as the screen shows it
+// and taps the HUD.
 namespace klonky {
 
 class Hands;
@@ -17,6 +18,7 @@ class BattlePolicy {
     bool DrinkPotion(Hands& hands);
     int drunkOnTurn = -1;
     int turn = 0;
+    bool perkPicked = false;
 };
 
 }  // namespace klonky

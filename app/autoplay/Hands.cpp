@@ -66,17 +66,26 @@ bool Hands::CanTap(std::string_view path) {
 bool Hands::Tap(std::string_view path) {
     const TapTarget* chosen = Find(path);
     if (!chosen) return false;
-    const glm::vec2 at = chosen->output;
     lastTap = chosen->object->Path();
+    Press(chosen->output);
+    // With --log, the run's taps can be read back when a long run goes somewhere odd.
+    Log::Info("autoplay: tap " + lastTap + " (" + Screen() + ")");
+    return true;
+}
+
+void Hands::TapScreen(float x, float y) {
+    Targets();  // lays this frame out once, for the mapping to the output
+    lastTap = "screen";
+    Press(ui.Frame().mapping.ToOutput(glm::vec2(x, y)));
+}
+
+void Hands::Press(glm::vec2 at) {
     InputQueue& input = frontEnd.GetPresentation().Input();
     input.Push({InputEvent::Kind::PointerDown, at, Key::Unknown});
     frontEnd.StepFrame();
     input.Push({InputEvent::Kind::PointerUp, at, Key::Unknown});
     frontEnd.StepFrame();
     ++taps;
-    // With --log, the run's taps can be read back when a long run goes somewhere odd.
-    Log::Info("autoplay: tap " + lastTap + " (" + Screen() + ")");
-    return true;
 }
 
 bool Hands::Drag(std::string_view path, float dy) {

@@ -25,6 +25,8 @@ class Hands {
     // Touches the widget (or the first tappable widget inside it) and lifts a frame later;
     // false, with nothing done, when nothing there can be tapped.
     bool Tap(std::string_view path);
+    // Touches the screen at a point of the 1080 x 1920 reference canvas and lifts a frame later.
+    void TapScreen(float x, float y);
     // Drags a finger from the middle of the first tappable widget inside `path` by `dy`
     // reference units (negative: up, scrolling a list on); false when there is none.
     bool Drag(std::string_view path, float dy);
@@ -52,6 +54,8 @@ class Hands {
     float step;
     long taps = 0;
     std::string lastTap;
+    // A finger down at `at` (output pixels) and up a frame later.
+    void Press(glm::vec2 at);
     // The first target at `path`, else the first inside it; null when there is none.
     const TapTarget* Find(std::string_view path);
 

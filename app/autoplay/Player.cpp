@@ -3,9 +3,11 @@
 #include "app/autoplay/CampaignActivity.h"
 #include "app/autoplay/DailyRewardActivity.h"
 #include "app/autoplay/EggActivity.h"
+#include "app/autoplay/GauntletActivity.h"
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/LevelClaimActivity.h"
 #include "app/autoplay/ShopActivity.h"
+#include "app/autoplay/TrainingActivity.h"
 #include "app/autoplay/Wallet.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -32,6 +34,8 @@ Player::Player(const GameContent& from, uint64_t seed) : content(from), random(s
     activities.push_back(std::make_unique<LevelClaimActivity>());
     activities.push_back(std::make_unique<EggActivity>());
     activities.push_back(std::make_unique<ShopActivity>());
+    activities.push_back(std::make_unique<GauntletActivity>(from));
+    activities.push_back(std::make_unique<TrainingActivity>(from));
     begun.assign(activities.size(), 0);
 }
 

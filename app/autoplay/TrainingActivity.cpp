@@ -1,0 +1,47 @@
+#include "app/autoplay/TrainingActivity.h"
+
+#include <string>
+
+#include "app/autoplay/Hands.h"
+#include "app/autoplay/Wallet.h"
+#include "engine/core/Random.h"
+
+namespace klonky {
+namespace {
+
+constexpr const char* BUTTON = "Campaign/MapScreen/Training/TrainingButton";
+// Where a thumb presses on each half of the reference canvas, below the tower's top.
+constexpr float LEFT_X = 270.0f, RIGHT_X = 810.0f, PRESS_Y = 1400.0f;
+
+}  // namespace
+
+bool TrainingActivity::Wanted(Hands& hands) {
+    return hands.CanTap(BUTTON);
+}
+
+bool TrainingActivity::Act(Hands& hands, Random& random) {
+    const std::string screen = hands.Screen();
+    if (screen == "MapScreen") {
+        if (entered) return false;
+        entered = true;
+        return hands.Tap(BUTTON);
+    }
+    if (screen == "CharacterSelectScreen") {
+        // The lowest level trains: the experience counts most there.
+        std::string pick;
+        for (const std::string& name : wallet::Owned(content))
+            if (pick.empty() || wallet::Level(name) < wallet::Level(pick)) pick = name;
+        return !pick.empty() &&
+               hands.TapInList("Collection/CharacterSelectScreen/grid/Content/" + pick,
+                               "Collection/CharacterSelectScreen/grid");
+    }
+    if (screen == "BattleScreen" && hands.Visible("Battle/BattleScreen/TrainingHud")) {
+        if (random.Value() < SWITCH_CHANCE) left = !left;
+        hands.TapScreen(left ? LEFT_X : RIGHT_X, PRESS_Y);
+        return true;
+    }
+    hands.Wait(0.2);
+    return true;
+}
+
+}  // namespace klonky

@@ -1,0 +1,28 @@
+#pragma once
+// A training: the map's training button while a charge is left, the monster furthest from
+// its cap, punches at the tower from either side until the monster is squashed, and the
+// results back to the map.
+#include "app/autoplay/Activity.h"
+
+namespace klonky {
+
+struct GameContent;
+
+class TrainingActivity : public Activity {
+  public:
+    // A player keeps punching from one side for a while before switching.
+    static constexpr float SWITCH_CHANCE = 0.35f;
+
+    explicit TrainingActivity(const GameContent& from) : content(from) {}
+    std::string_view Name() const override { return "training"; }
+    bool Wanted(Hands& hands) override;
+    void Begin() override { entered = false; }
+    bool Act(Hands& hands, Random& random) override;
+
+  private:
+    const GameContent& content;
+    bool entered = false;
+    bool left = true;
+};
+
+}  // namespace klonky
