@@ -40,9 +40,9 @@ KrAdRenderer& HouseAdView::Build(Scene& scene) {
     card.SetGradientBottom(Color::Rgb(0x141748));
     card.SetOutline(GOLD, 6);
     GameObject& body = card.gameObject();
-    Label& heading = Text(scene, body, "heading", {40, 40, CARD.w - 80, 100}, "TRY THIS GAME!", 72,
-                          GOLD, HorizontalAlign::Center);
-    heading.SetBold(true);
+    view.heading = &Text(scene, body, "heading", {40, 40, CARD.w - 80, 100}, "", 72, GOLD,
+                         HorizontalAlign::Center);
+    view.heading->SetBold(true);
 
     // Behind the picture: the default face, seen when there is no advert or no picture yet.
     Image& frame = Panel(scene, body, "frame", PICTURE, Color::Rgb(0x2f6fe0), 28);
@@ -65,6 +65,7 @@ KrAdRenderer& HouseAdView::Build(Scene& scene) {
                          HorizontalAlign::Center);
     view.caption->SetAutoShrink(26);
     Button& get = MakeButton(scene, body, "get", {40, 1190, 420, 150}, "GET IT", GREEN, 56);
+    view.getCaption = get.gameObject().GetComponentInChildren<Label>(true);
     Button& close = MakeButton(scene, body, "close", {480, 1190, 420, 150}, "CLOSE", RED, 56);
 
     KrAdRenderer& advert = root.AddComponent<KrAdRenderer>();
@@ -83,7 +84,10 @@ KrAdRenderer& HouseAdView::Build(Scene& scene) {
 void HouseAdView::Refresh() {
     const std::shared_ptr<KrHouseAd>& shown = advert->Advert();
     defaultFace->SetActive(!shown || !shown->Picture);
+    // Without an advert the panel leads to this game's own store page.
+    heading->SetText(shown ? "TRY THIS GAME!" : "VISIT OUR STORE");
     caption->SetText(shown ? shown->AdURL : "");
+    if (getCaption) getCaption->SetText(shown ? "GET IT" : "VISIT");
 }
 
 void HouseAdView::OnDestroy() {

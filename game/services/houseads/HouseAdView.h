@@ -29,7 +29,9 @@ class HouseAdView : public Behaviour<HouseAdView> {
 
     KrAdRenderer* advert = nullptr;
     GameObject* defaultFace = nullptr;
+    Label* heading = nullptr;
     Label* caption = nullptr;
+    Label* getCaption = nullptr;
     std::vector<Subscription> links;
 };
 
