@@ -12,28 +12,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/game/Game.h"
-#include "engine/render/software/PngFile.h"
 #include "engine/store/Store.h"
 #include "game/services/houseads/HouseAdFiles.h"
 #include "game/services/houseads/KrHouseAdManager.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/game/services/houseads/PngBytes.h"
 
 namespace klonky {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// A PNG of side x side pixels, all of one colour.
-std::string PngBytes(int side, uint32_t colour) {
-    const fs::path file =
-        fs::temp_directory_path() / ("klonky_houseads_png_" + std::to_string(::getpid()) + ".png");
-    std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, colour);
-    EXPECT_TRUE(SavePng(file, pixels.data(), side, side));
-    std::string bytes = HouseAdFiles::ReadText(file).value_or("");
-    fs::remove(file);
-    return bytes;
-}
 
 enum class Serve { Good, Refused, Error500, Slow, Oversized, Truncated, Garbage };
 
