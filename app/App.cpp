@@ -38,6 +38,7 @@
 #include "game/services/PluginInterface.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationManager.h"
+#include "game/services/houseads/KrHouseAdManager.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/LoadingView.h"
@@ -228,6 +229,7 @@ int RunApp(const std::vector<std::string>& args) {
         // A game without crash reports still plays; the reporter logs why it has none.
         CrashReporter::Install(dataDir, KLONKY_VERSION);
         Analytics::UseDataDirectory(dataDir);
+        KrHouseAdManager::UseDataDirectory(dataDir);
     }
     Game game(std::move(save));
     std::unique_ptr<FrontEnd> frontEnd;

@@ -82,7 +82,9 @@ KeysDocument CheckKeysDocument(nlohmann::json document) {
          "IOSInterstitialKey", "AndroidReviveVideoKey", "IOSReviveVideoKey"});
     ContentObject houseAds = root.Object("HouseAds");
     houseAds.RejectUnknownFields({"AndroidLink"});
-    RequireWebAddress(houseAds, "AndroidLink");
+    // Empty: no feed is asked for.
+    if (!houseAds.Required<std::string>("AndroidLink").empty())
+        RequireWebAddress(houseAds, "AndroidLink");
     RequireTexts(root.Object("BaseLibrary"), {"AndroidPackage"});
     ContentObject services = root.Object("GameServices");
     services.RejectUnknownFields({"Achievements", "Leaderboards"});
@@ -105,8 +107,9 @@ KeysDocument CheckKeysDocument(nlohmann::json document) {
         RequireWebAddress(analytics, "CollectorAddress");
     // The store page to rate the game on: a web page, with the package name put in.
     ContentObject bridge = root.Object("NativeBridge");
-    bridge.RejectUnknownFields({"RatePageTemplate"});
+    bridge.RejectUnknownFields({"RatePageTemplate", "AppPageTemplate"});
     RequireWebAddress(bridge, "RatePageTemplate");
+    RequireWebAddress(bridge, "AppPageTemplate");
     // Where the player's location is asked before adverts may be personalised; empty: never
     // asked, so the question comes before the first results.
     ContentObject consent = root.Object("Consent");
