@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/content/ContentObject.h"
+#include "game/items/AchievementType.h"
 
 namespace klonky {
 namespace {
@@ -51,6 +52,9 @@ size_t CheckAchievements(const ContentObject& services) {
             a.Fail("Goal", "must be a whole number written as text");
         if (!IsBooleanWord(a.Required<std::string>("OneRun")))
             a.Fail("OneRun", "must be True or False written as text");
+        // An unknown type would leave the achievement out of the list, unreachable.
+        if (!ACHIEVEMENT_TYPE_NAMES.Parse(a.Required<std::string>("Type")))
+            a.Fail("Type", "must name an achievement type");
     }
     return list.size();
 }

@@ -47,7 +47,9 @@ struct RowWidgets {
     Label* title;
     Label* description;
     Image* fill;
+    GameObject* bar;
     Label* status;
+    RectTransform* placement;
 };
 
 RowWidgets BuildRow(Scene& scene, GameObject& list, int index) {
@@ -73,7 +75,11 @@ RowWidgets BuildRow(Scene& scene, GameObject& list, int index) {
     status.SetBold(true);
     status.SetWrap(false);
     status.SetAutoShrink(24);
-    return {&row, &face, &badge, &mark, &title, &description, &fill, &status};
+    return {&row,    &face,
+            &badge,  &mark,
+            &title,  &description,
+            &fill,   fill.gameObject().Parent(),
+            &status, status.gameObject().GetComponent<RectTransform>()};
 }
 
 void Show(const AchievementsScreen::Row& data, const RowWidgets& row) {
@@ -87,9 +93,14 @@ void Show(const AchievementsScreen::Row& data, const RowWidgets& row) {
     row.mark->SetColor(data.Unlocked ? NAVY : WHITE);
     row.title->SetText(data.Title);
     row.description->SetText(data.Description);
+    // Once unlocked the date takes the bar's place: the badge already says it is full.
     row.fill->SetFillAmount(data.Fraction());
+    row.bar->SetActive(!data.Unlocked);
     row.status->SetText(data.StatusText());
     row.status->SetColor(data.Unlocked ? DONE_INK : INK);
+    row.placement->Place({0, 0}, data.Unlocked ? glm::vec2{224, 158} : glm::vec2{664, 158},
+                         data.Unlocked ? glm::vec2{780, 66} : glm::vec2{340, 66}, {0, 0});
+    row.status->SetAlignment(data.Unlocked ? HorizontalAlign::Left : HorizontalAlign::Right);
 }
 
 }  // namespace
