@@ -5,7 +5,6 @@
 #include <charconv>
 
 #include "engine/content/ContentObject.h"
-#include "game/items/AchievementType.h"
 
 namespace klonky {
 namespace {
@@ -40,7 +39,7 @@ size_t CheckAchievements(const ContentObject& services) {
         if (!ReadBooleanWord(a.Required<std::string>("OneRun")))
             a.Fail("OneRun", "must be True or False written as text");
         // An unknown type would leave the achievement out of the list, unreachable.
-        if (!ACHIEVEMENT_TYPE_NAMES.Parse(a.Required<std::string>("Type")))
+        if (!ReadAchievementType(a.Required<std::string>("Type")))
             a.Fail("Type", "must name an achievement type");
     }
     return list.size();
@@ -71,6 +70,14 @@ std::optional<bool> ReadBooleanWord(std::string text) {
     for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (text == "true") return true;
     if (text == "false") return false;
+    return std::nullopt;
+}
+
+std::optional<AchievementType> ReadAchievementType(const std::string& text) {
+    if (auto named = ACHIEVEMENT_TYPE_NAMES.Parse(text)) return named;
+    std::optional<int32_t> value = ReadWholeNumber(text);
+    if (value && *value >= 0 && *value < static_cast<int32_t>(ACHIEVEMENT_TYPE_NAMES.names.size()))
+        return static_cast<AchievementType>(*value);
     return std::nullopt;
 }
 

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+#include "game/items/AchievementType.h"
+
 namespace klonky {
 
 struct KeysDocument {
@@ -27,5 +29,7 @@ std::string DescribeKeysDocument(const KeysDocument& keys);
 // around it; True or False in any letter case.
 std::optional<int32_t> ReadWholeNumber(const std::string& text);
 std::optional<bool> ReadBooleanWord(std::string text);
+// A type's name, in exact case, or its decimal value.
+std::optional<AchievementType> ReadAchievementType(const std::string& text);
 
 }  // namespace klonky

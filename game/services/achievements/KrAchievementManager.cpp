@@ -8,17 +8,6 @@
 #include "game/services/games/GameServices.h"
 
 namespace klonky {
-namespace {
-
-std::optional<AchievementType> TypeNamed(const std::string& text) {
-    if (auto named = ACHIEVEMENT_TYPE_NAMES.Parse(text)) return named;
-    std::optional<int32_t> value = ReadWholeNumber(text);
-    if (value && *value >= 0 && *value < static_cast<int32_t>(ACHIEVEMENT_TYPE_NAMES.names.size()))
-        return static_cast<AchievementType>(*value);
-    return std::nullopt;
-}
-
-}  // namespace
 
 const FieldList<KrAchievementManager>& KrAchievementManager::Fields() {
     static const FieldList<KrAchievementManager> fields{};
@@ -78,7 +67,7 @@ std::optional<KrAchievementID> KrAchievementManager::ReadAchievement(const nlohm
     auto type = text("Type");
     std::optional<int32_t> goalValue = goal ? ReadWholeNumber(*goal) : std::nullopt;
     std::optional<bool> oneRunValue = oneRun ? ReadBooleanWord(*oneRun) : std::nullopt;
-    std::optional<AchievementType> typeValue = type ? TypeNamed(*type) : std::nullopt;
+    std::optional<AchievementType> typeValue = type ? ReadAchievementType(*type) : std::nullopt;
     if (!name || !description || !androidId || !iosId || !goalValue || !oneRunValue || !typeValue) {
         Log::Warning("An achievement of the configuration is left out, it is not well formed: " +
                      entry.dump());

@@ -117,13 +117,14 @@ TEST_F(KeysDocumentTest, ABrokenDocumentIsRefusedNamingEntryFieldAndProblem) {
 }
 
 // The achievement list reads goals and flags loosely; the check must not be stricter.
-TEST_F(KeysDocumentTest, GoalsAndFlagsInEveryAcceptedSpellingLoad) {
+TEST_F(KeysDocumentTest, GoalsFlagsAndTypesInEveryAcceptedSpellingLoad) {
     json document = Shipped();
     json& list = document["GameServices"]["Achievements"];
     list[0]["Goal"] = " +12 ";
     list[1]["Goal"] = "-3";
     list[0]["OneRun"] = "TRUE";
     list[1]["OneRun"] = "false";
+    list[2]["Type"] = "11";  // a type by its value
     Write(document);
     EXPECT_EQ(LoadKeysDocument(dir).Achievements, list.size());
 }
