@@ -29,17 +29,17 @@ AchievementToast& AchievementToast::Build(Scene& scene) {
     GameObject& card = scene.CreateObject("card", &root);
     toast.placement = &card.AddComponent<RectTransform>();
     toast.placement->Place({0.5f, 0}, {0, -CARD_HEIGHT}, {WIDTH, CARD_HEIGHT}, {0.5f, 0});
-    Image& face = PanelOn(card, NAVY, 40);
-    face.SetOutline(GOLD, 6);
-    Image& badge = Panel(scene, card, "badge", {24, 25, 150, 150}, GOLD, 75);
-    badge.SetOutline(WHITE, 5);
-    Text(scene, badge.gameObject(), "star", {0, 0, 150, 150}, "<sprite=4>", 84, NAVY,
+    Image& face = PanelOn(card, NAVY, 34);
+    face.SetOutline(GOLD, 5);
+    Image& badge = Panel(scene, card, "badge", {18, 15, 100, 100}, GOLD, 50);
+    badge.SetOutline(WHITE, 4);
+    Text(scene, badge.gameObject(), "star", {0, 0, 100, 100}, "<sprite=4>", 60, NAVY,
          HorizontalAlign::Center);
     Label& heading =
-        Text(scene, card, "heading", {200, 28, 670, 60}, "ACHIEVEMENT UNLOCKED", 40, GOLD);
+        Text(scene, card, "heading", {140, 12, 740, 46}, "ACHIEVEMENT UNLOCKED", 32, GOLD);
     heading.SetBold(true);
     heading.SetWrap(false);
-    toast.name = &Text(scene, card, "name", {200, 92, 670, 80}, "", 54, WHITE);
+    toast.name = &Text(scene, card, "name", {140, 56, 740, 62}, "", 46, WHITE);
     toast.name->SetBold(true);
     toast.name->SetWrap(false);
     toast.name->SetAutoShrink(30);

@@ -18,8 +18,9 @@ class AchievementToast : public Behaviour<AchievementToast> {
     static constexpr int SORT_ORDER = 950;  // over dialogs, under the save notice
     static constexpr float SLIDE_TIME = 0.35f;
     static constexpr float HOLD_TIME = 3.0f;
-    static constexpr float CARD_HEIGHT = 200;
-    static constexpr float SHOWN_TOP = 40;
+    // Slim, so it covers the top bar rather than the title under it.
+    static constexpr float CARD_HEIGHT = 130;
+    static constexpr float SHOWN_TOP = 14;
 
     static const FieldList<AchievementToast>& Fields();
     // Its own canvas, hidden until an unlock.
