@@ -42,10 +42,16 @@
 #include "game/results/EndBattleView.h"
 #include "game/results/OpenBoxPanel.h"
 #include "game/results/OpenBoxView.h"
+#include "game/services/PluginInterface.h"
+#include "game/services/achievements/AchievementToast.h"
+#include "game/services/achievements/AchievementsScreen.h"
+#include "game/services/achievements/AchievementsView.h"
+#include "game/services/achievements/KrAchievementManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/houseads/HouseAdView.h"
 #include "game/services/houseads/KrAdRenderer.h"
+#include "game/services/games/LocalGameServices.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
@@ -419,6 +425,23 @@ void BuildDailyRewardScreen(Scene& scene, const GameContent& content, MenuManage
             DailyRewardView::BuildOpenButton(*place, *reward, [m] { m->ShowDailyRewardFromMap(); });
 }
 
+// The achievement records, and the desktop's games service with its screen and unlock toast.
+void BuildAchievements(Scene& scene, const GameContent& content, MenuManager& manager) {
+    scene.CreateObject("KrAchievementManager").AddComponent<KrAchievementManager>();
+    AchievementsScreen& screen =
+        manager.AddScreen(manager.achievementsScreen, AchievementsView::Build(scene));
+    content.menus.ApplyTo(screen);
+    MenuManager* m = &manager;
+    screen.ReturnToPreviousMenu = [m](Menu* previous) { m->ReturnToPreviousMenu(previous); };
+    Singleton<Analytics>::Instance().ReportPageViews(screen.PageViewed);
+    auto* local = dynamic_cast<LocalGameServices*>(&PluginInterface::GameServicesInstance());
+    if (!local) return;
+    AchievementToast& toast = AchievementToast::Build(scene);
+    manager.Keep(local->AchievementUnlocked.Subscribe(
+        [&toast](const KrAchievementID& achievement) { toast.Show(achievement.Title); }));
+    manager.Keep(local->AchievementsRequested.Subscribe([m] { m->ShowAchievementsScreen(); }));
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -461,6 +484,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
                [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
     loader.Add("daily reward screen", 4,
                [b, scene] { BuildDailyRewardScreen(*scene, b->content, *b->handles.menuManager); });
+    loader.Add("achievements", 2,
+               [b, scene] { BuildAchievements(*scene, b->content, *b->handles.menuManager); });
     // The first screen reports its page view at once: the set-up is over by then.
     loader.Add("analytics", 1, [] { Singleton<Analytics>::Instance().FinishSetUp(); });
 }

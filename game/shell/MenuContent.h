@@ -30,6 +30,7 @@ struct MenuContent {
         "EndBattleScreen",
         "MapScreen",
         "DailyRewardScreen",
+        "AchievementsScreen",
     };
     std::map<std::string, MenuSettings, std::less<>> Screens;
 

@@ -31,10 +31,13 @@
 #include "game/services/KrConsentForm.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/achievements/AchievementsScreen.h"
+#include "game/services/achievements/KrAchievementManager.h"
 #include "game/services/adverts/Adverts.h"
 #include "game/services/adverts/BannerAdvert.h"
 #include "game/services/houseads/HouseAdView.h"
 #include "game/services/houseads/KrHouseAdManager.h"
+#include "game/services/games/GameServices.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
 #include "game/shell/ConsentScreen.h"
@@ -89,6 +92,10 @@ void MenuManager::Start() {
         });
         consentForm->Show();
     }
+    GameServices& games = PluginInterface::GameServicesInstance();
+    games.Create();
+    KrAchievementManager::Instance();
+    games.SignIn();
     if (BGMManager* music = BGMManager::Instance()) music->SwitchBGM(BGMManager::BGM::MENU);
     // An entry point that put a screen up before the first frame (quick play's battle) keeps
     // it; otherwise the game opens on the start screen.
@@ -150,6 +157,12 @@ void MenuManager::ShowDailyRewardFromStart() {
 
 void MenuManager::ShowDailyRewardFromMap() {
     StartMenu(dailyRewardScreen);
+}
+
+void MenuManager::ShowAchievementsScreen() {
+    if (!achievementsScreen) return;
+    achievementsScreen->SetPreviousMenu(currentMenu);
+    StartMenu(achievementsScreen);
 }
 
 void MenuManager::ShowMapScreen() {

@@ -18,6 +18,7 @@
 
 namespace klonky {
 
+class AchievementsScreen;
 class BannerAdvert;
 class KrConsentForm;
 class BaseBar;
@@ -78,6 +79,7 @@ class MenuManager : public Behaviour<MenuManager> {
 
     ShopScreen* shopScreen = nullptr;
     PlayerLevelMenu* playerLevelMenu = nullptr;
+    AchievementsScreen* achievementsScreen = nullptr;
     // Panels the monster information screen opens over itself.
     XPUpPanel* xpUpPanel = nullptr;
     RefillEnergyPanel* refillEnergyPanel = nullptr;
@@ -129,6 +131,7 @@ class MenuManager : public Behaviour<MenuManager> {
     // close button leads to the start screen.
     void ShowDailyRewardFromStart();
     void ShowDailyRewardFromMap();
+    void ShowAchievementsScreen();
     // The way into the game from the start screen. A player who has not hatched yet gets the
     // first hatch, which cannot be closed; one who has gets the map at the first tournament
     // not yet complete.
