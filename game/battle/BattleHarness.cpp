@@ -231,7 +231,7 @@ bool BattleHarness::ChooseItem(Item& item) {
 }
 
 bool BattleHarness::RevivePanelUp() const {
-    return running && screen->GetRevivePanel().gameObject().ActiveInHierarchy();
+    return BattleOnScreen() && screen->GetRevivePanel().gameObject().ActiveInHierarchy();
 }
 
 bool BattleHarness::CanChooseRevive(ReviveChoice choice) const {

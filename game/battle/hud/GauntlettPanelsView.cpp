@@ -55,9 +55,13 @@ PerkLook LookOf(Perk perk) {
     return {Icon::Star, ""};
 }
 
-// The screen's own panel object, stretched over the battle with a shade.
+// The screen's own panel object, stretched over the battle with a shade. It moves to the end of
+// the screen's children, so it draws (and takes taps) over the HUD and the versus intro.
 GameObject& Overlay(Component& panel, Color shade) {
     GameObject& object = panel.gameObject();
+    GameObject* screen = object.Parent();
+    object.SetParent(nullptr);
+    object.SetParent(screen);
     if (!object.GetComponent<RectTransform>()) object.AddComponent<RectTransform>().Stretch();
     object.AddComponent<Image>(shade);
     return object;
