@@ -186,7 +186,7 @@ bool BattleHarness::BattleOnScreen() const {
 }
 
 bool BattleHarness::AcceptsInput() const {
-    if (!BattleOnScreen()) return false;
+    if (!BattleOnScreen() || screen->TurnRunning()) return false;
     TurnPhase phase = screen->CurrentTurnPhase();
     return phase == TurnPhase::AwaitingInput || phase == TurnPhase::AwaitingFirstMoveTutorial ||
            phase == TurnPhase::RampageTutorial || phase == TurnPhase::PotionTutorial;

@@ -96,6 +96,7 @@ class BattleHarness : private BattleResults, private BattleTournament {
 
     BattleScreen& Screen() { return *screen; }
     const ItemContent& Items() const { return items; }
+    const MonsterContent& Monsters() const { return monsters; }
     Monster& Template(CharacterId id);
     // The rewarded video the revive panel asks; none is available unless a test gives one.
     void SetRewardedVideo(RewardedVideo* video);

@@ -360,6 +360,9 @@ void BattleScreen::StartTurn(Routine playerMove, bool forcedFirst) {
     if (phase != TurnPhase::AwaitingInput && phase != TurnPhase::RampageTutorial &&
         phase != TurnPhase::AwaitingFirstMoveTutorial)
         return;
+    // One turn at a time: a picked perk hands input back a frame before its turn has run its
+    // last rules, which must not land on the next turn.
+    if (TurnRunning()) return;
     if (phase == TurnPhase::AwaitingFirstMoveTutorial) {
         TutorialInfo::SetCompletedTutorial(Tutorial::FIRST_MOVE);
         SetOverlay(Overlay::FirstMove, false);
@@ -367,6 +370,10 @@ void BattleScreen::StartTurn(Routine playerMove, bool forcedFirst) {
     ++turnCount;
     SetCurrentTurnPhase(TurnPhase::MyAttack);
     turnRoutine = StartBattleRoutine(TurnRoutine(std::move(playerMove), forcedFirst));
+}
+
+bool BattleScreen::TurnRunning() const {
+    return turnRoutine && scene().Routines().IsRunning(turnRoutine);
 }
 
 void BattleScreen::UseItem(Item& item) {

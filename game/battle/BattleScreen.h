@@ -111,6 +111,8 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     // Turns started in this battle.
     int TurnCount() const { return turnCount; }
     TurnPhase CurrentTurnPhase() const { return currentTurnPhase; }
+    // A turn's routine has not finished yet; no other turn starts until it has.
+    bool TurnRunning() const;
     // Also refreshes which buttons take taps.
     void SetCurrentTurnPhase(TurnPhase phase);
 
