@@ -37,8 +37,9 @@ const Loaded& Content() {
 
 void PerBattle(benchmark::State& state, double battles) {
     state.counters["battles/s"] = benchmark::Counter(battles, benchmark::Counter::kIsRate);
-    state.counters["us/battle"] = benchmark::Counter(
-        battles / 1e6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    // Seconds per battle, printed with its unit prefix (22u: 22 microseconds).
+    state.counters["time/battle"] =
+        benchmark::Counter(battles, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_GauntlettOf50Enemies(benchmark::State& state) {
