@@ -7,6 +7,7 @@
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
+#include "game/battle/GauntletInfo.h"
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
@@ -372,6 +373,10 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     object.SetActive(false);
     MenuManager& manager = object.AddComponent<MenuManager>();
     manager.AddScreen(manager.battleScreen, *handles.battleScreen);
+    // The first run's explanation closes with the back key before the battle pauses.
+    GauntletInfo* gauntletInfo = &handles.battleScreen->Info();
+    manager.AddBackOverlay([gauntletInfo] { return gauntletInfo->IsOpen(); },
+                           [gauntletInfo] { gauntletInfo->Close(); });
     MenuFrameView::Build(scene, manager);
     BuildShopAndPlayerLevel(scene, content, manager);
     // Once a quick-play battle is over, its ending stands over the battle screen: the back key
