@@ -33,6 +33,7 @@
 #include "game/campaign/CampaignScenarioCommands.h"
 #include "game/collection/CollectionScenarioCommands.h"
 #include "game/hatching/HatchScenarioCommands.h"
+#include "game/hatching/SimulateGauntlett.h"
 #include "game/items/shop/ShopScenarioCommands.h"
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
@@ -104,8 +105,9 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
 }
 
 bool StartsThroughLoading(const LaunchOptions& options) {
-    return options.simulateBattles < 0 && options.simulateCampaign < 0 && options.botBattles < 0 &&
-           options.contactSheet.empty() && options.battle.empty() && !options.gallery;
+    return options.simulateBattles < 0 && options.simulateCampaign < 0 &&
+           options.simulateGauntlet < 0 && options.botBattles < 0 && options.contactSheet.empty() &&
+           options.battle.empty() && !options.gallery;
 }
 
 // The loading view first, then the content and the game scene one slice a frame under it, up
@@ -183,6 +185,16 @@ int RunApp(const std::vector<std::string>& args) {
         return 0;
     }
     if (options.simulateCampaign >= 0) return RunCampaignSimulation(options, content);
+    if (options.simulateGauntlet >= 0) {
+        Log::SetConsoleLevel(LogLevel::Warning);
+        GauntlettSimulationOptions run;
+        run.runs = options.simulateGauntlet;
+        run.seed = options.seed.value_or(0);
+        if (options.deltaTimeGiven) run.step = options.deltaTime;
+        GauntlettSimulationResult result = SimulateGauntlett(content.monsters, content.items, run);
+        std::cout << GauntlettResultsLine(result) << "\n" << GauntlettSpeedLine(result) << "\n";
+        return 0;
+    }
     if (options.botBattles >= 0) return RunBotBattles(options, content);
     if (!options.contactSheet.empty()) {
         if (options.screenshotFile.empty()) {

@@ -144,6 +144,17 @@ const std::map<std::string, OptionRule>& Options() {
               o.simulateBattles = count;
               return std::string();
           }}},
+        {"--simulate-gauntlet",
+         {true,
+          "N  headless: N gauntlet runs with a bot playing the player's side and picking the "
+          "perks; print the runs, enemies beaten, longest run and the speed",
+          [](LaunchOptions& o, const std::string& v) {
+              int count = 0;
+              if (!ParseNumber(v, count) || count < 0)
+                  return "--simulate-gauntlet needs a count, not \"" + v + "\"";
+              o.simulateGauntlet = count;
+              return std::string();
+          }}},
         {"--simulate-campaign",
          {true,
           "N  headless: every round of the campaign N times with the bot at the level a player "

@@ -29,6 +29,7 @@ struct LaunchOptions {
     std::string contactSheet;   // a kind of contact sheet to write to screenshotFile
     int simulateBattles = -1;   // -1: play; else this many bot battles in a store of their own
     int simulateCampaign = -1;  // -1: play; else each campaign round this many times
+    int simulateGauntlet = -1;  // -1: play; else this many gauntlet runs
     int botBattles = -1;        // -1: play; else this many battles tapped through the screen
     // The stage battles are fought on; none: one picked by the seed.
     std::optional<std::string> stage;

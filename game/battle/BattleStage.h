@@ -22,6 +22,7 @@ class BattleStage : public Component {
     virtual std::unique_ptr<AttackEffectPlayer> CreateAttackEffects() { return nullptr; }
     // Placed at one of the stage's battle positions (a tournament names its own).
     virtual void SetBattlePosition(int /*position*/) {}
+    virtual int BattlePositionCount() const { return 1; }
     virtual bool MovesCanMiss() const { return true; }
     // The rampage has landed: the buildings around the target fall.
     virtual void DestroyBuildingsByRampage() {}

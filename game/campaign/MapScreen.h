@@ -1,8 +1,9 @@
 #pragma once
 // The campaign's hub: the 3D map of the tournaments, the selected one's name, reward range,
 // round portraits and lock, the fight button into its ladder, and the energy and training
-// timers. The gauntlet and training modes are not in the game yet: their buttons are locked.
-// Choices leave through the events, which the screen manager binds.
+// timers, and the gauntlet's entry once the results screen has unlocked it. The training mode
+// is not in the game yet: its button is locked. Choices leave through the events, which the
+// screen manager binds.
 #include <array>
 #include <string>
 #include <string_view>
@@ -33,6 +34,8 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     bool PanToNextTournament() const { return panToNextTournament; }
 
     void SmashPressed();
+    // Locked: a message box says so; otherwise the collection opens for a gauntlet run.
+    void GauntlettClicked();
     void LeftClick();
     void RightClick();
     void OnDrag(glm::vec2 pointer);
@@ -51,6 +54,7 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     bool CanRight() const { return canRight; }
     const std::string& EnergyText() const { return energyText; }
     const std::string& TrainingTimeText() const { return trainingTimeText; }
+    bool GauntlettShown() const { return gauntlettShown; }
 
     Event<std::string_view> PageViewed;
     // The selection or its display changed.
@@ -59,6 +63,7 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     Event<> TimersChanged;
     Event<const Tournament&> FightRequested;
     Event<> StartRequested;
+    Event<> GauntlettRequested;
 
   private:
     void Refresh();
@@ -72,6 +77,7 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     bool locked = false;
     bool canLeft = false;
     bool canRight = false;
+    bool gauntlettShown = false;
     std::string energyText;
     std::string trainingTimeText;
     Subscription flagChanged;

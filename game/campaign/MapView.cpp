@@ -100,7 +100,8 @@ MapView& MapView::Build(MapScreen& screen) {
 
     view.fight =
         &MakeButton(scene, root, "smashButton", {300, FIGHT_TOP, 480, 170}, "FIGHT", GREEN, 72);
-    ComingSoon(scene, root, "gauntlettButton", {30, FIGHT_TOP + 10, 250, 150}, "Gauntlet");
+    view.gauntlett = &MakeButton(scene, root, "gauntlettButton", {30, FIGHT_TOP + 10, 250, 150},
+                                 "Gauntlet", PURPLE, 42);
     ComingSoon(scene, root, "TrainingButton", {800, FIGHT_TOP + 10, 250, 150}, "Training");
 
     Image& timers =
@@ -115,6 +116,8 @@ MapView& MapView::Build(MapScreen& screen) {
     view.links.push_back(screen.Changed.Subscribe([v] { v->Show(); }));
     view.links.push_back(screen.TimersChanged.Subscribe([v] { v->ShowTimers(); }));
     view.links.push_back(view.fight->Clicked.Subscribe([&screen] { screen.SmashPressed(); }));
+    view.links.push_back(
+        view.gauntlett->Clicked.Subscribe([&screen] { screen.GauntlettClicked(); }));
     view.links.push_back(view.left->Clicked.Subscribe([&screen] { screen.LeftClick(); }));
     view.links.push_back(view.right->Clicked.Subscribe([&screen] { screen.RightClick(); }));
     view.Show();
@@ -149,6 +152,7 @@ void MapView::Show() {
     }
     locked->SetActive(screen->Locked());
     fight->SetInteractable(!screen->Locked());
+    gauntlett->gameObject().SetActive(screen->GauntlettShown());
     left->SetInteractable(screen->CanLeft());
     right->SetInteractable(screen->CanRight());
 }

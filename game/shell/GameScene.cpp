@@ -7,6 +7,8 @@
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
+#include "game/items/Item.h"
+#include "game/battle/GauntletInfo.h"
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
@@ -28,6 +30,7 @@
 #include "game/items/shop/ShopScreen.h"
 #include "game/items/shop/ShopView.h"
 #include "game/items/shop/XPUpPanel.h"
+#include "game/monsters/Monster.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
@@ -146,6 +149,29 @@ void BuildQuickPlay(GameSceneBuild& build) {
     build.handles.quickPlay = &quickPlay;
 }
 
+// The gauntlet's stage and perk effects, and its enemies drawn from the catalogue.
+void BuildGauntlett(GameSceneBuild& build) {
+    BattleScreen& battle = *build.handles.battleScreen;
+    const GauntlettContent& gauntlett = build.content.gauntlett;
+    if (gauntlett.Stage)
+        battle.gauntlettStagePrefab =
+            &BuildStageTemplate(build.game.GetScene(), *gauntlett.Stage, build.templates);
+    battle.statusEffectSpeedUp = gauntlett.SpeedUp;
+    battle.statusEffectDefenceUp = gauntlett.DefenceUp;
+    battle.statusEffectAttackUp = gauntlett.AttackUp;
+    battle.statusEffectSpeedDown = gauntlett.SpeedDown;
+    battle.statusEffectDefenceDown = gauntlett.DefenceDown;
+    battle.statusEffectAttackDown = gauntlett.AttackDown;
+    MonsterPrefabs* catalogue = build.handles.catalogue;
+    if (!catalogue) return;
+    for (Monster* monster : catalogue->AllMonsters())
+        if (gauntlett.ForceMonster && monster->Id() == *gauntlett.ForceMonster)
+            catalogue->forceGauntletMonster = monster;
+    battle.gauntlettEnemies = [catalogue](int level) {
+        return catalogue->GetRandomGauntlettMonster(level);
+    };
+}
+
 // The hatch overlays, over whatever screen is on show. While an egg (or a locked species) is
 // on their stage the screen under them and the menus' background step aside, so the stage
 // shows through.
@@ -206,6 +232,10 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         [m](const Tournament* tournament, int round, Monster& monster) {
             m->ShowCharacterInfoScreen(tournament, round, monster, false, true);
         }));
+    manager.Keep(select.GauntlettInfoRequested.Subscribe(
+        [m](Monster& monster) { m->ShowCharacterInfoScreenGauntlett(monster); }));
+    manager.Keep(info.GauntlettRequested.Subscribe(
+        [m](Monster& monster) { m->StartRoutine(m->ShowBattleScreenGauntlett(monster)); }));
     manager.Keep(select.BackRequested.Subscribe(
         [m, &select] { m->ReturnToPreviousMenu(select.PreviousMenu()); }));
     // A round's battle ends on the results screen, through the manager.
@@ -265,6 +295,8 @@ void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& 
     manager.Keep(
         map.FightRequested.Subscribe([m](const Tournament& t) { m->ShowTournamentInfoScreen(t); }));
     manager.Keep(map.StartRequested.Subscribe([m] { m->ShowStartScreen(); }));
+    manager.Keep(
+        map.GauntlettRequested.Subscribe([m] { m->ShowCharacterSelectScreenForGauntlett(); }));
     Analytics& analytics = Singleton<Analytics>::Instance();
     analytics.ReportPageViews(map.PageViewed);
     analytics.ReportPageViews(ladder.PageViewed);
@@ -328,8 +360,9 @@ void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager&
     if (RefillEnergyPanel* refill = manager.refillEnergyPanel)
         manager.Keep(results.RefillRequested.Subscribe(
             [refill](Monster& monster) { refill->DisplayForMonster(monster); }));
-    // The gauntlet mode is not in the game yet: its invitation leads back to the map.
-    manager.Keep(results.GauntletRequested.Subscribe([m](Monster&) { m->ShowMapScreen(); }));
+    // The invitation's run is free: no energy is asked or spent.
+    manager.Keep(results.GauntletRequested.Subscribe(
+        [m](Monster& monster) { m->StartRoutine(m->ShowBattleScreenGauntlett(monster)); }));
     manager.Keep(results.MapRequested.Subscribe([m] { m->ShowMapScreen(); }));
     manager.Keep(results.InterstitialRequested.Subscribe([m] { m->ShowInterstitial(); }));
     Singleton<Analytics>::Instance().ReportPageViews(results.PageViewed);
@@ -353,6 +386,10 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     object.SetActive(false);
     MenuManager& manager = object.AddComponent<MenuManager>();
     manager.AddScreen(manager.battleScreen, *handles.battleScreen);
+    // The first run's explanation closes with the back key before the battle pauses.
+    GauntletInfo* gauntletInfo = &handles.battleScreen->Info();
+    manager.AddBackOverlay([gauntletInfo] { return gauntletInfo->IsOpen(); },
+                           [gauntletInfo] { gauntletInfo->Close(); });
     MenuFrameView::Build(scene, manager);
     BuildShopAndPlayerLevel(scene, content, manager);
     // Once a quick-play battle is over, its ending stands over the battle screen: the back key
@@ -428,6 +465,13 @@ void BuildDailyRewardScreen(Scene& scene, const GameContent& content, MenuManage
 // The achievement records, and the desktop's games service with its screen and unlock toast.
 void BuildAchievements(Scene& scene, const GameContent& content, MenuManager& manager) {
     scene.CreateObject("KrAchievementManager").AddComponent<KrAchievementManager>();
+    // A gauntlet run counts once, and every enemy it brings in (the first included) once.
+    if (BattleScreen* battle = manager.battleScreen) {
+        manager.Keep(battle->GauntlettStarted.Subscribe(
+            [] { Item::AchievementProgress.Invoke(AchievementType::PlayGauntlet, 1); }));
+        manager.Keep(battle->GauntlettEnemySpawned.Subscribe(
+            [] { Item::AchievementProgress.Invoke(AchievementType::BeatGautletMonster, 1); }));
+    }
     AchievementsScreen& screen =
         manager.AddScreen(manager.achievementsScreen, AchievementsView::Build(scene));
     content.menus.ApplyTo(screen);
@@ -468,6 +512,7 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
         b->handles.catalogue = records.catalogue;
         b->handles.tournaments = records.tournaments;
     });
+    loader.Add("gauntlet", 30, [b] { BuildGauntlett(*b); });
     loader.Add("timers", 5, [b, scene] {
         BuildProgression(*scene, b->handles.catalogue->AllMonsters(), b->content.dailyRewards);
     });

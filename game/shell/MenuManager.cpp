@@ -241,6 +241,20 @@ void MenuManager::ShowCharacterInfoScreen(const Tournament* tournament, int roun
     characterInfoPanel->Show();
 }
 
+void MenuManager::ShowCharacterSelectScreenForGauntlett() {
+    if (!characterSelectScreen) return;
+    characterSelectScreen->SetPreviousMenu(currentMenu);
+    characterSelectScreen->SetGauntlettMode();
+    if (currentMenu == characterSelectScreen) characterSelectScreen->FillMonsterScroll();
+    StartMenu(characterSelectScreen);
+}
+
+void MenuManager::ShowCharacterInfoScreenGauntlett(Monster& monster) {
+    if (!characterInfoPanel) return;
+    characterInfoPanel->SetMonsterInfoGauntlett(monster);
+    characterInfoPanel->Show();
+}
+
 void MenuManager::RefreshMonsterSelectScroll() {
     if (characterSelectScreen) characterSelectScreen->RefreshScroll();
 }
@@ -252,6 +266,14 @@ Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int ro
     // A campaign round ends on the results screen; quick play keeps its own ending.
     if (dynamic_cast<const Tournament*>(&tournament)) battleScreen->results = &resultsRoute;
     battleScreen->SetUpBattle(tournament, roundNumber, monster);
+    co_await ShowMenu(battleScreen);
+}
+
+Routine MenuManager::ShowBattleScreenGauntlett(Monster& monster) {
+    if (!battleScreen) co_return;
+    battleScreen->ClearBattle();
+    battleScreen->results = &resultsRoute;
+    battleScreen->SetUpGauntlett(monster);
     co_await ShowMenu(battleScreen);
 }
 

@@ -153,8 +153,14 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber, Monster& monster,
                                  bool ignorePrevious, bool showClose);
     void RefreshMonsterSelectScroll();
+    // The collection, for a gauntlet run; and a monster's information overlay in its gauntlet
+    // form, whose fight costs the run's energy.
+    void ShowCharacterSelectScreenForGauntlett();
+    void ShowCharacterInfoScreenGauntlett(Monster& monster);
     // Resumable: the battle is set up at once, the switch ends after the fade.
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
+    // Resumable, as ShowBattleScreen: a gauntlet run with `monster`.
+    Routine ShowBattleScreenGauntlett(Monster& monster);
     // A campaign round's results: after the consent question while it is still open.
     void ShowEndBattleScreen(const TournamentResult& result);
     // A gauntlet run's results.

@@ -19,6 +19,7 @@
 #include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleItemSlot.h"
 #include "game/battle/hud/BattleLogView.h"
+#include "game/battle/hud/GauntlettPanelsView.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
@@ -306,9 +307,11 @@ PauseScreen& MakePause(Scene& scene, GameObject& parent) {
     auto& s = slider.AddComponent<Slider>();
     s.SetColors(Color::Rgb(0xdde3f5), Color::Rgb(0x2f80ff), Color::Rgb(0xffffff));
     MakeButton(scene, card, "resumeButton", {150, 420, 600, 140}, "RESUME", GREEN, 58);
-    MakeButton(scene, card, "abandonButton", {150, 600, 600, 140}, "QUIT BATTLE", RED, 52);
+    Button& abandon =
+        MakeButton(scene, card, "abandonButton", {150, 600, 600, 140}, "QUIT BATTLE", RED, 52);
     auto& pause = shade.AddComponent<PauseScreen>();
     pause.volumeSlider = &s;
+    pause.abandonText = abandon.gameObject().Child("Label")->GetComponent<Label>();
     shade.SetActive(false);
     return pause;
 }
@@ -433,6 +436,7 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     hud.pauseScreen->battleScreen = &screen;
 
     BuildReviveAndIntro(hud, screen);
+    BuildGauntlettPanels(hud, screen);
     hud.Bind(screen);
     return hud;
 }
