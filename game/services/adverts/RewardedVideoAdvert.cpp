@@ -1,0 +1,47 @@
+#include "game/services/adverts/RewardedVideoAdvert.h"
+
+#include "engine/core/Log.h"
+#include "game/services/adverts/AdvertProvider.h"
+#include "game/shell/KrMsgBox.h"
+
+namespace klonky {
+
+void RewardedVideoAdvert::Create(const std::string& androidKey, const std::string& /*iosKey*/) {
+    key = androidKey;
+    AdvertEvents events;
+    events.opening = [this] {
+        if (OnVideoOpened) OnVideoOpened();
+    };
+    // A shown video is used up: the next one starts loading as this one closes.
+    events.closed = [this] { provider.LoadRewardedVideo(key); };
+    events.rewarded = [this] {
+        Log::Info("Google ads: HandleOnVideoWatched");
+        if (OnVideoWatched) OnVideoWatched();
+    };
+    events.loaded = [] { Log::Info("Google ads: Ad Loaded"); };
+    events.failed = [](const std::string& message) {
+        Log::Info("Google ads: Ad failed to load - error: " + message);
+    };
+    provider.SetVideoEvents(std::move(events));
+    provider.LoadRewardedVideo(key);
+}
+
+bool RewardedVideoAdvert::IsReady() {
+    const bool loaded = provider.IsRewardedVideoLoaded();
+    if (!loaded) provider.LoadRewardedVideo(key);
+    return loaded;
+}
+
+void RewardedVideoAdvert::ShowVideo() {
+    if (IsReady())
+        provider.ShowRewardedVideo();
+    else
+        KrMsgBox::Show("Video Unavailable", "Try again later", KrMsgBoxType::OK);
+}
+
+void RewardedVideoAdvert::ShowVideo(std::function<void()> onWatched) {
+    OnVideoWatched = std::move(onWatched);
+    ShowVideo();
+}
+
+}  // namespace klonky
