@@ -56,14 +56,12 @@ HouseAdvertProvider::HouseAdvertProvider(SponsorPicker picker)
 std::optional<SponsorAdvert> HouseAdvertProvider::Pick(const std::string& slot) const {
     if (!pick) return std::nullopt;
     std::optional<SponsorAdvert> advert = pick(slot);
-    if (advert && (!advert->picture || advert->picture->Width <= 0 ||
-                   advert->picture->Height <= 0))
+    if (advert && (!advert->picture || advert->picture->Width <= 0 || advert->picture->Height <= 0))
         return std::nullopt;
     return advert;
 }
 
-void HouseAdvertProvider::LoadBanner(const std::string& unitKey,
-                                     std::function<void(int)> loaded,
+void HouseAdvertProvider::LoadBanner(const std::string& unitKey, std::function<void(int)> loaded,
                                      std::function<void(const std::string&)> failed) {
     banner = Pick(unitKey);
     Changed.Invoke();

@@ -49,7 +49,9 @@ class HouseAdvertProvider : public AdvertProvider {
     void LoadBanner(const std::string& unitKey, std::function<void(int)> loaded,
                     std::function<void(const std::string&)> failed) override;
     void SetBannerVisible(bool visible) override;
-    void SetInterstitialEvents(AdvertEvents events) override { interstitialEvents = std::move(events); }
+    void SetInterstitialEvents(AdvertEvents events) override {
+        interstitialEvents = std::move(events);
+    }
     void LoadInterstitial(const std::string& unitKey) override;
     bool IsInterstitialLoaded() const override { return interstitial.has_value(); }
     void ShowInterstitial() override;

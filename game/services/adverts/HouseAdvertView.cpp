@@ -34,8 +34,8 @@ constexpr Color SLIDE_BACK = Color::Rgb(0x11143a);
 // A small gold "AD" mark, so an advert never passes for the game's own screen.
 void AdTag(Scene& scene, GameObject& parent, glm::vec2 topLeft) {
     using namespace Ui;
-    Image& tag = Panel(scene, parent, "adTag", {topLeft.x, topLeft.y, TAG_WIDTH, TAG_HEIGHT}, GOLD,
-                       16);
+    Image& tag =
+        Panel(scene, parent, "adTag", {topLeft.x, topLeft.y, TAG_WIDTH, TAG_HEIGHT}, GOLD, 16);
     Text(scene, tag.gameObject(), "label", {0, 0, TAG_WIDTH, TAG_HEIGHT}, "AD", 38, NAVY,
          HorizontalAlign::Center);
 }
@@ -102,8 +102,8 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, HouseAdvertProvider& provi
     Button& leave = MakeButton(scene, slide, "closeButton", {40, REFERENCE_HEIGHT - 200, 300, 130},
                                "LEAVE", GREY, 50);
     view.links.push_back(leave.Clicked.Subscribe([&provider] { provider.Close(); }));
-    view.slideCaption = &Text(scene, slide, "caption",
-                              {370, REFERENCE_HEIGHT - 215, 670, 160}, "", 42, WHITE);
+    view.slideCaption =
+        &Text(scene, slide, "caption", {370, REFERENCE_HEIGHT - 215, 670, 160}, "", 42, WHITE);
     view.slideCaption->SetAutoShrink(28);
     GameObject& ring = Box(scene, slide, "countdown",
                            {REFERENCE_WIDTH - RING_SIZE - 40, 40, RING_SIZE, RING_SIZE});
@@ -112,8 +112,8 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, HouseAdvertProvider& provi
                         (RING_SIZE - 24) / 2);
     // The navy face shrinks clockwise as the countdown runs, showing the gold ring under it.
     view.countdownRing = &left;
-    view.countdownText = &Text(scene, ring, "seconds", {0, 0, RING_SIZE, RING_SIZE}, "", 76,
-                               WHITE, HorizontalAlign::Center);
+    view.countdownText = &Text(scene, ring, "seconds", {0, 0, RING_SIZE, RING_SIZE}, "", 76, WHITE,
+                               HorizontalAlign::Center);
     slide.SetActive(false);
     view.slide = &slide;
 
@@ -133,8 +133,7 @@ TextureId HouseAdvertView::Texture(const SponsorAdvert& advert) {
     auto found = textures.find(advert.pictureKey);
     if (found != textures.end()) return found->second;
     const HouseAdPicture& picture = *advert.picture;
-    TextureId texture =
-        current.CreateTexture(picture.Width, picture.Height, picture.Pixels.data());
+    TextureId texture = current.CreateTexture(picture.Width, picture.Height, picture.Pixels.data());
     textures.emplace(advert.pictureKey, texture);
     return texture;
 }

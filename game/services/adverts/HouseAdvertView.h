@@ -47,8 +47,8 @@ class HouseAdvertView : public Behaviour<HouseAdvertView> {
 
   private:
     void Refresh();
-    void ShowPicture(Image& image, RectTransform& frame, const SponsorAdvert& advert,
-                     float width, float height);
+    void ShowPicture(Image& image, RectTransform& frame, const SponsorAdvert& advert, float width,
+                     float height);
     TextureId Texture(const SponsorAdvert& advert);
 
     HouseAdvertProvider* provider = nullptr;
