@@ -78,7 +78,9 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
          "IOSInterstitialKey", "AndroidReviveVideoKey", "IOSReviveVideoKey"});
     ContentObject houseAds = root.Object("HouseAds");
     houseAds.RejectUnknownFields({"AndroidLink"});
-    RequireWebAddress(houseAds, "AndroidLink");
+    // Empty: no feed is asked for.
+    if (!houseAds.Required<std::string>("AndroidLink").empty())
+        RequireWebAddress(houseAds, "AndroidLink");
     RequireTexts(root.Object("BaseLibrary"), {"AndroidPackage"});
     ContentObject services = root.Object("GameServices");
     services.RejectUnknownFields({"Achievements", "Leaderboards"});
@@ -101,8 +103,9 @@ KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
         RequireWebAddress(analytics, "CollectorAddress");
     // The store page to rate the game on: a web page, with the package name put in.
     ContentObject bridge = root.Object("NativeBridge");
-    bridge.RejectUnknownFields({"RatePageTemplate"});
+    bridge.RejectUnknownFields({"RatePageTemplate", "AppPageTemplate"});
     RequireWebAddress(bridge, "RatePageTemplate");
+    RequireWebAddress(bridge, "AppPageTemplate");
     return keys;
 }
 

@@ -5,6 +5,7 @@
 // game's HTTP client and are polled by routines, one feed and one picture at a time.
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -36,6 +37,9 @@ class KrHouseAdManager final : public Behaviour<KrHouseAdManager> {
     static constexpr const char* LAST_UPDATE_KEY = "TimeOfLastAdvertUpdate";
     static constexpr const char* XML_KEY = "HOUSEADXML";
     static constexpr const char* LINK_KEY = "HouseAds/AndroidLink";
+    static constexpr const char* CACHE_FILE = "advertCache.xml";
+    // How long a picture that failed waits before it is asked for again.
+    static constexpr double RETRY_SECONDS = 30.0;
 
     // The data directory the managers made from now on keep their cache in; the app names it
     // once the save is open.
@@ -67,11 +71,25 @@ class KrHouseAdManager final : public Behaviour<KrHouseAdManager> {
     HouseAdSettings settings;
 
   private:
+    std::string Link() const;
+    HttpClient& Http();
+    bool RefreshDue() const;
+    void LoadCache();
+    // Merges a feed text into the advert list; false, logged, when it does not read.
+    bool TakeIn(const std::string& xml);
+    void TakeDownloadedFeed(const std::string& body);
+    std::optional<std::filesystem::path> PicturePath(const KrHouseAd& advert) const;
+    std::shared_ptr<const HouseAdPicture> LocalPicture(const KrHouseAd& advert) const;
+    Routine DownloadXml();
+    Routine DownloadImage(std::shared_ptr<KrHouseAd> advert);
+    KrHouseAdSlot& BuildSlot(const std::string& slot);
+
     std::vector<std::shared_ptr<KrHouseAd>> advertList;
     std::string xmlSrc;
     bool isDownloadingNewXML = false;
     bool isDownloadingImage = false;
     std::optional<std::vector<KrHouseAdSlot>> adSlots;
+    std::map<std::shared_ptr<KrHouseAd>, double> retryAt;  // frame time of the next try
     std::unique_ptr<HttpClient> http;
 };
 
