@@ -18,6 +18,12 @@ fs::path& SharedDataDirectory() {
     return directory;
 }
 
+// The routine's frame holds the request; the wait only looks at it. (A co_await temporary that
+// owned a share of it is destroyed twice by some compilers.)
+std::function<bool()> Finished(const HttpRequest& request) {
+    return [&request] { return request.Done(); };
+}
+
 std::string TransferError(const HttpRequest& request) {
     if (!request.Error().empty()) return request.Error();
     return "HTTP " + std::to_string(request.Status());
@@ -124,7 +130,7 @@ Routine KrHouseAdManager::DownloadXml() {
         Log::Error("KrHouseAdManager: Xml download string was empty");
     } else {
         std::shared_ptr<const HttpRequest> request = Http().Get(address);
-        co_await WaitUntil([request] { return request->Done(); });
+        co_await WaitUntil(Finished(*request));
         if (!request->Succeeded())
             Log::Error("Xml Download Error(" + address + "): " + TransferError(*request));
         else
@@ -185,7 +191,7 @@ Routine KrHouseAdManager::DownloadImage(std::shared_ptr<KrHouseAd> advert) {
         co_return;
     }
     std::shared_ptr<const HttpRequest> request = Http().Get(advert->ImageURL);
-    co_await WaitUntil([request] { return request->Done(); });
+    co_await WaitUntil(Finished(*request));
     std::shared_ptr<const HouseAdPicture> picture;
     if (!request->Succeeded()) {
         Log::Error("Image Download error: " + TransferError(*request));
