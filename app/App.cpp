@@ -32,6 +32,7 @@
 #include "game/items/shop/ShopScenarioCommands.h"
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/adverts/AdvertScenarioCommands.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
@@ -67,6 +68,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterCollectionCommands(driver);
         RegisterCampaignCommands(driver);
         RegisterShopCommands(driver, content.items);
+        RegisterAdvertCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {

@@ -61,21 +61,21 @@ const FieldList<HouseAdvertView>& HouseAdvertView::Fields() {
 HouseAdvertView& HouseAdvertView::Build(Scene& scene, HouseAdvertProvider& provider,
                                         std::function<float()> bannerLift) {
     using namespace Ui;
-    GameObject& root = scene.CreateObject("Adverts");
+    GameObject& root = scene.CreateObject("HouseAdverts");
     root.AddComponent<Canvas>().SetSortOrder(SORT_ORDER);
     root.AddComponent<RectTransform>().Stretch();
     HouseAdvertView& view = root.AddComponent<HouseAdvertView>();
     view.provider = &provider;
     view.bannerLift = std::move(bannerLift);
 
-    GameObject& bannerCanvas = scene.CreateObject("AdvertBanner");
+    GameObject& bannerCanvas = scene.CreateObject("HouseAdvertBanner");
     bannerCanvas.AddComponent<Canvas>().SetSortOrder(BANNER_SORT_ORDER);
     bannerCanvas.AddComponent<RectTransform>().Stretch();
     GameObject& banner = scene.CreateObject("banner", &bannerCanvas);
     banner.AddComponent<RectTransform>();
     banner.AddComponent<Image>(NAVY);
+    // The screen manager's icon panel marks it as an advert.
     view.bannerPicture = &PressablePicture(scene, banner, provider, view.links);
-    AdTag(scene, banner, {12, 8});
     banner.SetActive(false);
     view.banner = &banner;
 

@@ -27,9 +27,11 @@ void RewardedVideoAdvert::Create(const std::string& androidKey, const std::strin
 }
 
 bool RewardedVideoAdvert::IsReady() {
-    const bool loaded = provider.IsRewardedVideoLoaded();
-    if (!loaded) provider.LoadRewardedVideo(key);
-    return loaded;
+    if (provider.IsRewardedVideoLoaded()) return true;
+    provider.LoadRewardedVideo(key);
+    // A provider that loads at once is ready now: a screen that stops its clock for a video
+    // must not be told there is none and then be shown one.
+    return provider.IsRewardedVideoLoaded();
 }
 
 void RewardedVideoAdvert::ShowVideo() {

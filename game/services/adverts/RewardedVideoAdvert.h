@@ -17,7 +17,7 @@ class RewardedVideoAdvert : public RewardedVideo {
 
     // `iosKey` is the other mobile platform's and unused here.
     void Create(const std::string& androidKey, const std::string& iosKey = {});
-    // Loaded now; when not, a new load is started.
+    // Loaded now; when not, a new load is started and its outcome, if already known, answers.
     bool IsReady() override;
     // Shows the loaded video, or queues "Video Unavailable" and starts a load.
     void ShowVideo();

@@ -114,6 +114,15 @@ TEST_F(AdvertsTest, TheSlidePaysOnlyOnceItsFifteenSecondsHaveRun) {
     }
 }
 
+// The revive panel stops its countdown only when told a video is ready: one that could be
+// loaded at the ask must say so then, not only when it is shown a moment later.
+TEST_F(AdvertsTest, AVideoThatArrivesAfterAFailedLoadIsReadyAtTheFirstAsk) {
+    shelf.serving = false;
+    CreateAll();
+    shelf.serving = true;
+    EXPECT_TRUE(adverts->Video().IsReady());
+}
+
 TEST_F(AdvertsTest, TheSecondOfferReplacesTheFirstsReward) {
     CreateAll();
     int first = 0, second = 0;
