@@ -108,10 +108,13 @@ HouseAdvertView& HouseAdvertView::Build(Scene& scene, HouseAdvertProvider& provi
     GameObject& ring = Box(scene, slide, "countdown",
                            {REFERENCE_WIDTH - RING_SIZE - 40, 40, RING_SIZE, RING_SIZE});
     ring.AddComponent<Image>(GOLD, RING_SIZE / 2);
-    Image& left = Panel(scene, ring, "left", {12, 12, RING_SIZE - 24, RING_SIZE - 24}, NAVY,
-                        (RING_SIZE - 24) / 2);
-    // The navy face shrinks clockwise as the countdown runs, showing the gold ring under it.
+    // The track over the gold gives way clockwise as the countdown runs; the number sits on a
+    // navy face of its own, so it reads whatever the ring shows.
+    Image& left = Panel(scene, ring, "left", {0, 0, RING_SIZE, RING_SIZE}, TRACK, RING_SIZE / 2);
+    left.SetShadow(CLEAR, {0, 0});
     view.countdownRing = &left;
+    Panel(scene, ring, "face", {14, 14, RING_SIZE - 28, RING_SIZE - 28}, NAVY, (RING_SIZE - 28) / 2)
+        .SetShadow(CLEAR, {0, 0});
     view.countdownText = &Text(scene, ring, "seconds", {0, 0, RING_SIZE, RING_SIZE}, "", 76, WHITE,
                                HorizontalAlign::Center);
     slide.SetActive(false);

@@ -28,8 +28,8 @@ class HouseAdvertView : public Behaviour<HouseAdvertView> {
   public:
     // Over every screen and overlay, under the message box.
     static constexpr int SORT_ORDER = 850;
-    // Over the screens and their bars, under the overlays.
-    static constexpr int BANNER_SORT_ORDER = 150;
+    // Over the screens, under their bars and the banner's icon panel.
+    static constexpr int BANNER_SORT_ORDER = 95;
 
     // Nothing is declared: the view is built once with the scene, never copied.
     static const FieldList<HouseAdvertView>& Fields();
