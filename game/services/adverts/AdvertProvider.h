@@ -17,6 +17,9 @@ struct AdvertEvents {
     std::function<void()> rewarded;
 };
 
+// The events of a full-screen kind with its load and failure logged, as both wrappers log them.
+AdvertEvents LoggedLoadEvents();
+
 class AdvertProvider {
   public:
     virtual ~AdvertProvider() = default;

@@ -77,43 +77,25 @@ void HouseAdvertProvider::SetBannerVisible(bool visible) {
     Changed.Invoke();
 }
 
-void HouseAdvertProvider::LoadInterstitial(const std::string& unitKey) {
-    if (interstitial) return;
-    interstitial = Pick(unitKey);
-    if (interstitial) {
-        if (interstitialEvents.loaded) interstitialEvents.loaded();
-    } else if (interstitialEvents.failed) {
-        interstitialEvents.failed(NoAdvert(unitKey));
+void HouseAdvertProvider::Load(FullScreen& kind, const std::string& unitKey) {
+    if (kind.loaded) return;
+    kind.loaded = Pick(unitKey);
+    if (kind.loaded) {
+        if (kind.events.loaded) kind.events.loaded();
+    } else if (kind.events.failed) {
+        kind.events.failed(NoAdvert(unitKey));
     }
 }
 
-void HouseAdvertProvider::ShowInterstitial() {
-    if (!interstitial || shown != Shown::None) return;
-    onShow = std::move(*interstitial);
-    interstitial.reset();
-    shown = Shown::Interstitial;
-    Changed.Invoke();
-    if (interstitialEvents.opening) interstitialEvents.opening();
-}
-
-void HouseAdvertProvider::LoadRewardedVideo(const std::string& unitKey) {
-    if (slide) return;
-    slide = Pick(unitKey);
-    if (slide) {
-        if (videoEvents.loaded) videoEvents.loaded();
-    } else if (videoEvents.failed) {
-        videoEvents.failed(NoAdvert(unitKey));
-    }
-}
-
-void HouseAdvertProvider::ShowRewardedVideo() {
-    if (!slide || shown != Shown::None) return;
-    onShow = std::move(*slide);
-    slide.reset();
-    shown = Shown::Slide;
+// A shown advert is used up: the next show needs a new load.
+void HouseAdvertProvider::Show(FullScreen& kind, Shown as) {
+    if (!kind.loaded || shown != Shown::None) return;
+    onShow = std::move(*kind.loaded);
+    kind.loaded.reset();
+    shown = as;
     slideMicros = 0;
     Changed.Invoke();
-    if (videoEvents.opening) videoEvents.opening();
+    if (kind.events.opening) kind.events.opening();
 }
 
 int HouseAdvertProvider::SecondsLeft() const {
@@ -147,7 +129,7 @@ void HouseAdvertProvider::Finish(bool watched) {
     shown = Shown::None;
     slideMicros = 0;
     Changed.Invoke();
-    const AdvertEvents& events = was == Shown::Slide ? videoEvents : interstitialEvents;
+    const AdvertEvents& events = was == Shown::Slide ? slide.events : interstitial.events;
     if (watched && events.rewarded) events.rewarded();
     if (events.closed) events.closed();
 }

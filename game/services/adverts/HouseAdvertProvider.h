@@ -50,15 +50,15 @@ class HouseAdvertProvider : public AdvertProvider {
                     std::function<void(const std::string&)> failed) override;
     void SetBannerVisible(bool visible) override;
     void SetInterstitialEvents(AdvertEvents events) override {
-        interstitialEvents = std::move(events);
+        interstitial.events = std::move(events);
     }
-    void LoadInterstitial(const std::string& unitKey) override;
-    bool IsInterstitialLoaded() const override { return interstitial.has_value(); }
-    void ShowInterstitial() override;
-    void SetVideoEvents(AdvertEvents events) override { videoEvents = std::move(events); }
-    void LoadRewardedVideo(const std::string& unitKey) override;
-    bool IsRewardedVideoLoaded() const override { return slide.has_value(); }
-    void ShowRewardedVideo() override;
+    void LoadInterstitial(const std::string& unitKey) override { Load(interstitial, unitKey); }
+    bool IsInterstitialLoaded() const override { return interstitial.loaded.has_value(); }
+    void ShowInterstitial() override { Show(interstitial, Shown::Interstitial); }
+    void SetVideoEvents(AdvertEvents events) override { slide.events = std::move(events); }
+    void LoadRewardedVideo(const std::string& unitKey) override { Load(slide, unitKey); }
+    bool IsRewardedVideoLoaded() const override { return slide.loaded.has_value(); }
+    void ShowRewardedVideo() override { Show(slide, Shown::Slide); }
 
     // What the views draw.
     Shown Showing() const { return shown; }
@@ -82,15 +82,21 @@ class HouseAdvertProvider : public AdvertProvider {
     Event<> Changed;
 
   private:
+    // One full-screen kind: what it reports, and the advert loaded for its next show.
+    struct FullScreen {
+        AdvertEvents events;
+        std::optional<SponsorAdvert> loaded;
+    };
+
     std::optional<SponsorAdvert> Pick(const std::string& slot) const;
+    void Load(FullScreen& kind, const std::string& unitKey);
+    void Show(FullScreen& kind, Shown as);
     void Finish(bool watched);
 
     SponsorPicker pick;
-    AdvertEvents interstitialEvents;
-    AdvertEvents videoEvents;
+    FullScreen interstitial;
+    FullScreen slide;
     std::optional<SponsorAdvert> banner;
-    std::optional<SponsorAdvert> interstitial;
-    std::optional<SponsorAdvert> slide;
     bool bannerVisible = false;
     Shown shown = Shown::None;
     SponsorAdvert onShow;

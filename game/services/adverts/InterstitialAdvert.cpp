@@ -8,15 +8,11 @@ namespace klonky {
 
 void InterstitialAdvert::Create(const std::string& androidKey, const std::string& /*iosKey*/) {
     key = androidKey;
-    AdvertEvents events;
+    AdvertEvents events = LoggedLoadEvents();
     events.opening = [this] {
         if (OnIniterstitialOpened) OnIniterstitialOpened();
     };
     events.closed = [this] { Closed(); };
-    events.loaded = [] { Log::Info("Google ads: Ad Loaded"); };
-    events.failed = [](const std::string& message) {
-        Log::Info("Google ads: Ad failed to load - error: " + message);
-    };
     provider.SetInterstitialEvents(std::move(events));
     provider.LoadInterstitial(key);
 }

@@ -8,7 +8,7 @@ namespace klonky {
 
 void RewardedVideoAdvert::Create(const std::string& androidKey, const std::string& /*iosKey*/) {
     key = androidKey;
-    AdvertEvents events;
+    AdvertEvents events = LoggedLoadEvents();
     events.opening = [this] {
         if (OnVideoOpened) OnVideoOpened();
     };
@@ -17,10 +17,6 @@ void RewardedVideoAdvert::Create(const std::string& androidKey, const std::strin
     events.rewarded = [this] {
         Log::Info("Google ads: HandleOnVideoWatched");
         if (OnVideoWatched) OnVideoWatched();
-    };
-    events.loaded = [] { Log::Info("Google ads: Ad Loaded"); };
-    events.failed = [](const std::string& message) {
-        Log::Info("Google ads: Ad failed to load - error: " + message);
     };
     provider.SetVideoEvents(std::move(events));
     provider.LoadRewardedVideo(key);
