@@ -34,6 +34,7 @@
 #include "game/services/PluginInterface.h"
 #include "game/services/adverts/AdvertScenarioCommands.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/houseads/KrHouseAdManager.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/LoadingView.h"
@@ -211,6 +212,7 @@ int RunApp(const std::vector<std::string>& args) {
         // A game without crash reports still plays; the reporter logs why it has none.
         CrashReporter::Install(dataDir, KLONKY_VERSION);
         Analytics::UseDataDirectory(dataDir);
+        KrHouseAdManager::UseDataDirectory(dataDir);
     }
     Game game(std::move(save));
     std::unique_ptr<FrontEnd> frontEnd;

@@ -44,6 +44,8 @@
 #include "game/services/adverts/HouseAdvertProvider.h"
 #include "game/services/adverts/HouseAdvertView.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/houseads/HouseAdView.h"
+#include "game/services/houseads/KrAdRenderer.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
@@ -369,6 +371,9 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     if (handles.catalogue) AddHatchOverlays(scene, manager, *handles.catalogue);
     BindCampaignScreens(scene, content, manager);
     BuildEndBattleScreen(scene, content, manager);
+    KrAdRenderer& houseAd = HouseAdView::Build(scene);
+    manager.AddBackOverlay([&houseAd] { return houseAd.gameObject().ActiveSelf(); },
+                           [&houseAd] { houseAd.Close(); });
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;

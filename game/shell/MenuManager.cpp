@@ -33,6 +33,8 @@
 #include "game/services/PluginInterface.h"
 #include "game/services/adverts/Adverts.h"
 #include "game/services/adverts/BannerAdvert.h"
+#include "game/services/houseads/HouseAdView.h"
+#include "game/services/houseads/KrHouseAdManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
 #include "game/shell/ConsentScreen.h"
@@ -62,6 +64,7 @@ void MenuManager::Awake() {
     Singleton<MenuManager>::Register(this);
     // The window front-end paces its frames to the display, which is the 60 asked for here.
     if (AudioDevice* audio = AudioDevice::Instance()) audio->SetMasterVolume(SaveData::Volume());
+    PluginInterface::Service<KrHouseAdManager>("KrHouseAdManager").GetXMLFromServer(true);
     if (UiSystem* ui = UiSystem::Instance())
         backKey = ui->Input().BackPressed.Subscribe([this] { BackPressed(); });
     if (battleScreen) {
@@ -282,8 +285,11 @@ void MenuManager::ShowInterstitial() {
         adverts.Interstitial().ShowIntersitial();
         return;
     }
-    // The house advert takes the interstitial's place once the house adverts are in the game.
-    Log::Info("No interstitial loaded and no house advert to show");
+    // No interstitial: our own house advert takes its place.
+    if (HouseAdView* houseAd = scene().FindObjectOfType<HouseAdView>(true))
+        houseAd->gameObject().SetActive(true);
+    else
+        Log::Info("No interstitial loaded and no house advert to show");
 }
 
 void MenuManager::ResultsRoute::ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster,

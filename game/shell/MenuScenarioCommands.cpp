@@ -22,6 +22,15 @@ void RegisterMenuCommands(ScenarioDriver& driver) {
                                          (shown.empty() ? std::string("none") : shown));
         },
         "NAME");
+    driver.Register(
+        "show-interstitial", 0, 0,
+        [](const ScenarioLine&) {
+            MenuManager* manager = MenuManager::Instance();
+            if (!manager) return ScenarioOutcome::Fail("there is no screen manager");
+            manager->ShowInterstitial();
+            return ScenarioOutcome::Pass();
+        },
+        "");
 }
 
 }  // namespace klonky

@@ -89,7 +89,11 @@ void KrHouseAdManager::LoadCache() {
         Log::Info("KrHouseAdManager: XML Cache Not Found.");
         return;
     }
-    TakeIn(xmlSrc);
+    // A cache spoilt on disk holds no adverts; the next download replaces it.
+    if (!TakeIn(xmlSrc)) {
+        xmlSrc.clear();
+        return;
+    }
     AdvertDataUpdated.Invoke();
     for (const std::shared_ptr<KrHouseAd>& advert : std::vector(advertList)) {
         if (!advert->Picture) advert->Picture = LocalPicture(*advert);

@@ -6,34 +6,24 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
 
 #include "engine/core/Clock.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/game/Game.h"
-#include "engine/render/software/PngFile.h"
 #include "engine/store/Store.h"
 #include "game/services/houseads/HouseAdFiles.h"
 #include "game/services/houseads/KrHouseAdManager.h"
 #include "tests/engine/net/LoopbackServer.h"
+#include "tests/game/services/houseads/PngBytes.h"
 
 namespace klonky {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// A PNG of side x side pixels, all of one colour.
-std::string PngBytes(int side, uint32_t colour) {
-    const fs::path file =
-        fs::temp_directory_path() / ("klonky_houseads_png_" + std::to_string(::getpid()) + ".png");
-    std::vector<uint32_t> pixels(static_cast<size_t>(side) * side, colour);
-    EXPECT_TRUE(SavePng(file, pixels.data(), side, side));
-    std::string bytes = HouseAdFiles::ReadText(file).value_or("");
-    fs::remove(file);
-    return bytes;
-}
 
 enum class Serve { Good, Refused, Error500, Slow, Oversized, Truncated, Garbage };
 
@@ -42,7 +32,7 @@ struct AdServer {
     AdServer() {
         server.server.Get("/feed/true", [this](const httplib::Request&, httplib::Response& res) {
             ++feedRequests;
-            Answer(feedMode, feed, "text/xml", res);
+            Answer(feedMode, Feed(), "text/xml", res);
         });
         server.server.Get(
             R"(/img/(.+))", [this](const httplib::Request& req, httplib::Response& res) {
@@ -77,13 +67,23 @@ struct AdServer {
                 break;
         }
     }
+    void SetFeed(std::string text) {
+        std::lock_guard lock(mutex);
+        feed = std::move(text);
+    }
+    std::string Feed() {
+        std::lock_guard lock(mutex);
+        return feed;
+    }
     std::string Link() const { return server.Url("/feed"); }
     std::string Picture(const std::string& name) const { return server.Url("/img/" + name); }
 
-    LoopbackServer server;
-    std::string feed;
+    std::mutex mutex;
+    std::string feed;  // a slow answer of one case may still read it while the next sets it
     std::atomic<Serve> feedMode = Serve::Good, pictureMode = Serve::Good;
     std::atomic<int> feedRequests = 0, pictureRequests = 0;
+    // Last: stopped, its handlers done, before what they read goes.
+    LoopbackServer server;
 };
 
 // A port that was free a moment ago and has nothing listening now.
@@ -146,7 +146,7 @@ class KrHouseAdManagerTest : public ::testing::Test {
         Log::SetConsoleLevel(LogLevel::Error);
         fs::remove_all(dataDir);
         Clock::UseFakeTime(DateTime::FromCivil(2026, 12, 24, 10, 0, 0));
-        ads.feed = "<feed>" + FeedAd("menu", 12, ads.Picture("menu")) + "</feed>";
+        ads.SetFeed("<feed>" + FeedAd("menu", 12, ads.Picture("menu")) + "</feed>");
     }
     ~KrHouseAdManagerTest() override {
         fs::remove_all(dataDir);
@@ -183,10 +183,10 @@ TEST_F(KrHouseAdManagerTest, AServedFeedIsCachedAndItsAdvertsServedWithTheirPict
 
     EXPECT_EQ(ads.feedRequests, 1);
     EXPECT_TRUE(log.Contains("HouseAdUrls.GetUrlForCurrentPlatform() = " + ads.Link()));
-    EXPECT_EQ(HouseAdFiles::ReadText(Cache()), ads.feed);
+    EXPECT_EQ(HouseAdFiles::ReadText(Cache()), ads.Feed());
     Store& store = run.game.GetStore();
     EXPECT_EQ(store.GetString("TimeOfLastAdvertUpdate"), Clock::Now().ToText());
-    EXPECT_EQ(store.GetString("HOUSEADXML"), ads.feed);
+    EXPECT_EQ(store.GetString("HOUSEADXML"), ads.Feed());
     EXPECT_EQ(updates, 1);
     EXPECT_EQ(pictured, std::vector<std::string>{"menu"});
     std::shared_ptr<KrHouseAd> ad = run.manager->GetAdFromSlot("menu");
@@ -210,8 +210,8 @@ TEST_F(KrHouseAdManagerTest, TheCacheStaysInUseThroughEveryFailureOfTheFeedAndPi
                        Serve::Truncated, Serve::Garbage}) {
         SCOPED_TRACE(static_cast<int>(mode));
         ads.feedMode = ads.pictureMode = mode;
-        ads.feed = "<feed>" + FeedAd("menu", 13, ads.Picture("menu")) +
-                   FeedAd("new", 1, ads.Picture("new")) + "</feed>";
+        ads.SetFeed("<feed>" + FeedAd("menu", 13, ads.Picture("menu")) +
+                    FeedAd("new", 1, ads.Picture("new")) + "</feed>");
         log.Clear();
         GameRun run(dataDir, mode == Serve::Refused ? RefusingLink() : ads.Link());
         run.game.GetStore().SetString("TimeOfLastAdvertUpdate", lastUpdate);
@@ -240,7 +240,7 @@ TEST_F(KrHouseAdManagerTest, APictureThatFailsLeavesItsAdvertWithoutOneAndNoFile
         const std::string picture = mode == Serve::Refused
                                         ? RefusingLink() + "/img/menu"
                                         : ads.Picture(mode == Serve::Good ? "tiny" : "menu");
-        ads.feed = "<feed>" + FeedAd("menu", 12, picture) + "</feed>";
+        ads.SetFeed("<feed>" + FeedAd("menu", 12, picture) + "</feed>");
         GameRun run(dataDir, ads.Link());
         run.manager->GetXMLFromServer(true);
         ASSERT_TRUE(run.Settle());
@@ -277,8 +277,8 @@ TEST_F(KrHouseAdManagerTest, ACachedFeedServesOnlyOnceADownloadAttemptHasEnded) 
 }
 
 TEST_F(KrHouseAdManagerTest, SlotsMatchBySubstringKeepFallbacksApartAndRotateFromTheFeedsEnd) {
-    ads.feed = "<feed>" + FeedAd("menu1", 1, "") + FeedAd("menu2", 1, "") +
-               FeedAd("menuFallBack", 1, "") + FeedAd("shop", 1, "") + "</feed>";
+    ads.SetFeed("<feed>" + FeedAd("menu1", 1, "") + FeedAd("menu2", 1, "") +
+                FeedAd("menuFallBack", 1, "") + FeedAd("shop", 1, "") + "</feed>");
     GameRun run(dataDir, ads.Link());
     run.manager->GetXMLFromServer(true);
     ASSERT_TRUE(run.Settle());
@@ -301,7 +301,7 @@ TEST_F(KrHouseAdManagerTest, SlotsMatchBySubstringKeepFallbacksApartAndRotateFro
 
 TEST_F(KrHouseAdManagerTest, ANewUpdateTimeFetchesThePictureAgainUnderItsNewName) {
     CacheOnce();
-    ads.feed = "<feed>" + FeedAd("menu", 13, ads.Picture("menu")) + "</feed>";
+    ads.SetFeed("<feed>" + FeedAd("menu", 13, ads.Picture("menu")) + "</feed>");
     GameRun run(dataDir, ads.Link());
     run.manager->GetXMLFromServer(true);
     ASSERT_TRUE(run.Settle());
@@ -313,10 +313,10 @@ TEST_F(KrHouseAdManagerTest, ANewUpdateTimeFetchesThePictureAgainUnderItsNewName
 
 TEST_F(KrHouseAdManagerTest, SlotIdsFromTheFeedNeverWriteOutsideHouseAds) {
     const std::vector<std::string> slots = {"../../x", "a/b", "..", "", std::string(300, 'L')};
-    ads.feed = "<feed>";
+    std::string feed = "<feed>";
     for (size_t i = 0; i < slots.size(); ++i)
-        ads.feed += FeedAd(slots[i], 1, ads.Picture("p" + std::to_string(i)));
-    ads.feed += "</feed>";
+        feed += FeedAd(slots[i], 1, ads.Picture("p" + std::to_string(i)));
+    ads.SetFeed(feed + "</feed>");
     fs::create_directories(dataDir / "HouseAds");
     GameRun run(dataDir, ads.Link());
     run.manager->GetXMLFromServer(true);
