@@ -38,6 +38,7 @@
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/achievements/AchievementScenarioCommands.h"
+#include "game/services/adverts/AdvertScenarioCommands.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/houseads/KrHouseAdManager.h"
@@ -76,6 +77,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterCampaignCommands(driver);
         RegisterShopCommands(driver, content.items);
         RegisterAchievementCommands(driver);
+        RegisterAdvertCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {

@@ -4,6 +4,7 @@
 #include "engine/core/Singleton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
@@ -50,6 +51,9 @@
 #include "game/services/achievements/AchievementsScreen.h"
 #include "game/services/achievements/AchievementsView.h"
 #include "game/services/achievements/KrAchievementManager.h"
+#include "game/services/adverts/Adverts.h"
+#include "game/services/adverts/HouseAdvertProvider.h"
+#include "game/services/adverts/HouseAdvertView.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/houseads/HouseAdView.h"
@@ -423,6 +427,28 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     return manager;
 }
 
+// The adverts hub, with the desktop's house adverts drawn over the screens: every offer of a
+// rewarded video (revive, doubled coins, energy refill, doubled box) plays its sponsor slide.
+void BuildAdverts(Scene& scene, MenuManager& manager, BattleScreen& battle) {
+    Adverts& adverts = scene.CreateObject("Adverts").AddComponent<Adverts>();
+    if (auto* house = dynamic_cast<HouseAdvertProvider*>(&adverts.Provider())) {
+        BaseBar* const* bar = &manager.baseBar;
+        HouseAdvertView::Build(scene, *house, [bar] {
+            if (!*bar || !(*bar)->gameObject().ActiveSelf()) return 0.0f;
+            RectTransform* box = (*bar)->gameObject().GetComponent<RectTransform>();
+            return box ? box->SizeDelta().y : 0.0f;
+        });
+        manager.AddFrontBackOverlay(
+            [house] { return house->Showing() != HouseAdvertProvider::Shown::None; },
+            [house] { house->Close(); });
+    }
+    RewardedVideo* video = &adverts.Video();
+    battle.GetRevivePanel().rewardedVideo = video;
+    if (manager.endBattleScreen) manager.endBattleScreen->rewardedVideo = video;
+    if (manager.openBoxPanel) manager.openBoxPanel->rewardedVideo = video;
+    if (manager.refillEnergyPanel) manager.refillEnergyPanel->rewardedVideo = video;
+}
+
 // The start, settings and consent screens on the menus' canvas, hidden until the manager
 // shows them, each with its settings from the content.
 void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& manager) {
@@ -525,6 +551,9 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
+    loader.Add("adverts", 2, [b, scene] {
+        BuildAdverts(*scene, *b->handles.menuManager, *b->handles.battleScreen);
+    });
     loader.Add("start, settings and consent screens", 6,
                [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
     loader.Add("daily reward screen", 4,

@@ -59,6 +59,10 @@ void MenuManager::AddBackOverlay(std::function<bool()> open, std::function<void(
     backOverlays.push_back({std::move(open), std::move(back)});
 }
 
+void MenuManager::AddFrontBackOverlay(std::function<bool()> open, std::function<void()> back) {
+    frontOverlays.push_back({std::move(open), std::move(back)});
+}
+
 void MenuManager::Awake() {
     Singleton<MenuManager>::Register(this);
     // The window front-end paces its frames to the display, which is the 60 asked for here.
@@ -385,6 +389,12 @@ void MenuManager::BackPressed() {
         Log::Info("Dismiss");
         KrMsgBox::Dismiss();
         return;
+    }
+    for (BackOverlay& overlay : frontOverlays) {
+        if (overlay.open()) {
+            overlay.back();
+            return;
+        }
     }
     if (characterInfoPanel && characterInfoPanel->IsOpen()) {
         characterInfoPanel->Close();

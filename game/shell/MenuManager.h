@@ -114,6 +114,8 @@ class MenuManager : public Behaviour<MenuManager> {
     // An overlay over the current screen that takes the back key while `open` holds, ahead of
     // the screen; overlays are asked in the order they were added.
     void AddBackOverlay(std::function<bool()> open, std::function<void()> back);
+    // One over everything, the message box aside (a full-screen advert): asked first.
+    void AddFrontBackOverlay(std::function<bool()> open, std::function<void()> back);
     // Holds a binding between a screen and the manager for the manager's life.
     void Keep(Subscription link) { links.push_back(std::move(link)); }
 
@@ -224,6 +226,7 @@ class MenuManager : public Behaviour<MenuManager> {
     };
     std::vector<Menu*> screens;
     std::vector<BackOverlay> backOverlays;
+    std::vector<BackOverlay> frontOverlays;
     std::vector<Subscription> links;
     Menu* currentMenu = nullptr;
     bool menuTransition = false;
