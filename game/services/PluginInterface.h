@@ -13,6 +13,8 @@
 
 namespace klonky {
 
+class GameServices;
+
 class PluginInterface {
   public:
     static void UseKeys(nlohmann::json document);
@@ -37,6 +39,10 @@ class PluginInterface {
         service->gameObject().SetName(name);
         return *service;
     }
+
+    // The desktop's games service (the local account's) on "gameServicesManager"; defined with
+    // the games services, which a user of it links.
+    static GameServices& GameServicesInstance();
 
   private:
     static const nlohmann::json* Walk(std::string_view path, bool logSteps);
