@@ -39,7 +39,12 @@
 #include "game/results/EndBattleView.h"
 #include "game/results/OpenBoxPanel.h"
 #include "game/results/OpenBoxView.h"
+#include "game/services/PluginInterface.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/games/LocalGameServices.h"
+#include "game/services/games/PlayTimeClock.h"
+#include "game/services/games/SavedGamesScreen.h"
+#include "game/services/games/SavedGamesView.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
@@ -391,6 +396,45 @@ void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& ma
         content.menus.ApplyTo(*screen);
 }
 
+// The saved-game picker on a canvas of its own, shown for the games service, and the clock
+// that counts the play time a save carries.
+void BuildSavedGames(Scene& scene, const GameContent& content, MenuManager& manager) {
+    scene.CreateObject("PlayTimeClock").AddComponent<PlayTimeClock>();
+    GameObject& canvas = scene.CreateObject("SavedGames");
+    canvas.AddComponent<Canvas>();
+    SavedGamesScreen& picker = SavedGamesView::Build(canvas);
+    Singleton<Analytics>::Instance().ReportPageViews(picker.PageViewed);
+    // No field of the manager's: only the games service's request below shows it.
+    SavedGamesScreen* registered = nullptr;
+    content.menus.ApplyTo(manager.AddScreen(registered, picker));
+
+    LocalGameServices& services =
+        PluginInterface::Service<LocalGameServices>("gameServicesManager");
+    manager.Keep(services.SavePickerRequested.Subscribe([&services, &picker, &manager] {
+        bool saving = services.CurrentSaveMode() == LocalGameServices::SaveMode::SAVING;
+        std::optional<std::filesystem::path> folder = LocalGameServices::SaveFolderPath();
+        picker.Prepare(saving, services.SavesForPicker(), folder ? folder->string() : "nowhere");
+        picker.SetPreviousMenu(manager.CurrentMenu());
+        manager.StartRoutine(manager.ShowMenu(&picker));
+    }));
+    auto leave = [&manager, &picker] { manager.ReturnToPreviousMenu(picker.PreviousMenu()); };
+    picker.Picked = [&services, leave](const std::string& name) {
+        leave();
+        services.SavePicked(name);
+    };
+    picker.DeleteRequested = [&services, &picker](const std::string& name) {
+        services.DeleteSaveData(name);
+        picker.Refresh(services.SavesForPicker());
+    };
+    picker.Closed = [&services, leave] {
+        leave();
+        services.PickerClosed();
+    };
+    // Every screen reads the store again when it is next shown; the start screen is the one
+    // place that shows nothing a load could have changed.
+    manager.Keep(services.SaveLoaded.Subscribe([&manager] { manager.ShowStartScreen(); }));
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -428,6 +472,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
     loader.Add("start, settings and consent screens", 6,
                [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
+    loader.Add("saved games", 2,
+               [b, scene] { BuildSavedGames(*scene, b->content, *b->handles.menuManager); });
     // The first screen reports its page view at once: the set-up is over by then.
     loader.Add("analytics", 1, [] { Singleton<Analytics>::Instance().FinishSetUp(); });
 }

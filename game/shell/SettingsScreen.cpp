@@ -9,6 +9,7 @@
 #include "game/persistence/SaveData.h"
 #include "game/services/KrConsentForm.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/games/GameServices.h"
 #include "game/shell/AppVersion.h"
 #include "game/shell/ContactEmail.h"
 #include "game/shell/MenuManager.h"
@@ -82,6 +83,14 @@ void SettingsScreen::ContactUs() {
 
 void SettingsScreen::UpdateConsent() {
     if (MenuManager* manager = MenuManager::Instance()) manager->ShowConsentScreen();
+}
+
+void SettingsScreen::CloudSaveClicked() {
+    PluginInterface::GameServicesInstance().ShowGameSaveUI("");
+}
+
+void SettingsScreen::CloudLoadClicked() {
+    PluginInterface::GameServicesInstance().ShowGameLoadUI("");
 }
 
 void SettingsScreen::Open(std::string_view addressKey) {
