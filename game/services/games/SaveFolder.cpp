@@ -90,9 +90,9 @@ std::optional<SavedGame> SaveFolder::Open(std::string_view name, std::string& er
     for (Version& v : Versions(error))
         if (v.save.Metadata.Name == name) versions.push_back(std::move(v));
     if (!error.empty() || versions.empty()) return std::nullopt;
-    auto best = std::min_element(versions.begin(), versions.end(), [](const auto& a, const auto& b) {
-        return Beats(a.save.Metadata, b.save.Metadata);
-    });
+    auto best = std::min_element(
+        versions.begin(), versions.end(),
+        [](const auto& a, const auto& b) { return Beats(a.save.Metadata, b.save.Metadata); });
     if (versions.size() == 1 && best->file == FileOf(name)) return std::move(best->save);
     Log::Info("CLOUD SAVES: " + std::to_string(versions.size()) + " versions of " +
               std::string(name) + "; keeping the one played longest (" +

@@ -15,8 +15,8 @@ std::string SavedGamesScreen::PlayTimeText(int64_t seconds) {
     if (seconds < 0) seconds = 0;
     char text[48];
     std::snprintf(text, sizeof text, "Played %lld:%02lld:%02lld",
-                  static_cast<long long>(seconds / 3600),
-                  static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+                  static_cast<long long>(seconds / 3600), static_cast<long long>(seconds / 60 % 60),
+                  static_cast<long long>(seconds % 60));
     return text;
 }
 

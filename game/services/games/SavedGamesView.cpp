@@ -61,8 +61,8 @@ SavedGamesScreen& SavedGamesView::Build(GameObject& canvas) {
         RowWidgets w;
         w.row = &Panel(scene, card, name, {50, top, ROW_WIDTH, ROW_HEIGHT}, ROW_COLOUR, 32)
                      .gameObject();
-        w.description = &Text(scene, *w.row, "description", {30, 22, ROW_WIDTH - 60, 60}, "", 40,
-                              INK);
+        w.description =
+            &Text(scene, *w.row, "description", {30, 22, ROW_WIDTH - 60, 60}, "", 40, INK);
         w.description->SetWrap(false);
         w.description->SetAutoShrink(28);
         w.playTime = &Text(scene, *w.row, "playTime", {30, 86, ROW_WIDTH - 60, 50}, "", 36, MUTED);
@@ -81,8 +81,8 @@ SavedGamesScreen& SavedGamesView::Build(GameObject& canvas) {
     float belowRows = ROWS_TOP + SavedGamesScreen::MAX_DISPLAYED * (ROW_HEIGHT + ROW_GAP);
     Button& create = MakeButton(scene, card, "newSaveButton", {50, belowRows + 10, ROW_WIDTH, 110},
                                 "NEW SAVE", BLUE, 50);
-    Label& folder = Text(scene, card, "folder", {50, belowRows + 150, ROW_WIDTH, 90}, "", 30,
-                         MUTED, HorizontalAlign::Center);
+    Label& folder = Text(scene, card, "folder", {50, belowRows + 150, ROW_WIDTH, 90}, "", 30, MUTED,
+                         HorizontalAlign::Center);
     view.Keep(create.Clicked.Subscribe([&screen] { screen.CreateSave(); }));
 
     view.Keep(screen.TitleShown.Subscribe(
@@ -96,8 +96,8 @@ SavedGamesScreen& SavedGamesView::Build(GameObject& canvas) {
             w.pickCaption->SetText(editing ? "SAVE HERE" : "LOAD");
         }
     }));
-    view.Keep(screen.RowsShown.Subscribe(
-        [rows, &empty](const std::vector<SavedGamesScreen::Row>& shown) {
+    view.Keep(
+        screen.RowsShown.Subscribe([rows, &empty](const std::vector<SavedGamesScreen::Row>& shown) {
             for (size_t i = 0; i < rows.size(); ++i) {
                 const RowWidgets& w = rows[i];
                 w.row->SetActive(i < shown.size());
