@@ -413,7 +413,9 @@ void BuildSavedGames(Scene& scene, const GameContent& content, MenuManager& mana
     manager.Keep(services.SavePickerRequested.Subscribe([&services, &picker, &manager] {
         bool saving = services.CurrentSaveMode() == LocalGameServices::SaveMode::SAVING;
         std::optional<std::filesystem::path> folder = LocalGameServices::SaveFolderPath();
-        picker.Prepare(saving, services.SavesForPicker(), folder ? folder->string() : "nowhere");
+        std::error_code ec;
+        picker.Prepare(saving, services.SavesForPicker(),
+                       folder ? std::filesystem::absolute(*folder, ec).string() : "nowhere");
         picker.SetPreviousMenu(manager.CurrentMenu());
         manager.StartRoutine(manager.ShowMenu(&picker));
     }));

@@ -21,13 +21,18 @@ constexpr float ROW_WIDTH = 820;
 constexpr float ROW_HEIGHT = 270;
 constexpr float ROWS_TOP = 200;
 constexpr float ROW_GAP = 30;
+constexpr float PICK_WIDTH = 370;
+constexpr float PICK_HEIGHT = 86;
 constexpr Color ROW_COLOUR = Color::Rgb(0xe6ecfa);
 
 struct RowWidgets {
     GameObject* row = nullptr;
     Label* description = nullptr;
     Label* playTime = nullptr;
+    Label* name = nullptr;
     Label* pickCaption = nullptr;
+    RectTransform* pickBox = nullptr;
+    RectTransform* pickCaptionBox = nullptr;
     GameObject* deleteButton = nullptr;
 };
 
@@ -65,9 +70,17 @@ SavedGamesScreen& SavedGamesView::Build(GameObject& canvas) {
             &Text(scene, *w.row, "description", {30, 22, ROW_WIDTH - 60, 60}, "", 40, INK);
         w.description->SetWrap(false);
         w.description->SetAutoShrink(28);
-        w.playTime = &Text(scene, *w.row, "playTime", {30, 86, ROW_WIDTH - 60, 50}, "", 36, MUTED);
-        Button& pick = MakeButton(scene, *w.row, "pickButton", {30, 160, 370, 86}, "", GREEN, 42);
+        w.playTime = &Text(scene, *w.row, "playTime", {30, 86, 300, 50}, "", 36, MUTED);
+        w.playTime->SetWrap(false);
+        w.name = &Text(scene, *w.row, "name", {330, 92, ROW_WIDTH - 360, 44}, "", 30, MUTED,
+                       HorizontalAlign::Right);
+        w.name->SetWrap(false);
+        w.name->SetAutoShrink(20);
+        Button& pick = MakeButton(scene, *w.row, "pickButton", {30, 160, PICK_WIDTH, PICK_HEIGHT},
+                                  "", GREEN, 42);
         w.pickCaption = pick.gameObject().GetComponentInChildren<Label>();
+        w.pickBox = pick.gameObject().GetComponent<RectTransform>();
+        w.pickCaptionBox = w.pickCaption->gameObject().GetComponent<RectTransform>();
         Button& remove =
             MakeButton(scene, *w.row, "deleteButton", {420, 160, 370, 86}, "DELETE", RED, 42);
         w.deleteButton = &remove.gameObject();
@@ -94,6 +107,10 @@ SavedGamesScreen& SavedGamesView::Build(GameObject& canvas) {
         for (const RowWidgets& w : rows) {
             w.deleteButton->SetActive(editing);
             w.pickCaption->SetText(editing ? "SAVE HERE" : "LOAD");
+            // Alone on its row when there is no delete beside it.
+            float width = editing ? PICK_WIDTH : ROW_WIDTH - 60;
+            w.pickBox->SetSizeDelta({width, PICK_HEIGHT});
+            w.pickCaptionBox->SetSizeDelta({width - 20, PICK_HEIGHT});
         }
     }));
     view.Keep(
@@ -103,7 +120,8 @@ SavedGamesScreen& SavedGamesView::Build(GameObject& canvas) {
                 w.row->SetActive(i < shown.size());
                 if (i >= shown.size()) continue;
                 w.description->SetText(shown[i].Description);
-                w.playTime->SetText(shown[i].PlayTime + "  \xC2\xB7  " + shown[i].Name);
+                w.playTime->SetText(shown[i].PlayTime);
+                w.name->SetText(shown[i].Name);
             }
             empty.gameObject().SetActive(shown.empty());
         }));
