@@ -420,9 +420,11 @@ void BuildSavedGames(Scene& scene, const GameContent& content, MenuManager& mana
         manager.StartRoutine(manager.ShowMenu(&picker));
     }));
     auto leave = [&manager, &picker] { manager.ReturnToPreviousMenu(picker.PreviousMenu()); };
-    picker.Picked = [&services, leave](const std::string& name) {
-        leave();
+    // The save or load first, then back: the screen behind would otherwise store what it
+    // shows over what was just loaded when it is left. A load has gone on to the start screen.
+    picker.Picked = [&services, &manager, &picker, leave](const std::string& name) {
         services.SavePicked(name);
+        if (manager.CurrentMenu() == &picker) leave();
     };
     picker.DeleteRequested = [&services, &picker](const std::string& name) {
         services.DeleteSaveData(name);
