@@ -33,3 +33,14 @@ foreach(broken missing.blob cut.blob foreign.blob)
         message(FATAL_ERROR "a failed import of ${broken} changed the save")
     endif()
 endforeach()
+
+# --save-folder keeps the saves where it says: the script's three saves land there, and none
+# more in cloud/ of the data directory.
+run(0 --headless --data-dir "${WORK}/played" --save-folder "${WORK}/synced" --script "${SCRIPT}")
+foreach(folder synced played/cloud)
+    file(GLOB saves "${WORK}/${folder}/*.klsave")
+    list(LENGTH saves count)
+    if(NOT count EQUAL 3)
+        message(FATAL_ERROR "expected three saves in ${folder}, got ${count}: ${saves}")
+    endif()
+endforeach()
