@@ -32,6 +32,7 @@
 #include "game/items/shop/ShopScenarioCommands.h"
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/achievements/AchievementScenarioCommands.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/games/LocalGameServices.h"
 #include "game/services/games/SaveTransfer.h"
@@ -73,6 +74,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterCollectionCommands(driver);
         RegisterCampaignCommands(driver);
         RegisterShopCommands(driver, content.items);
+        RegisterAchievementCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {

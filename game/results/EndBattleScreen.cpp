@@ -13,6 +13,7 @@
 #include "game/persistence/TutorialInfo.h"
 #include "game/progression/PlayerLevelBar.h"
 #include "game/progression/TrainingRefiller.h"
+#include "game/services/achievements/KrAchievementManager.h"
 #include "game/services/analytics/Analytics.h"
 
 namespace klonky {
@@ -33,6 +34,7 @@ void LogEvent(const std::string& name, const std::string& param, const std::stri
 
 void EndBattleScreen::MyEnable() {
     rematchClicked = false;
+    KrAchievementManager::Instance().ResetOneRunAchievements();
     PageViewed.Invoke(PAGE_NAME);
 }
 

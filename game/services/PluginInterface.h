@@ -40,7 +40,8 @@ class PluginInterface {
         return *service;
     }
 
-    // The desktop's games service (the local account's) on "gameServicesManager"; defined with
+    // The scene's games service on "gameServicesManager": one placed in the scene (a
+    // platform's), else the desktop's (the local account's), made on first use. Defined with
     // the games services, which a user of it links.
     static GameServices& GameServicesInstance();
 

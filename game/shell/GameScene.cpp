@@ -40,6 +40,10 @@
 #include "game/results/OpenBoxPanel.h"
 #include "game/results/OpenBoxView.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/achievements/AchievementToast.h"
+#include "game/services/achievements/AchievementsScreen.h"
+#include "game/services/achievements/AchievementsView.h"
+#include "game/services/achievements/KrAchievementManager.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/services/games/LocalGameServices.h"
 #include "game/services/games/PlayTimeClock.h"
@@ -396,6 +400,23 @@ void BuildShellScreens(Scene& scene, const GameContent& content, MenuManager& ma
         content.menus.ApplyTo(*screen);
 }
 
+// The achievement records, and the desktop's games service with its screen and unlock toast.
+void BuildAchievements(Scene& scene, const GameContent& content, MenuManager& manager) {
+    scene.CreateObject("KrAchievementManager").AddComponent<KrAchievementManager>();
+    AchievementsScreen& screen =
+        manager.AddScreen(manager.achievementsScreen, AchievementsView::Build(scene));
+    content.menus.ApplyTo(screen);
+    MenuManager* m = &manager;
+    screen.ReturnToPreviousMenu = [m](Menu* previous) { m->ReturnToPreviousMenu(previous); };
+    Singleton<Analytics>::Instance().ReportPageViews(screen.PageViewed);
+    auto* local = dynamic_cast<LocalGameServices*>(&PluginInterface::GameServicesInstance());
+    if (!local) return;
+    AchievementToast& toast = AchievementToast::Build(scene);
+    manager.Keep(local->AchievementUnlocked.Subscribe(
+        [&toast](const KrAchievementID& achievement) { toast.Show(achievement.Title); }));
+    manager.Keep(local->AchievementsRequested.Subscribe([m] { m->ShowAchievementsScreen(); }));
+}
+
 // The saved-game picker on a canvas of its own, shown for the games service, and the clock
 // that counts the play time a save carries.
 void BuildSavedGames(Scene& scene, const GameContent& content, MenuManager& manager) {
@@ -408,8 +429,9 @@ void BuildSavedGames(Scene& scene, const GameContent& content, MenuManager& mana
     SavedGamesScreen* registered = nullptr;
     content.menus.ApplyTo(manager.AddScreen(registered, picker));
 
-    LocalGameServices& services =
-        PluginInterface::Service<LocalGameServices>("gameServicesManager");
+    auto* local = dynamic_cast<LocalGameServices*>(&PluginInterface::GameServicesInstance());
+    if (!local) return;
+    LocalGameServices& services = *local;
     manager.Keep(services.SavePickerRequested.Subscribe([&services, &picker, &manager] {
         bool saving = services.CurrentSaveMode() == LocalGameServices::SaveMode::SAVING;
         std::optional<std::filesystem::path> folder = LocalGameServices::SaveFolderPath();
@@ -476,6 +498,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
     loader.Add("start, settings and consent screens", 6,
                [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
+    loader.Add("achievements", 2,
+               [b, scene] { BuildAchievements(*scene, b->content, *b->handles.menuManager); });
     loader.Add("saved games", 2,
                [b, scene] { BuildSavedGames(*scene, b->content, *b->handles.menuManager); });
     // The first screen reports its page view at once: the set-up is over by then.

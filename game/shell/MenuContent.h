@@ -17,7 +17,7 @@ class Menu;
 struct MenuContent {
     static constexpr const char* FILE = "shell/menus.json";
     // The screens of the game; a new screen adds its object name here and an entry to the file.
-    static constexpr std::array<std::string_view, 12> SCREENS{
+    static constexpr std::array<std::string_view, 13> SCREENS{
         "StartScreen",
         "BattleScreen",
         "SettingsScreen",
@@ -29,6 +29,7 @@ struct MenuContent {
         "CompletedTournamentScreen",
         "EndBattleScreen",
         "MapScreen",
+        "AchievementsScreen",
         "SavedGamesScreen",
     };
     std::map<std::string, MenuSettings, std::less<>> Screens;

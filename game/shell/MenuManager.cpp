@@ -31,8 +31,11 @@
 #include "game/services/KrConsentForm.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/achievements/AchievementsScreen.h"
+#include "game/services/achievements/KrAchievementManager.h"
 #include "game/services/adverts/Adverts.h"
 #include "game/services/adverts/BannerAdvert.h"
+#include "game/services/games/GameServices.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
 #include "game/shell/ConsentScreen.h"
@@ -76,6 +79,10 @@ void MenuManager::Start() {
         adverts.CreateAll();
         banner = &adverts.Banner();
     }
+    GameServices& games = PluginInterface::GameServicesInstance();
+    games.Create();
+    KrAchievementManager::Instance();
+    games.SignIn();
     if (BGMManager* music = BGMManager::Instance()) music->SwitchBGM(BGMManager::BGM::MENU);
     // An entry point that put a screen up before the first frame (quick play's battle) keeps
     // it; otherwise the game opens on the start screen.
@@ -128,6 +135,12 @@ void MenuManager::ShopShopScreen() {
 void MenuManager::ShowPlayerLevelMenu() {
     if (playerLevelMenu) playerLevelMenu->SetPreviousMenu(currentMenu);
     StartMenu(playerLevelMenu);
+}
+
+void MenuManager::ShowAchievementsScreen() {
+    if (!achievementsScreen) return;
+    achievementsScreen->SetPreviousMenu(currentMenu);
+    StartMenu(achievementsScreen);
 }
 
 void MenuManager::ShowMapScreen() {

@@ -18,6 +18,7 @@
 
 namespace klonky {
 
+class AchievementsScreen;
 class BannerAdvert;
 class BaseBar;
 class BattleIntroLines;
@@ -76,6 +77,7 @@ class MenuManager : public Behaviour<MenuManager> {
 
     ShopScreen* shopScreen = nullptr;
     PlayerLevelMenu* playerLevelMenu = nullptr;
+    AchievementsScreen* achievementsScreen = nullptr;
     // Panels the monster information screen opens over itself.
     XPUpPanel* xpUpPanel = nullptr;
     RefillEnergyPanel* refillEnergyPanel = nullptr;
@@ -123,6 +125,7 @@ class MenuManager : public Behaviour<MenuManager> {
     void ShowConsentScreen();
     void ShopShopScreen();
     void ShowPlayerLevelMenu();
+    void ShowAchievementsScreen();
     // The way into the game from the start screen. A player who has not hatched yet gets the
     // first hatch, which cannot be closed; one who has gets the map at the first tournament
     // not yet complete.

@@ -11,6 +11,7 @@
 #include "game/services/PluginInterface.h"
 #include "game/services/games/GameServices.h"
 #include "game/shell/AppVersion.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/ContactEmail.h"
 #include "game/shell/MenuManager.h"
 
@@ -35,6 +36,7 @@ void SettingsScreen::MyEnable() {
     PageViewed.Invoke(PAGE_NAME);
     VersionLabelChanged.Invoke("v" + std::string(APP_VERSION));
     ConsentButtonShown.Invoke(KrConsentForm::IsInEEAOrUnknown());
+    AchievementsButtonShown.Invoke(PluginInterface::GameServicesInstance().IsSupported());
 }
 
 void SettingsScreen::MyDisable() {
@@ -83,6 +85,11 @@ void SettingsScreen::ContactUs() {
 
 void SettingsScreen::UpdateConsent() {
     if (MenuManager* manager = MenuManager::Instance()) manager->ShowConsentScreen();
+}
+
+void SettingsScreen::OpenAchs() {
+    PluginInterface::GameServicesInstance().ShowAchievements();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayPositiveButton();
 }
 
 void SettingsScreen::CloudSaveClicked() {

@@ -1,51 +1,13 @@
 #include "game/services/achievements/KrAchievementManager.h"
 
-#include <algorithm>
-#include <cctype>
-#include <charconv>
-
 #include "engine/core/Log.h"
 #include "engine/core/Singleton.h"
 #include "game/items/Item.h"
+#include "game/services/KeysDocument.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/games/GameServices.h"
 
 namespace klonky {
-namespace {
-
-std::string Trimmed(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-std::optional<int32_t> WholeNumber(const std::string& text) {
-    std::string number = Trimmed(text);
-    if (!number.empty() && number[0] == '+') number.erase(0, 1);
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    if (number.empty() || error != std::errc() || end != number.data() + number.size())
-        return std::nullopt;
-    return value;
-}
-
-std::optional<bool> BooleanWord(std::string text) {
-    text = Trimmed(text);
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    if (text == "true") return true;
-    if (text == "false") return false;
-    return std::nullopt;
-}
-
-std::optional<AchievementType> TypeNamed(const std::string& text) {
-    if (auto named = ACHIEVEMENT_TYPE_NAMES.Parse(text)) return named;
-    std::optional<int32_t> value = WholeNumber(text);
-    if (value && *value >= 0 && *value < static_cast<int32_t>(ACHIEVEMENT_TYPE_NAMES.names.size()))
-        return static_cast<AchievementType>(*value);
-    return std::nullopt;
-}
-
-}  // namespace
 
 const FieldList<KrAchievementManager>& KrAchievementManager::Fields() {
     static const FieldList<KrAchievementManager> fields{};
@@ -103,9 +65,9 @@ std::optional<KrAchievementID> KrAchievementManager::ReadAchievement(const nlohm
     auto name = text("Name"), description = text("Description"), goal = text("Goal");
     auto androidId = text("AndroidID"), iosId = text("iOSID"), oneRun = text("OneRun");
     auto type = text("Type");
-    std::optional<int32_t> goalValue = goal ? WholeNumber(*goal) : std::nullopt;
-    std::optional<bool> oneRunValue = oneRun ? BooleanWord(*oneRun) : std::nullopt;
-    std::optional<AchievementType> typeValue = type ? TypeNamed(*type) : std::nullopt;
+    std::optional<int32_t> goalValue = goal ? ReadWholeNumber(*goal) : std::nullopt;
+    std::optional<bool> oneRunValue = oneRun ? ReadBooleanWord(*oneRun) : std::nullopt;
+    std::optional<AchievementType> typeValue = type ? ReadAchievementType(*type) : std::nullopt;
     if (!name || !description || !androidId || !iosId || !goalValue || !oneRunValue || !typeValue) {
         Log::Warning("An achievement of the configuration is left out, it is not well formed: " +
                      entry.dump());

@@ -1,13 +1,23 @@
 #include "game/services/games/GameServices.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "game/services/PluginInterface.h"
 #include "game/services/games/LocalGameServices.h"
 
 namespace klonky {
 
 GameServices& PluginInterface::GameServicesInstance() {
-    return Service<LocalGameServices>("gameServicesManager");
+    static const std::string NAME = "gameServicesManager";
+    // A games service the scene was given (a platform's) is used as it is.
+    if (Scene* scene = Scene::Current()) {
+        if (GameServices* placed = scene->FindObjectOfType<GameServices>(true)) {
+            placed->gameObject().SetName(NAME);
+            return *placed;
+        }
+    }
+    return Service<LocalGameServices>(NAME);
 }
 
 void GameServices::Create() {

@@ -74,6 +74,14 @@ TEST(AchievementsTest, ProgressIsCappedAtTheGoalAndAnUnlockIsRecordedOnce) {
     EXPECT_EQ(ten.Progress(), 10);
     EXPECT_EQ(LocalGameServices::UnlockedAt(ten), DateTime::FromCivil(2026, 3, 4, 10, 20, 30));
     EXPECT_EQ(toasts, std::vector<std::string>{"Ten"});
+
+    // After a restart the unlock is confirmed again at the next event, with no second toast.
+    KrAchievementManager restarted;
+    restarted.UseGameServices(f.services);
+    EXPECT_FALSE(restarted.AchievementList().at(0).Submitted);
+    restarted.AddProgressToAchievements(AchievementType::HatchMonster, 1);
+    EXPECT_TRUE(restarted.AchievementList().at(0).Submitted);
+    EXPECT_EQ(toasts.size(), 1u);
 }
 
 TEST(AchievementsTest, OneRunProgressStartsAgainUnlessComplete) {
