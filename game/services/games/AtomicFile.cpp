@@ -69,6 +69,11 @@ std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& file, std:
         error = Why(file, "open");
         return std::nullopt;
     }
+    std::error_code ec;
+    if (uintmax_t size = std::filesystem::file_size(file, ec); !ec && size > MAX_READ_BYTES) {
+        error = file.string() + " is " + std::to_string(size) + " bytes, too large for a save";
+        return std::nullopt;
+    }
     std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
                                std::istreambuf_iterator<char>());
     if (in.bad()) {

@@ -18,7 +18,11 @@ inline constexpr std::string_view TEMPORARY_SUFFIX = ".partial";
 // Empty when the file is in place, else why not (naming the file).
 std::string Write(const std::filesystem::path& file, std::span<const uint8_t> bytes);
 
-// The whole file, or nothing with `error` saying why.
+// A save is a few kilobytes; anything past this is not one, and is not read into memory (a
+// folder shared with other machines may hold any file).
+inline constexpr uintmax_t MAX_READ_BYTES = 64u << 20;
+
+// The whole file, or nothing with `error` saying why (also when it is over MAX_READ_BYTES).
 std::optional<std::vector<uint8_t>> Read(const std::filesystem::path& file, std::string& error);
 
 }  // namespace klonky::AtomicFile

@@ -132,17 +132,22 @@ TEST(SaveFolderTest, NamesThatWouldLeaveTheFolderOrHideAreRefused) {
     EXPECT_EQ(FilesIn(dir.path / "cloud" / "inner").size(), 5u);
 }
 
-TEST(SaveFolderTest, AFileThatNamesAnUnusableSaveIsPassedOver) {
+TEST(SaveFolderTest, AFileThatNamesAnUnusableSaveOrIsTooLargeIsPassedOver) {
     TempDir dir;
+    LogCapture log;
     SaveFolder folder(dir.path);
     Put(dir.path / "planted.klsave", SavedGameFile::Encode(MakeSave("../../x", 999)));
     Put(dir.path / "junk.klsave", {1, 2, 3});
+    // Sparse: it takes no room on the disk, and must not be read into memory either.
+    Put(dir.path / "huge.klsave", SavedGameFile::Encode(MakeSave("Huge", 1)));
+    fs::resize_file(dir.path / "huge.klsave", AtomicFile::MAX_READ_BYTES + 1);
     ASSERT_EQ(folder.Write(MakeSave("Main", 5)), "");
     std::string error;
     std::vector<SavedGameMetadata> saves = folder.List(error);
     EXPECT_EQ(error, "");
     ASSERT_EQ(saves.size(), 1u);
     EXPECT_EQ(saves[0].Name, "Main");
+    EXPECT_TRUE(log.Contains("too large for a save"));
 }
 
 // A sync tool's conflicted copy sits beside ours under a name of its own making.
