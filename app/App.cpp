@@ -42,6 +42,9 @@
 #include "game/services/analytics/Analytics.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/services/houseads/KrHouseAdManager.h"
+#include "game/services/games/LocalGameServices.h"
+#include "game/services/games/SaveTransfer.h"
+#include "game/services/games/StoreSnapshot.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/LoadingView.h"
@@ -52,6 +55,9 @@
 
 namespace klonky {
 namespace {
+
+// How long an import may keep trying to reach the disk.
+constexpr std::chrono::milliseconds SAVE_TRANSFER_BUDGET{2000};
 
 int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
               const GameContent& content, BattleHarness* shownBattle) {
@@ -109,7 +115,40 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
 bool StartsThroughLoading(const LaunchOptions& options) {
     return options.simulateBattles < 0 && options.simulateCampaign < 0 &&
            options.simulateGauntlet < 0 && options.botBattles < 0 && options.contactSheet.empty() &&
-           options.battle.empty() && !options.gallery;
+           options.battle.empty() && !options.gallery && options.exportSave.empty() &&
+           options.importSave.empty();
+}
+
+// --export-save and --import-save: the data directory's store to a blob file and back, with
+// no scene. An import is checked whole before the store changes.
+int RunSaveTransfer(const LaunchOptions& options) {
+    if (!options.exportSave.empty() && !options.importSave.empty()) {
+        std::cerr << "klonky: --export-save and --import-save cannot go together\n";
+        return 2;
+    }
+    Log::SetConsoleLevel(LogLevel::Warning);  // not a line per value read
+    const auto dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::unique_ptr<SqliteBackend> backend;
+    try {
+        backend = SqliteBackend::Open(dataDir);
+    } catch (const StoreOpenError& e) {
+        std::cerr << "klonky: " << e.what() << "\n";
+        return 1;
+    }
+    Store store(std::move(backend));
+    const bool exporting = !options.exportSave.empty();
+    std::string error = exporting ? SaveTransfer::Export(store, options.exportSave)
+                                  : SaveTransfer::Import(options.importSave, store);
+    if (!error.empty()) {
+        std::cerr << "klonky: " << error << "\n";
+        return 1;
+    }
+    if (!exporting && !store.SaveRetrying(SAVE_TRANSFER_BUDGET)) {
+        std::cerr << "klonky: the imported save could not be written: "
+                  << store.SavingState().problem << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 // The loading view first, then the content and the game scene one slice a frame under it, up
@@ -165,6 +204,7 @@ int RunApp(const std::vector<std::string>& args) {
             return 1;
         }
     }
+    if (!options.exportSave.empty() || !options.importSave.empty()) return RunSaveTransfer(options);
     // The game itself loads its content behind the loading view; the tools need it at once.
     const bool throughLoading = StartsThroughLoading(options);
     GameContent content;
@@ -246,8 +286,15 @@ int RunApp(const std::vector<std::string>& args) {
         CrashReporter::Install(dataDir, KLONKY_VERSION);
         Analytics::UseDataDirectory(dataDir);
         KrHouseAdManager::UseDataDirectory(dataDir);
+        LocalGameServices::UseDataDirectory(dataDir);
     }
     Game game(std::move(save));
+    if (options.saveFolder) {
+        if (options.saveFolder->empty())
+            game.GetStore().DeleteKey(StoreSnapshot::SAVE_FOLDER_KEY);
+        else
+            game.GetStore().SetString(StoreSnapshot::SAVE_FOLDER_KEY, *options.saveFolder);
+    }
     std::unique_ptr<FrontEnd> frontEnd;
     try {
         frontEnd = ChooseFrontEnd(game, options, replay ? &*replay : nullptr);

@@ -204,6 +204,31 @@ const std::map<std::string, OptionRule>& Options() {
               o.stage = v;
               return std::string();
           }}},
+        {"--export-save",
+         {true,
+          "FILE  write the whole save of the data directory to FILE as a cloud-save blob and exit",
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--export-save needs a file name");
+              o.exportSave = v;
+              return std::string();
+          }}},
+        {"--import-save",
+         {true,
+          "FILE  replace the whole save of the data directory with the blob in FILE and exit "
+          "(a broken file changes nothing)",
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--import-save needs a file name");
+              o.importSave = v;
+              return std::string();
+          }}},
+        {"--save-folder",
+         {true,
+          "DIR  keep saved games in DIR from now on, e.g. a synced folder (\"\": cloud/ in the "
+          "data directory)",
+          [](LaunchOptions& o, const std::string& v) {
+              o.saveFolder = v;
+              return std::string();
+          }}},
         {"--help",
          {false, "     this text",
           [](LaunchOptions& o, const std::string&) {

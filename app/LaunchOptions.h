@@ -31,6 +31,10 @@ struct LaunchOptions {
     int simulateCampaign = -1;  // -1: play; else each campaign round this many times
     int simulateGauntlet = -1;  // -1: play; else this many gauntlet runs
     int botBattles = -1;        // -1: play; else this many battles tapped through the screen
+    std::filesystem::path exportSave;  // write the save's blob there and exit
+    std::filesystem::path importSave;  // replace the save with that blob and exit
+    // The saved-games folder to keep as the setting; empty: back to cloud/ in the data directory.
+    std::optional<std::string> saveFolder;
     // The stage battles are fought on; none: one picked by the seed.
     std::optional<std::string> stage;
 };

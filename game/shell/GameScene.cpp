@@ -59,6 +59,9 @@
 #include "game/services/houseads/HouseAdView.h"
 #include "game/services/houseads/KrAdRenderer.h"
 #include "game/services/games/LocalGameServices.h"
+#include "game/services/games/PlayTimeClock.h"
+#include "game/services/games/SavedGamesScreen.h"
+#include "game/services/games/SavedGamesView.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
@@ -512,6 +515,50 @@ void BuildAchievements(Scene& scene, const GameContent& content, MenuManager& ma
     manager.Keep(local->AchievementsRequested.Subscribe([m] { m->ShowAchievementsScreen(); }));
 }
 
+// The saved-game picker on a canvas of its own, shown for the games service, and the clock
+// that counts the play time a save carries.
+void BuildSavedGames(Scene& scene, const GameContent& content, MenuManager& manager) {
+    scene.CreateObject("PlayTimeClock").AddComponent<PlayTimeClock>();
+    GameObject& canvas = scene.CreateObject("SavedGames");
+    canvas.AddComponent<Canvas>();
+    SavedGamesScreen& picker = SavedGamesView::Build(canvas);
+    Singleton<Analytics>::Instance().ReportPageViews(picker.PageViewed);
+    // No field of the manager's: only the games service's request below shows it.
+    SavedGamesScreen* registered = nullptr;
+    content.menus.ApplyTo(manager.AddScreen(registered, picker));
+
+    auto* local = dynamic_cast<LocalGameServices*>(&PluginInterface::GameServicesInstance());
+    if (!local) return;
+    LocalGameServices& services = *local;
+    manager.Keep(services.SavePickerRequested.Subscribe([&services, &picker, &manager] {
+        bool saving = services.CurrentSaveMode() == LocalGameServices::SaveMode::SAVING;
+        std::optional<std::filesystem::path> folder = LocalGameServices::SaveFolderPath();
+        std::error_code ec;
+        picker.Prepare(saving, services.SavesForPicker(),
+                       folder ? std::filesystem::absolute(*folder, ec).string() : "nowhere");
+        picker.SetPreviousMenu(manager.CurrentMenu());
+        manager.StartRoutine(manager.ShowMenu(&picker));
+    }));
+    auto leave = [&manager, &picker] { manager.ReturnToPreviousMenu(picker.PreviousMenu()); };
+    // The save or load first, then back: the screen behind would otherwise store what it
+    // shows over what was just loaded when it is left. A load has gone on to the start screen.
+    picker.Picked = [&services, &manager, &picker, leave](const std::string& name) {
+        services.SavePicked(name);
+        if (manager.CurrentMenu() == &picker) leave();
+    };
+    picker.DeleteRequested = [&services, &picker](const std::string& name) {
+        services.DeleteSaveData(name);
+        picker.Refresh(services.SavesForPicker());
+    };
+    picker.Closed = [&services, leave] {
+        leave();
+        services.PickerClosed();
+    };
+    // Every screen reads the store again when it is next shown; the start screen is the one
+    // place that shows nothing a load could have changed.
+    manager.Keep(services.SaveLoaded.Subscribe([&manager] { manager.ShowStartScreen(); }));
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -560,6 +607,8 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
                [b, scene] { BuildDailyRewardScreen(*scene, b->content, *b->handles.menuManager); });
     loader.Add("achievements", 2,
                [b, scene] { BuildAchievements(*scene, b->content, *b->handles.menuManager); });
+    loader.Add("saved games", 2,
+               [b, scene] { BuildSavedGames(*scene, b->content, *b->handles.menuManager); });
     // The first screen reports its page view at once: the set-up is over by then.
     loader.Add("analytics", 1, [] { Singleton<Analytics>::Instance().FinishSetUp(); });
 }

@@ -31,6 +31,7 @@ struct MenuContent {
         "MapScreen",
         "DailyRewardScreen",
         "AchievementsScreen",
+        "SavedGamesScreen",
     });
     std::map<std::string, MenuSettings, std::less<>> Screens;
 

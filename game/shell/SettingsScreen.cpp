@@ -92,6 +92,14 @@ void SettingsScreen::OpenAchs() {
     if (AudioManager* audio = AudioManager::Instance()) audio->PlayPositiveButton();
 }
 
+void SettingsScreen::CloudSaveClicked() {
+    PluginInterface::GameServicesInstance().ShowGameSaveUI("");
+}
+
+void SettingsScreen::CloudLoadClicked() {
+    PluginInterface::GameServicesInstance().ShowGameLoadUI("");
+}
+
 void SettingsScreen::Open(std::string_view addressKey) {
     std::string address = PluginInterface::GetKey(addressKey);
     if (!address.empty() && OpenAddress) OpenAddress(address);

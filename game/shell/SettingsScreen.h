@@ -1,8 +1,8 @@
 #pragma once
 // The settings: master volume (heard at once, stored on leaving), the battle log's length
 // (stored on leaving), the notification switch, the version, the privacy and terms pages,
-// the support e-mail, the achievements where the games service has them and, for players who
-// may be asked, the advert-consent question.
+// the support e-mail, the achievements where the games service has them, cloud saves and, for
+// players who may be asked, the advert-consent question.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,6 +36,9 @@ class SettingsScreen : public Behaviour<SettingsScreen, Menu> {
     void TOSClicked();
     void ContactUs();
     void UpdateConsent();
+    // The saved-game picker, to save the game or to load a save.
+    void CloudSaveClicked();
+    void CloudLoadClicked();
     // The games service's achievement list.
     void OpenAchs();
 
