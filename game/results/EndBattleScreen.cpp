@@ -14,6 +14,7 @@
 #include "game/progression/PlayerLevelBar.h"
 #include "game/progression/TrainingRefiller.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 
@@ -25,6 +26,9 @@ const FieldList<EndBattleScreen>& EndBattleScreen::Fields() {
 namespace {
 std::string Times(int amount) {
     return "x" + FormatN0(amount);
+}
+void PlayClip(SoundClip clip) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(clip);
 }
 void LogEvent(const std::string& name, const std::string& param, const std::string& value) {
     Singleton<Analytics>::Instance().LogEvent(name, param, value);
@@ -71,9 +75,11 @@ void EndBattleScreen::SetTournamentMonsters(Monster& prefab, bool beaten, Tourna
     firstWin = false;
     if (defeat) {
         header = Header::Defeat;
+        PlayClip(loseSound);
         LogEvent("Battle Lost", t.Name, std::to_string(round));
     } else {
         header = Header::Victory;
+        PlayClip(winSound);
         // Progress moves on before anything is shown.
         firstWin = t.RecordWin(round);
         LogEvent("Battle Won", t.Name, std::to_string(round));

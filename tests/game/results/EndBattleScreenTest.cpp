@@ -2,6 +2,7 @@
 // form pays, in which order, with skipping, and where its buttons lead.
 #include <gtest/gtest.h>
 
+#include "engine/audio/NullAudio.h"
 #include "engine/store/Store.h"
 #include "game/collection/MonsterPreview.h"
 #include "game/items/Item.h"
@@ -62,6 +63,14 @@ class EndBattleScreenTest : public CollectionFixture {
         ASSERT_FALSE(Results().Running());
     }
 
+    // The round's result sounds: how many of each since the test began.
+    int Played(SoundClip clip) const {
+        int n = 0;
+        for (const NullAudio::PlayedClip& played : audio.PlayedClips()) n += played.clip == clip;
+        return n;
+    }
+
+    NullAudio audio;
     Tournament ladder;
 };
 
@@ -86,8 +95,11 @@ TEST_F(EndBattleScreenTest, EachOutcomePaysItsOwnRewards) {
         ladder.SetProgress(c.progressBefore);
         const int xp = barney.XP(), money = SaveData::Money(), gems = SaveData::Gems();
         const int playerXp = SaveData::PlayerXP(), eggs = SaveData::FreeEggs();
+        const int wins = Played(SoundClip::Victory), losses = Played(SoundClip::Defeat);
         ShowRound(barney, c.defeated, c.round);
         EXPECT_EQ(Manager().CurrentMenu(), &Results());
+        EXPECT_EQ(Played(SoundClip::Victory) - wins, c.defeated ? 0 : 1);
+        EXPECT_EQ(Played(SoundClip::Defeat) - losses, c.defeated ? 1 : 0);
         EXPECT_EQ(ladder.Progress(), c.progressAfter) << "progress is written at entry";
         RunToEnd();
         EXPECT_EQ(barney.XP() - xp, c.xp);
