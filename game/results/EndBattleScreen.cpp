@@ -4,6 +4,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "game/campaign/Tournament.h"
 #include "game/collection/InfoBar.h"
 #include "game/collection/MonsterPreview.h"
@@ -348,6 +349,7 @@ void EndBattleScreen::GivePlayerXP(int amount) {
 
 void EndBattleScreen::FillMonsterPanel() {
     if (monsterRenderer) monsterRenderer->SetMonster(*monster);
+    if (statsText) statsText->SetText(monster->GetFormattedStats());
     if (xpBar) {
         xpBar->SetLevelLabels(monster->Level(), monster->MaxLevel());
         xpBar->DisplayForMonsterXP(*monster);

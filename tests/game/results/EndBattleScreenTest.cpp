@@ -4,6 +4,7 @@
 
 #include "engine/audio/NullAudio.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Label.h"
 #include "game/collection/MonsterPreview.h"
 #include "game/items/Item.h"
 #include "game/items/ItemContent.h"
@@ -209,6 +210,10 @@ TEST_F(EndBattleScreenTest, DoubleCoinsPayTheBattlesCoinsAgainOnlyWhenWatched) {
 TEST_F(EndBattleScreenTest, TheMonsterThatFoughtStandsOnTheResultsAndLeavesWithThem) {
     Monster& barney = Owned("Barney", 5);
     ShowRound(barney, true, 0);
+    Frames(1);
+    // The panel is whole from the first frame, while the sequence still waits to pay.
+    ASSERT_NE(Results().statsText, nullptr);
+    EXPECT_EQ(Results().statsText->Text(), barney.GetFormattedStats());
     MonsterPreview* preview = Results().monsterRenderer;
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->MonsterPrefab(), &barney);
