@@ -105,6 +105,7 @@ Routine EndBattleScreen::DisplayInformation() {
 
     const int xp = defeat ? round.XPReward / 4 : round.XPReward;
     slots[static_cast<size_t>(Slot::XP)].text = Times(xp);
+    Changed.Invoke();
     GiveMonsterXP(xp);
     co_await WaitForBars();
 
@@ -129,6 +130,7 @@ Routine EndBattleScreen::DisplayInformation() {
 
         if (round.PlayerXPReward != 0) {
             slots[static_cast<size_t>(Slot::PlayerXP)].text = Times(round.PlayerXPReward);
+            Changed.Invoke();
             GivePlayerXP(round.PlayerXPReward);
             co_await WaitForBars();
             playerLevel = SaveData::PlayerLevel();
@@ -277,6 +279,7 @@ Routine EndBattleScreen::DisplayTraining(int score, int xpCandies) {
     co_await Wait(1.0f);
     const int xp = score * XPPerBuilding;
     xpEarnedText = "XP EARNED: " + FormatN0(xp);
+    Changed.Invoke();
     GiveMonsterXP(xp);
     co_await WaitForBars();
     co_await Wait(0.5f);
@@ -286,6 +289,7 @@ Routine EndBattleScreen::DisplayTraining(int score, int xpCandies) {
     const int playerXp = static_cast<int>(playerXpPerBuilding * static_cast<float>(score));
     if (playerXp != 0) {
         slots[static_cast<size_t>(Slot::PlayerXP)].text = Times(playerXp);
+        Changed.Invoke();
         GivePlayerXP(playerXp);
         co_await WaitForBars();
         playerLevel = SaveData::PlayerLevel();

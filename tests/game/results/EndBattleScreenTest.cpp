@@ -2,14 +2,21 @@
 // form pays, in which order, with skipping, and where its buttons lead.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "engine/audio/NullAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Store.h"
 #include "engine/ui/Label.h"
+#include "game/collection/InfoBar.h"
 #include "game/collection/MonsterPreview.h"
 #include "game/items/Item.h"
 #include "game/items/ItemContent.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/TutorialInfo.h"
+#include "game/progression/PlayerLevelBar.h"
 #include "game/results/EndBattleScreen.h"
 #include "game/services/KrConsentForm.h"
 #include "game/shell/ConsentScreen.h"
@@ -205,6 +212,40 @@ TEST_F(EndBattleScreenTest, DoubleCoinsPayTheBattlesCoinsAgainOnlyWhenWatched) {
     EXPECT_EQ(Results().DoubleCoinRewardText(), "x100");
     EXPECT_TRUE(Results().DoubleCoinResultShown());
     Results().rewardedVideo = nullptr;
+}
+
+// Each amount is on the screen while its bar fills, not only once the bar is full: a round
+// (30 XP, 4 player XP) and a training game (score 10: 10 XP, 2 player XP).
+TEST_F(EndBattleScreenTest, AnAmountShowsAsItsBarStartsFilling) {
+    Monster& barney = Owned("Barney", 5);
+    GameObject* rewards = game.GetScene().Find("Results/EndBattleScreen/panel/rewards");
+    GameObject* level = game.GetScene().Find("Results/EndBattleScreen/panel/playerLevel");
+    ASSERT_TRUE(rewards && level);
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        const char *xp, *playerXp;
+    };
+    const Case cases[] = {
+        {"round", [&] { ShowRound(barney, false, 0); }, "XP x30", "+4 XP"},
+        {"training", [&] { Manager().ShowEndTrainingScreen(barney, 10, 0); }, "XP EARNED: 10",
+         "+2 XP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        // The labels on the first frame each bar fills.
+        std::string xpLine, playerXpLine;
+        while (Results().Running()) {
+            Frames(1);
+            if (xpLine.empty() && Results().xpBar->AddingXP())
+                xpLine = rewards->GetComponent<Label>()->Text();
+            if (playerXpLine.empty() && Results().playerLevelBar->AddingXP)
+                playerXpLine = level->GetComponent<Label>()->Text();
+        }
+        EXPECT_NE(xpLine.find(c.xp), std::string::npos) << xpLine;
+        EXPECT_NE(playerXpLine.find(c.playerXp), std::string::npos) << playerXpLine;
+    }
 }
 
 TEST_F(EndBattleScreenTest, TheMonsterThatFoughtStandsOnTheResultsAndLeavesWithThem) {
