@@ -61,6 +61,8 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent, GameObject& previewHol
     screen.statsText = view.statsText;
 
     view.rewardsText = &Text(scene, panel, "rewards", {50, 490, 860, 300}, "", 56, INK);
+    // From the top down: a line paid later must not shift the ones already there.
+    view.rewardsText->SetAlignment(HorizontalAlign::Left, VerticalAlign::Top);
     // The monster that fought stands beside the rewards, turning.
     view.previewBacking = &Panel(scene, panel, "preview", {560, 650, 350, 310}, WHITE, 40);
     GameObject& previewBox = view.previewBacking->gameObject();
