@@ -29,6 +29,8 @@ enum class SoundClip {
     RampageCharge,
     Firework,
     Squash,
+    Victory,
+    Defeat,
     Error,
 };
 inline constexpr int SOUND_CLIP_COUNT = static_cast<int>(SoundClip::Error) + 1;

@@ -208,6 +208,7 @@ void AddHatchOverlays(Scene& scene, MenuManager& manager, MonsterPrefabs& catalo
         // The screen's widgets draw over the world, so they step aside with the background
         // while the stage is up and come back as the overlay goes.
         panel->KeepBinding(panel->EggSceneShown.Subscribe([m](bool shown) {
+            m->SetEggStageShown(shown);
             Menu* current = m->CurrentMenu();
             if (current && current != m->battleScreen) current->gameObject().SetActive(!shown);
             if (m->background)

@@ -457,10 +457,10 @@ void MenuManager::FinishSwitch(Menu* menu) {
     }
     currentMenu = menu;
     if (baseBar) baseBar->SetCurrentScreen(menu);
-    menu->gameObject().SetActive(true);
+    menu->gameObject().SetActive(!eggStageShown || menu == battleScreen);
     menu->MyEnable();
     SetBarShown(settings.ShowTopBar, settings.ShowBaseBar);
-    if (background) background->SetActive(settings.ShowBackground);
+    if (background) background->SetActive(settings.ShowBackground && !eggStageShown);
     if (topBar) topBar->EnableBackButton(settings.CanPressBack);
     PromptFreeEgg();
     SetCutoff(0.0f);

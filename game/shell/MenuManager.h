@@ -148,6 +148,9 @@ class MenuManager : public Behaviour<MenuManager> {
     // The hatch overlay on a species the player does not own yet, from the collection.
     void ShowMonsterMenuMonsterSelect(Monster& monster);
     bool HatchOverlayOpen() const;
+    // An egg's stage is up: the screen on show steps aside for it, one switched to meanwhile too.
+    void SetEggStageShown(bool shown) { eggStageShown = shown; }
+    bool EggStageShown() const { return eggStageShown; }
     // The collection, for a round of `tournament` (none: browsing).
     void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
     // The monster's information overlay for a round (none: no fight); `ignorePrevious` is
@@ -230,6 +233,7 @@ class MenuManager : public Behaviour<MenuManager> {
     std::vector<Subscription> links;
     Menu* currentMenu = nullptr;
     bool menuTransition = false;
+    bool eggStageShown = false;
     Subscription backKey;
     Subscription topBarRequested;
     KrConsentForm* consentForm = nullptr;
