@@ -26,6 +26,7 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/battle/TrainingScenarioCommands.h"
 #include "game/campaign/CampaignScenarioCommands.h"
 #include "game/collection/CollectionScenarioCommands.h"
 #include "game/hatching/HatchScenarioCommands.h"
@@ -60,6 +61,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
             return quickPlay ? &quickPlay->Harness() : nullptr;
         };
         RegisterBattleCommands(driver, content.monsters, content.items, shownBattle, sceneBattle);
+        RegisterTrainingCommands(driver);
         RegisterMsgBoxCommands(driver);
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);

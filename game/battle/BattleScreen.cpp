@@ -31,7 +31,8 @@ const FieldList<BattleScreen>& BattleScreen::Fields() {
     static const FieldList<BattleScreen> fields{
         Menu::Fields(),
         {Field<&BattleScreen::results>(), Field<&BattleScreen::potionPrefab>(),
-         Field<&BattleScreen::gauntlettFlow>(), Ref<&BattleScreen::statusVisualsPrefab>()}};
+         Field<&BattleScreen::gauntlettFlow>(), Ref<&BattleScreen::statusVisualsPrefab>(),
+         Ref<&BattleScreen::trainingStagePrefab>(), Ref<&BattleScreen::trainingCityPrefab>()}};
     return fields;
 }
 
@@ -52,6 +53,7 @@ void BattleScreen::SetUpMenu() {
     revivePanel = panelObject->GetComponent<RevivePanel>();
     if (!revivePanel) revivePanel = &panelObject->AddComponent<RevivePanel>();
     revivePanel->battleScreen = this;
+    ListenForTrainingInput();
 }
 
 // ---- set-up and clearing ---------------------------------------------------------------
@@ -82,11 +84,7 @@ void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRou
         }
     }
     battleStage->SetBattlePosition(forTournament.BattlePosition());
-    cameraMoved = battleStage->Camera().CameraMoved.Subscribe([this](CameraPosition position) {
-        Log::Info("Camera Moved");
-        SetHudRoot(position == CameraPosition::STANDARD ||
-                   position == CameraPosition::STAGE_RIGHT || position == CameraPosition::TRAINING);
-    });
+    SubscribeToCamera();
 
     tournament = &forTournament;
     roundNumber = forRound;
@@ -115,6 +113,14 @@ void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRou
         log->SetNextLine("Battle Commence");
     }
     revivePanel->ResetValues();
+}
+
+void BattleScreen::SubscribeToCamera() {
+    cameraMoved = battleStage->Camera().CameraMoved.Subscribe([this](CameraPosition position) {
+        Log::Info("Camera Moved");
+        SetHudRoot(position == CameraPosition::STANDARD ||
+                   position == CameraPosition::STAGE_RIGHT || position == CameraPosition::TRAINING);
+    });
 }
 
 void BattleScreen::LinkHudToMonsters() {
@@ -160,6 +166,7 @@ void BattleScreen::ClearBattle() {
     battleRoutines.clear();
     endingBattle = false;
     cameraMoved.Reset();
+    ClearTraining();
     mySide = Side{};
     enemySide = Side{};
     if (myMonster) scene().Destroy(myMonster->gameObject());
@@ -189,10 +196,13 @@ void BattleScreen::MyEnable() {
     if (training) {
         battleHudShown = false;
         SetOverlay(Overlay::Training, !SaveData::TrainingComplete());
+        StartTrainingView();
     } else {
         IntroStarted.Invoke();
         battleHudShown = true;
+        SetOverlay(Overlay::Training, false);
     }
+    BattleHudChanged.Invoke(battleHudShown);
     PageViewed.Invoke(PAGE_NAME);
     for (Overlay overlay : {Overlay::FirstMove, Overlay::FirstDamage, Overlay::SecondMove,
                             Overlay::Potion, Overlay::Rampage})
@@ -213,10 +223,7 @@ void BattleScreen::MyEnable() {
 
 void BattleScreen::MyUpdate() {
     if (training) {
-        if (myMonster && myMonster->CurrentHealth() <= 0 && !ended) {
-            ended = true;
-            StartEndBattle();
-        }
+        UpdateTraining();
         return;
     }
     if (statTextsShown && myMonster && enemyMonster) {

@@ -26,6 +26,7 @@ class Item;
 class Monster;
 class MoveInfo;
 class RevivePanel;
+class TimberBuildingController;
 
 // The gauntlet's part of a battle: the next enemy and the perk choice.
 class GauntlettFlow {
@@ -139,6 +140,19 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     const GameObject* statusVisualsPrefab = nullptr;
     GauntlettFlow* gauntlettFlow = nullptr;
 
+    // ---- the training game (BattleScreenTraining.cpp) ----
+    void SetUpTraining(Monster& monster);
+    // One punch from the right or the left half: a tap, an arrow key or a shoulder button.
+    void TrainingHit(bool right);
+    TimberBuildingController* TrainingController() const { return timberController; }
+    float TrainingTimeBar() const { return trainingTimeBar; }
+    const std::string& TrainingScoreText() const { return trainingScoreText; }
+    // The battle HUD (false: the training HUD) is the one on show.
+    Event<bool> BattleHudChanged;
+    // The tower's template, and the stage it stands on (none: the plain stage).
+    const GameObject* trainingStagePrefab = nullptr;
+    const GameObject* trainingCityPrefab = nullptr;
+
   private:
     struct Side {
         std::unique_ptr<AttackEffectPlayer> attackEffects;
@@ -146,6 +160,11 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
         Subscription missed;
     };
 
+    void SubscribeToCamera();
+    void UpdateTraining();
+    void StartTrainingView();
+    void ListenForTrainingInput();
+    void ClearTraining();
     void LinkHudToMonsters();
     void GiveStatusVisuals(Monster& monster);
     void RefreshButtons();
@@ -190,6 +209,12 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     // The training game's counts, handed to its results.
     int trainingScore = 0;
     int trainingXpCandies = 0;
+    TimberBuildingController* timberController = nullptr;
+    GameObject* trainingStage = nullptr;
+    float trainingTimeBar = 1.0f;
+    std::string trainingScoreText;
+    Subscription trainingHalf;
+    Subscription trainingKey;
 
     RevivePanel* revivePanel = nullptr;
     std::vector<RoutineHandle> battleRoutines;

@@ -12,7 +12,8 @@
 namespace klonky {
 
 const FieldList<MapScreen>& MapScreen::Fields() {
-    static const FieldList<MapScreen> fields{Field<&MapScreen::cameraSettings>()};
+    static const FieldList<MapScreen> fields{Field<&MapScreen::cameraSettings>(),
+                                             Field<&MapScreen::rewardedVideo>()};
     return fields;
 }
 
@@ -55,6 +56,7 @@ void MapScreen::BackPressed() {
 
 void MapScreen::MyEnable() {
     PageViewed.Invoke(PAGE_NAME);
+    RefreshTraining();
     if (!mapRenderer) return;
     flagChanged = mapRenderer->FlagChanged.Subscribe([this] { Refresh(); });
     mapRenderer->SetDefaultTournament(targetTournament, panToNextTournament);

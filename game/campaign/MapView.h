@@ -1,8 +1,8 @@
 #pragma once
 // The map screen's widgets over the 3D map, bound to its controller: the drag surface, the
 // selected tournament's name, reward range and round portraits, the left and right buttons,
-// the lock overlay, the fight button, the energy and training timers, the locked gauntlet and
-// training buttons, and the place the daily reward's button goes.
+// the lock overlay, the fight button, the energy and training timers, the locked gauntlet
+// button, the training buttons, and the place the daily reward's button goes.
 #include <array>
 
 #include "engine/core/Component.h"

@@ -54,6 +54,7 @@
 #include "game/shell/ShellScreenViews.h"
 #include "game/shell/StartCity.h"
 #include "game/shell/StartScreen.h"
+#include "game/training/TrainingStage.h"
 
 namespace klonky {
 namespace {
@@ -118,6 +119,20 @@ void BuildQuickPlayStage(GameSceneBuild& build) {
     const StageTemplateData& stage =
         build.stage ? *build.stage : build.content.stages.Stages.front();
     build.stageTemplate = &BuildStageTemplate(build.game.GetScene(), stage, build.templates);
+}
+
+// The stage of the content that the training stands on.
+constexpr const char* TRAINING_STAGE = "Training Yard";
+
+// The training's tower and the yard it stands in, copied by each training.
+void BuildTrainingStage(GameSceneBuild& build) {
+    Scene& scene = build.game.GetScene();
+    BattleScreen& battle = *build.handles.battleScreen;
+    battle.trainingStagePrefab = BuildTrainingStageTemplate(scene, build.templates).stage;
+    if (const StageTemplateData* yard = build.content.stages.Find(TRAINING_STAGE))
+        battle.trainingCityPrefab = &BuildStageTemplate(scene, *yard, build.templates);
+    else
+        battle.trainingCityPrefab = build.stageTemplate;
 }
 
 // The HUD (the battle screen's view), bound to it.
@@ -194,6 +209,8 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         [m](const Tournament* tournament, int round, Monster& monster) {
             m->ShowCharacterInfoScreen(tournament, round, monster, false, true);
         }));
+    manager.Keep(select.TrainingRequested.Subscribe(
+        [m](Monster& monster) { m->StartRoutine(m->ShowBattleScreenTraining(monster)); }));
     manager.Keep(select.BackRequested.Subscribe(
         [m, &select] { m->ReturnToPreviousMenu(select.PreviousMenu()); }));
     // A round's battle ends on the results screen, through the manager.
@@ -253,6 +270,8 @@ void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& 
     manager.Keep(
         map.FightRequested.Subscribe([m](const Tournament& t) { m->ShowTournamentInfoScreen(t); }));
     manager.Keep(map.StartRequested.Subscribe([m] { m->ShowStartScreen(); }));
+    manager.Keep(
+        map.TrainingRequested.Subscribe([m] { m->ShowCharacterSelectScreenForTraining(); }));
     Analytics& analytics = Singleton<Analytics>::Instance();
     analytics.ReportPageViews(map.PageViewed);
     analytics.ReportPageViews(ladder.PageViewed);
@@ -407,6 +426,7 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     loader.Add("status visuals", 3, [b] { BuildBattleTemplates(*b); });
     loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
     loader.Add("stage template", 37, [b] { BuildQuickPlayStage(*b); });
+    loader.Add("training stage", 30, [b] { BuildTrainingStage(*b); });
     loader.Add("quick play", 14, [b] { BuildQuickPlay(*b); });
     loader.Add("collection records", 1000, [b, scene] {
         CollectionRecords records =

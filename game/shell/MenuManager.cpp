@@ -199,6 +199,14 @@ void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int ro
     StartMenu(characterSelectScreen);
 }
 
+void MenuManager::ShowCharacterSelectScreenForTraining() {
+    if (!characterSelectScreen) return;
+    characterSelectScreen->SetPreviousMenu(currentMenu);
+    characterSelectScreen->SetTrainingMode();
+    if (currentMenu == characterSelectScreen) characterSelectScreen->FillMonsterScroll();
+    StartMenu(characterSelectScreen);
+}
+
 void MenuManager::ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber,
                                           Monster& monster, bool, bool showClose) {
     if (!characterInfoPanel) return;
@@ -217,6 +225,14 @@ Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int ro
     // A campaign round ends on the results screen; quick play keeps its own ending.
     if (dynamic_cast<const Tournament*>(&tournament)) battleScreen->results = &resultsRoute;
     battleScreen->SetUpBattle(tournament, roundNumber, monster);
+    co_await ShowMenu(battleScreen);
+}
+
+Routine MenuManager::ShowBattleScreenTraining(Monster& monster) {
+    if (!battleScreen) co_return;
+    battleScreen->ClearBattle();
+    battleScreen->results = &resultsRoute;
+    battleScreen->SetUpTraining(monster);
     co_await ShowMenu(battleScreen);
 }
 

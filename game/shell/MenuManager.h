@@ -139,6 +139,8 @@ class MenuManager : public Behaviour<MenuManager> {
     bool HatchOverlayOpen() const;
     // The collection, for a round of `tournament` (none: browsing).
     void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
+    // The collection, to pick the monster that trains.
+    void ShowCharacterSelectScreenForTraining();
     // The monster's information overlay for a round (none: no fight); `ignorePrevious` is
     // kept for the callers' sake and changes nothing.
     void ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber, Monster& monster,
@@ -146,6 +148,8 @@ class MenuManager : public Behaviour<MenuManager> {
     void RefreshMonsterSelectScroll();
     // Resumable: the battle is set up at once, the switch ends after the fade.
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
+    // The training game with `monster`; it ends on the results' training form.
+    Routine ShowBattleScreenTraining(Monster& monster);
     // A campaign round's results: after the consent question while it is still open.
     void ShowEndBattleScreen(const TournamentResult& result);
     // A gauntlet run's results.

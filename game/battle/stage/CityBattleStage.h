@@ -52,7 +52,7 @@ class CityBattleStage : public Behaviour<CityBattleStage, BattleStage> {
     void SetBattlePosition(int index) override;
     void SetRandomBattlePosition();
     // Only the player's monster stands here; the rig keeps where it was.
-    void SetTrainingPosition(int index);
+    void SetTrainingPosition(int index) override;
     void RampageDestroyBuildings();
     GameCameraController* GameCameraHolder() const { return gameCameraHolder; }
     int CurrentBattlePosition() const { return currentBattlePosition; }
