@@ -152,6 +152,12 @@ void BattleScreen::UpdateTraining() {
 }
 
 void BattleScreen::ClearTraining() {
+    // The plain stage outlives the training: its holders go back to where battles expect them.
+    if (trainingStage && battleStage == plainStage) {
+        plainStage->PlayerHolder().GetTransform().SetLocalPosition(glm::vec3(0.0f));
+        plainStage->PlayerHolder().GetTransform().SetLocalRotation(glm::quat(1, 0, 0, 0));
+        plainStage->EnemyHolder().SetActive(true);
+    }
     if (trainingStage) scene().Destroy(*trainingStage);
     trainingStage = nullptr;
     timberController = nullptr;
