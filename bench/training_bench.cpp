@@ -1,6 +1,6 @@
 // The training game on screen: a training frame (the yard, the monster, the tower with its
 // floors flying off, the training HUD) drawn headless at 540 x 960 with the software
-// rasterizer and with the null backend, punched from a safe side every few frames.
+// rasterizer and with the null backend, punched from a safe side 7.5 times a second.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -61,8 +61,9 @@ void RunTraining(benchmark::State& state, bool pixels) {
     BattleScreen& screen = *training.handles.battleScreen;
     long frames = 0;
     for (auto _ : state) {
-        // Fast enough that the bar never runs out: every punch gives back more than it drains.
-        if (frames % 5 == 0)
+        // A quick player's pace, fast enough that the bar never runs out: every punch gives
+        // back more than the frames between drain.
+        if (frames % 8 == 0)
             if (TimberBuildingController* tower = screen.TrainingController())
                 screen.TrainingHit(SafeRight(*tower));
         training.frontEnd.StepFrame();

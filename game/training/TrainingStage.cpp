@@ -77,8 +77,9 @@ GameObject& MakeFloor(Scene& scene, GameObject& parent, Type type, Colour colour
     GameObject& block = scene.CreateObject("Block", &object);
     auto& model = block.AddComponent<BuildingModel>();
     model.BuildingStyle = look.style;
-    model.Floors = 2;
-    model.FloorHeight = (FLOOR_HEIGHT - 0.25f) / 2.0f;
+    // One row of windows: each block reads as the one floor it is.
+    model.Floors = 1;
+    model.FloorHeight = FLOOR_HEIGHT - 0.25f;
     model.Footprint = FOOTPRINT;
     model.Seed = seed;
     // Flying floors may dip below the street; only the real ground hides them.
