@@ -65,23 +65,7 @@ void TimberBuildingController::Awake() {
 }
 
 std::vector<TimberBuilding*>& TimberBuildingController::InactiveList(Type type) {
-    switch (type) {
-        case Type::LeftObstacle:
-            return inactiveBuildingsLeft;
-        case Type::RightObstacle:
-            return inactiveBuildingsRight;
-        case Type::CandyRight:
-            return inactiveBuildingsCandyRight;
-        case Type::CandyLeft:
-            return inactiveBuildingsCandyLeft;
-        case Type::NoObstacle:
-            break;
-    }
-    return inactiveBuildingsNone;
-}
-
-size_t TimberBuildingController::InactiveCount(Type type) const {
-    return const_cast<TimberBuildingController*>(this)->InactiveList(type).size();
+    return inactiveBuildings[static_cast<size_t>(type)];
 }
 
 Type TimberBuildingController::ChooseType(float r) const {

@@ -2,6 +2,7 @@
 // game/training: the tower-smashing training game. TimberBuildingController runs one training's
 // tower: its pooled floors, the punches from either side, the obstacles that squash the
 // monster, the candies, the score and the shrinking time bar; TimberBuilding is one floor.
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -41,10 +42,6 @@ class TimberBuildingController : public Behaviour<TimberBuildingController> {
     float DropDistanceLeft() const { return dropDistanceLeft; }
     int BuildingsAdded() const { return buildingsAdded; }
     bool Dead() const { return dead; }
-    // Idle floors of one type, ready for reuse.
-    size_t InactiveCount(TimberBuildingType type) const;
-    // The list the next patterned floor is drawn from, for a draw r in [0, 1].
-    TimberBuildingType ChooseType(float r) const;
 
     // Set in the scene.
     std::vector<const GameObject*> BuildingPrefabs;
@@ -77,6 +74,8 @@ class TimberBuildingController : public Behaviour<TimberBuildingController> {
 
   private:
     std::vector<TimberBuilding*>& InactiveList(TimberBuildingType type);
+    // The list the next patterned floor is drawn from, for a draw r in [0, 1].
+    TimberBuildingType ChooseType(float r) const;
     void AddBuilding(int pos);
     void GetInactiveBuilding(std::vector<TimberBuilding*>& list, int pos);
     void KnockDownBuilding(float direction);
@@ -89,8 +88,8 @@ class TimberBuildingController : public Behaviour<TimberBuildingController> {
     void PlaySmash();
     TimberBuildingType BottomType() const;
 
-    std::vector<TimberBuilding*> inactiveBuildingsLeft, inactiveBuildingsRight,
-        inactiveBuildingsNone, inactiveBuildingsCandyLeft, inactiveBuildingsCandyRight;
+    // Idle floors ready for reuse, one list per type.
+    std::array<std::vector<TimberBuilding*>, TimberBuilding::TYPE_COUNT> inactiveBuildings;
     std::deque<TimberBuilding*> activeBuildings;
     float timeLeft = 1.0f;
     float dropDistanceLeft = 0.0f;

@@ -95,6 +95,7 @@ TEST_F(TrainingTest, TypeTableOddsOverSeededDraws) {
         else
             c.HitLeft(m);
         ASSERT_GT(m.CurrentHealth(), 0) << "a safe side always exists";
+        ASSERT_EQ(c.ActiveBuildings().size(), 5u) << "the pool never runs dry";
         // Every punch puts one pooled floor on top.
         Type top = c.ActiveBuildings().back()->Type;
         if (previous) ++after[*previous][top];
