@@ -29,6 +29,7 @@ enum class SoundClip {
     RampageCharge,
     Firework,
     Squash,
+    Candy,
     Error,
 };
 inline constexpr int SOUND_CLIP_COUNT = static_cast<int>(SoundClip::Error) + 1;

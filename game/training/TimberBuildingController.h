@@ -51,7 +51,7 @@ class TimberBuildingController : public Behaviour<TimberBuildingController> {
     ParticleEmitter* rubbleBrown = nullptr;
     ParticleEmitter* rubbleGrey = nullptr;
     std::vector<SoundClip> smashSounds{SoundClip::BuildingSmash, SoundClip::HitHeavy};
-    SoundClip candySound = SoundClip::Coin;
+    SoundClip candySound = SoundClip::Candy;
     SoundClip squashSound = SoundClip::Squash;
     // The rule draws (which floor comes next); the battle's seeded source unless a test sets one.
     Random* random = nullptr;
