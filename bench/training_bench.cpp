@@ -64,7 +64,7 @@ void RunTraining(benchmark::State& state, bool pixels) {
         // A quick player's pace, fast enough that the bar never runs out: every punch gives
         // back more than the frames between drain.
         if (frames % 8 == 0)
-            if (TimberBuildingController* tower = screen.TrainingController())
+            if (auto* tower = dynamic_cast<TimberBuildingController*>(screen.TrainingController()))
                 screen.TrainingHit(SafeRight(*tower));
         training.frontEnd.StepFrame();
         ++frames;

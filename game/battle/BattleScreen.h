@@ -26,7 +26,7 @@ class Item;
 class Monster;
 class MoveInfo;
 class RevivePanel;
-class TimberBuildingController;
+class TrainingTower;
 
 // The gauntlet's part of a battle: the next enemy and the perk choice.
 class GauntlettFlow {
@@ -144,7 +144,7 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     void SetUpTraining(Monster& monster);
     // One punch from the right or the left half: a tap, an arrow key or a shoulder button.
     void TrainingHit(bool right);
-    TimberBuildingController* TrainingController() const { return timberController; }
+    TrainingTower* TrainingController() const { return timberController; }
     float TrainingTimeBar() const { return trainingTimeBar; }
     const std::string& TrainingScoreText() const { return trainingScoreText; }
     // The battle HUD (false: the training HUD) is the one on show.
@@ -209,7 +209,7 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     // The training game's counts, handed to its results.
     int trainingScore = 0;
     int trainingXpCandies = 0;
-    TimberBuildingController* timberController = nullptr;
+    TrainingTower* timberController = nullptr;
     GameObject* trainingStage = nullptr;
     float trainingTimeBar = 1.0f;
     std::string trainingScoreText;

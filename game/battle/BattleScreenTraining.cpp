@@ -13,8 +13,8 @@
 #include "game/battle/BattleScreen.h"
 #include "game/battle/BattleStage.h"
 #include "game/battle/RevivePanel.h"
+#include "game/battle/TrainingTower.h"
 #include "game/monsters/Monster.h"
-#include "game/training/TimberBuildingController.h"
 
 namespace klonky {
 
@@ -95,7 +95,7 @@ void BattleScreen::SetUpTraining(Monster& monster) {
         t.SetLocalRotation(Yaw(glm::degrees(std::atan2(side.x, side.z))));
         stage.SetActive(true);
         trainingStage = &stage;
-        timberController = stage.GetComponentInChildren<TimberBuildingController>();
+        timberController = stage.GetComponentInChildren<TrainingTower>();
     }
     SubscribeToCamera();
 
@@ -105,7 +105,8 @@ void BattleScreen::SetUpTraining(Monster& monster) {
     enemyMonster = nullptr;
     battleStage->EnemyHolder().SetActive(false);
     if (trainingStage) PlaceBesideTower(holder, *trainingStage, false);
-    trainingScoreText = "Score: " + std::to_string(timberController ? timberController->Score : 0);
+    trainingScoreText =
+        "Score: " + std::to_string(timberController ? timberController->FloorsSmashed() : 0);
     revivePanel->ResetValues();
     if (BattleLog* log = BattleLog::Instance()) {
         log->ClearLog();
@@ -131,8 +132,8 @@ void BattleScreen::TrainingHit(bool right) {
         timberController->HitRight(*myMonster);
     else
         timberController->HitLeft(*myMonster);
-    trainingScore = timberController->Score;
-    trainingXpCandies = timberController->xpCandies;
+    trainingScore = timberController->FloorsSmashed();
+    trainingXpCandies = timberController->CandiesCollected();
     trainingScoreText = "Score: " + std::to_string(trainingScore);
 }
 
@@ -141,7 +142,7 @@ void BattleScreen::UpdateTraining() {
     if (timberController) {
         timberController->OnUpdate(*myMonster);
         if (!ended) {
-            if (!timberController->tutorial) SetOverlay(Overlay::Training, false);
+            if (!timberController->TutorialRunning()) SetOverlay(Overlay::Training, false);
             trainingTimeBar = timberController->GetTimeLeft();
         }
     }

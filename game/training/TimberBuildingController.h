@@ -10,6 +10,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "game/battle/TrainingTower.h"
 #include "game/training/TimberBuilding.h"
 
 namespace klonky {
@@ -19,7 +20,7 @@ class Monster;
 class ParticleEmitter;
 class Random;
 
-class TimberBuildingController : public Behaviour<TimberBuildingController> {
+class TimberBuildingController : public Behaviour<TimberBuildingController, TrainingTower> {
   public:
     using TimberBuildingType = TimberBuilding::TimberBuildingType;
 
@@ -28,11 +29,14 @@ class TimberBuildingController : public Behaviour<TimberBuildingController> {
     // Builds the pool and the opening tower.
     void Awake() override;
 
-    void HitLeft(Monster& monster);
-    void HitRight(Monster& monster);
+    void HitLeft(Monster& monster) override;
+    void HitRight(Monster& monster) override;
     // Once a frame: the time bar and the tower's drop.
-    void OnUpdate(Monster& monster);
-    float GetTimeLeft() const;
+    void OnUpdate(Monster& monster) override;
+    float GetTimeLeft() const override;
+    int FloorsSmashed() const override { return Score; }
+    int CandiesCollected() const override { return xpCandies; }
+    bool TutorialRunning() const override { return tutorial; }
     void KillMonster(Monster& monster);
 
     // The tower, bottom floor first.
