@@ -363,12 +363,14 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     MenuFrameView::Build(scene, manager);
     BuildShopAndPlayerLevel(scene, content, manager);
     // Once a quick-play battle is over, its ending stands over the battle screen: the back key
-    // closes it (back to the menus, when they started it) and no longer pauses anything.
+    // closes it (back to the menus, when they started it) and no longer pauses anything. A
+    // training is no quick-play battle: there the back key pauses.
     QuickPlay* quickPlay = handles.quickPlay;
     BattleScreen* battle = handles.battleScreen;
     manager.AddBackOverlay(
         [&manager, quickPlay, battle] {
-            return manager.CurrentMenu() == battle && !quickPlay->Harness().BattleRunning();
+            return manager.CurrentMenu() == battle && !battle->Training() &&
+                   !quickPlay->Harness().BattleRunning();
         },
         [quickPlay] { quickPlay->CloseEnding(); });
     // Until the map and the hatch exist, the start button's way into the game is a first battle.
