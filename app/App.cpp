@@ -30,6 +30,7 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/battle/TrainingScenarioCommands.h"
 #include "game/campaign/CampaignScenarioCommands.h"
 #include "game/collection/CollectionScenarioCommands.h"
 #include "game/hatching/HatchScenarioCommands.h"
@@ -75,6 +76,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
             return quickPlay ? &quickPlay->Harness() : nullptr;
         };
         RegisterBattleCommands(driver, content.monsters, content.items, shownBattle, sceneBattle);
+        RegisterTrainingCommands(driver);
         RegisterMsgBoxCommands(driver);
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);

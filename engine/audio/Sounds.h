@@ -31,6 +31,7 @@ enum class SoundClip {
     Squash,
     Victory,
     Defeat,
+    Candy,
     Error,
 };
 inline constexpr int SOUND_CLIP_COUNT = static_cast<int>(SoundClip::Error) + 1;

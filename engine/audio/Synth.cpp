@@ -354,6 +354,16 @@ AudioBuffer MakeClip(SoundClip clip) {
             m.Add(sag);
             return m.Finish(2500.0f);
         }
+        case SoundClip::Candy: {
+            // A sweet, quick arpeggio up with a sparkle on top: brighter than the coin.
+            Mixer m(0.45f, false);
+            const int notes[] = {12, 16, 19, 24};
+            for (int i = 0; i < 4; ++i)
+                m.Add(Tone(Wave::Triangle, Note(notes[i]), 0.05f * static_cast<float>(i), 0.05f,
+                           0.3f, 0.08f));
+            m.Add(Tone(Wave::Pulse, Note(31), 0.2f, 0.2f, 0.1f, 0.15f));
+            return m.Finish(7000.0f);
+        }
         case SoundClip::Error: {
             Mixer m(0.35f, false);
             m.Add(Tone(Wave::Square, 196.0f, 0.0f, 0.1f, 0.25f));

@@ -38,7 +38,8 @@ const FieldList<BattleScreen>& BattleScreen::Fields() {
          Field<&BattleScreen::statusEffectAttackUp>(),
          Field<&BattleScreen::statusEffectSpeedDown>(),
          Field<&BattleScreen::statusEffectDefenceDown>(),
-         Field<&BattleScreen::statusEffectAttackDown>()}};
+         Field<&BattleScreen::statusEffectAttackDown>(),
+         Ref<&BattleScreen::trainingStagePrefab>(), Ref<&BattleScreen::trainingCityPrefab>()}};
     return fields;
 }
 
@@ -60,6 +61,7 @@ void BattleScreen::SetUpMenu() {
     if (!revivePanel) revivePanel = &panelObject->AddComponent<RevivePanel>();
     revivePanel->battleScreen = this;
     SetUpGauntlettPanels();
+    ListenForTrainingInput();
 }
 
 // ---- set-up and clearing ---------------------------------------------------------------
@@ -183,6 +185,7 @@ void BattleScreen::ClearBattle() {
     battleRoutines.clear();
     endingBattle = false;
     cameraMoved.Reset();
+    ClearTraining();
     mySide = Side{};
     enemySide = Side{};
     if (myMonster) scene().Destroy(myMonster->gameObject());
@@ -212,10 +215,13 @@ void BattleScreen::MyEnable() {
     if (training) {
         battleHudShown = false;
         SetOverlay(Overlay::Training, !SaveData::TrainingComplete());
+        StartTrainingView();
     } else {
         IntroStarted.Invoke();
         battleHudShown = true;
+        SetOverlay(Overlay::Training, false);
     }
+    BattleHudChanged.Invoke(battleHudShown);
     PageViewed.Invoke(PAGE_NAME);
     for (Overlay overlay : {Overlay::FirstMove, Overlay::FirstDamage, Overlay::SecondMove,
                             Overlay::Potion, Overlay::Rampage})
@@ -237,10 +243,7 @@ void BattleScreen::MyEnable() {
 
 void BattleScreen::MyUpdate() {
     if (training) {
-        if (myMonster && myMonster->CurrentHealth() <= 0 && !ended) {
-            ended = true;
-            StartEndBattle();
-        }
+        UpdateTraining();
         return;
     }
     if (statTextsShown && myMonster && enemyMonster) {

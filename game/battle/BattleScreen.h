@@ -30,6 +30,7 @@ class Item;
 class Monster;
 class MoveInfo;
 class RevivePanel;
+class TrainingTower;
 
 class BattleScreen : public Behaviour<BattleScreen, Menu> {
   public:
@@ -181,6 +182,19 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     Event<> GauntlettStarted;
     Event<> GauntlettEnemySpawned;
 
+    // ---- the training game (BattleScreenTraining.cpp) ----
+    void SetUpTraining(Monster& monster);
+    // One punch from the right or the left half: a tap, an arrow key or a shoulder button.
+    void TrainingHit(bool right);
+    TrainingTower* TrainingController() const { return timberController; }
+    float TrainingTimeBar() const { return trainingTimeBar; }
+    const std::string& TrainingScoreText() const { return trainingScoreText; }
+    // The battle HUD (false: the training HUD) is the one on show.
+    Event<bool> BattleHudChanged;
+    // The tower's template, and the stage it stands on (none: the plain stage).
+    const GameObject* trainingStagePrefab = nullptr;
+    const GameObject* trainingCityPrefab = nullptr;
+
   private:
     struct Side {
         std::unique_ptr<AttackEffectPlayer> attackEffects;
@@ -192,6 +206,10 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     void UseStage(const GameObject* prefab, const std::string& stageOwner);
     void ListenToStageCamera();
     Monster& PlaceMyMonster(Monster& monster);
+    void UpdateTraining();
+    void StartTrainingView();
+    void ListenForTrainingInput();
+    void ClearTraining();
     void LinkHudToMonsters();
     void GiveStatusVisuals(Monster& monster);
     void RefreshButtons();
@@ -238,6 +256,12 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     // The training game's counts, handed to its results.
     int trainingScore = 0;
     int trainingXpCandies = 0;
+    TrainingTower* timberController = nullptr;
+    GameObject* trainingStage = nullptr;
+    float trainingTimeBar = 1.0f;
+    std::string trainingScoreText;
+    Subscription trainingHalf;
+    Subscription trainingKey;
 
     RevivePanel* revivePanel = nullptr;
     std::vector<RoutineHandle> battleRoutines;

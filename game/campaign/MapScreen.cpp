@@ -14,7 +14,8 @@
 namespace klonky {
 
 const FieldList<MapScreen>& MapScreen::Fields() {
-    static const FieldList<MapScreen> fields{Field<&MapScreen::cameraSettings>()};
+    static const FieldList<MapScreen> fields{Field<&MapScreen::cameraSettings>(),
+                                             Field<&MapScreen::rewardedVideo>()};
     return fields;
 }
 
@@ -69,6 +70,7 @@ void MapScreen::BackPressed() {
 void MapScreen::MyEnable() {
     PageViewed.Invoke(PAGE_NAME);
     gauntlettShown = SaveData::UnlockedGauntlett();
+    RefreshTraining();
     if (!mapRenderer) return;
     flagChanged = mapRenderer->FlagChanged.Subscribe([this] { Refresh(); });
     mapRenderer->SetDefaultTournament(targetTournament, panToNextTournament);

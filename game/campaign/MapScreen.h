@@ -1,8 +1,8 @@
 #pragma once
 // The campaign's hub: the 3D map of the tournaments, the selected one's name, reward range,
 // round portraits and lock, the fight button into its ladder, and the energy and training
-// timers, and the gauntlet's entry once the results screen has unlocked it. The training mode
-// is not in the game yet: its button is locked. Choices leave through the events, which the
+// timers, the gauntlet's entry once the results screen has unlocked it, and the training button
+// (a video offer once the charges are spent). Choices leave through the events, which the
 // screen manager binds.
 #include <array>
 #include <string>
@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "game/battle/RewardedVideo.h"
 #include "game/campaign/RoundSlot.h"
 #include "game/shell/Menu.h"
 
@@ -65,9 +66,23 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     Event<> StartRequested;
     Event<> GauntlettRequested;
 
+    // ---- training (MapScreenTraining.cpp) ----
+    void TrainingClicked();
+    void TrainingVideoClicked();
+    // No charge left: the video offer stands in for the training button.
+    bool TrainingVideoShown() const { return trainingVideoShown; }
+    bool TrainPulse() const { return trainPulse; }
+    const std::string& TrainingCapacity() const { return trainingCapacity; }
+    // The monster select screen in training mode.
+    Event<> TrainingRequested;
+    // The advert service's video; none: the player is told there is none.
+    RewardedVideo* rewardedVideo = nullptr;
+
   private:
     void Refresh();
     void ReadTimers();
+    void RefreshTraining();
+    Routine OpenTrainingNextFrame();
 
     const Tournament* targetTournament = nullptr;
     bool panToNextTournament = false;
@@ -81,6 +96,10 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     std::string energyText;
     std::string trainingTimeText;
     Subscription flagChanged;
+    bool trainingVideoShown = false;
+    bool trainPulse = false;
+    std::string trainingCapacity;
+    NoRewardedVideo noVideo;
 };
 
 }  // namespace klonky

@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/campaign/MapDragSurface.h"
+#include "game/campaign/MapTrainingButtons.h"
 #include "game/collection/PortraitCache.h"
 #include "game/ui/UiKit.h"
 
@@ -102,7 +103,7 @@ MapView& MapView::Build(MapScreen& screen) {
         &MakeButton(scene, root, "smashButton", {300, FIGHT_TOP, 480, 170}, "FIGHT", GREEN, 72);
     view.gauntlett = &MakeButton(scene, root, "gauntlettButton", {30, FIGHT_TOP + 10, 250, 150},
                                  "Gauntlet", PURPLE, 42);
-    ComingSoon(scene, root, "TrainingButton", {800, FIGHT_TOP + 10, 250, 150}, "Training");
+    MapTrainingButtons::Build(scene, root, screen, {800, FIGHT_TOP + 10, 250, 150});
 
     Image& timers =
         Panel(scene, root, "timers", {140, TIMER_TOP, 800, 140}, NAVY.WithAlpha(225), 36);

@@ -2,7 +2,7 @@
 // The map screen's widgets over the 3D map, bound to its controller: the drag surface, the
 // selected tournament's name, reward range and round portraits, the left and right buttons,
 // the lock overlay, the fight button, the energy and training timers, the gauntlet button
-// (once unlocked), the locked training button, and the place the daily reward's button goes.
+// (once unlocked), the training buttons, and the place the daily reward's button goes.
 #include <array>
 
 #include "engine/core/Component.h"

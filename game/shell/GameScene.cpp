@@ -76,6 +76,7 @@
 #include "game/shell/ShellScreenViews.h"
 #include "game/shell/StartCity.h"
 #include "game/shell/StartScreen.h"
+#include "game/training/TrainingStage.h"
 
 namespace klonky {
 namespace {
@@ -140,6 +141,20 @@ void BuildQuickPlayStage(GameSceneBuild& build) {
     const StageTemplateData& stage =
         build.stage ? *build.stage : build.content.stages.Stages.front();
     build.stageTemplate = &BuildStageTemplate(build.game.GetScene(), stage, build.templates);
+}
+
+// The stage of the content that the training stands on.
+constexpr const char* TRAINING_STAGE = "Training Yard";
+
+// The training's tower and the yard it stands in, copied by each training.
+void BuildTrainingStage(GameSceneBuild& build) {
+    Scene& scene = build.game.GetScene();
+    BattleScreen& battle = *build.handles.battleScreen;
+    battle.trainingStagePrefab = BuildTrainingStageTemplate(scene, build.templates).stage;
+    if (const StageTemplateData* yard = build.content.stages.Find(TRAINING_STAGE))
+        battle.trainingCityPrefab = &BuildStageTemplate(scene, *yard, build.templates);
+    else
+        battle.trainingCityPrefab = build.stageTemplate;
 }
 
 // The HUD (the battle screen's view), bound to it.
@@ -244,6 +259,8 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         [m](Monster& monster) { m->ShowCharacterInfoScreenGauntlett(monster); }));
     manager.Keep(info.GauntlettRequested.Subscribe(
         [m](Monster& monster) { m->StartRoutine(m->ShowBattleScreenGauntlett(monster)); }));
+    manager.Keep(select.TrainingRequested.Subscribe(
+        [m](Monster& monster) { m->StartRoutine(m->ShowBattleScreenTraining(monster)); }));
     manager.Keep(select.BackRequested.Subscribe(
         [m, &select] { m->ReturnToPreviousMenu(select.PreviousMenu()); }));
     // A round's battle ends on the results screen, through the manager.
@@ -305,6 +322,7 @@ void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& 
     manager.Keep(map.StartRequested.Subscribe([m] { m->ShowStartScreen(); }));
     manager.Keep(
         map.GauntlettRequested.Subscribe([m] { m->ShowCharacterSelectScreenForGauntlett(); }));
+        map.TrainingRequested.Subscribe([m] { m->ShowCharacterSelectScreenForTraining(); }));
     Analytics& analytics = Singleton<Analytics>::Instance();
     analytics.ReportPageViews(map.PageViewed);
     analytics.ReportPageViews(ladder.PageViewed);
@@ -401,12 +419,14 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     MenuFrameView::Build(scene, manager);
     BuildShopAndPlayerLevel(scene, content, manager);
     // Once a quick-play battle is over, its ending stands over the battle screen: the back key
-    // closes it (back to the menus, when they started it) and no longer pauses anything.
+    // closes it (back to the menus, when they started it) and no longer pauses anything. A
+    // training is no quick-play battle: there the back key pauses.
     QuickPlay* quickPlay = handles.quickPlay;
     BattleScreen* battle = handles.battleScreen;
     manager.AddBackOverlay(
         [&manager, quickPlay, battle] {
-            return manager.CurrentMenu() == battle && !quickPlay->Harness().BattleRunning();
+            return manager.CurrentMenu() == battle && !battle->Training() &&
+                   !quickPlay->Harness().BattleRunning();
         },
         [quickPlay] { quickPlay->CloseEnding(); });
     // Until the map and the hatch exist, the start button's way into the game is a first battle.
@@ -451,6 +471,7 @@ void BuildAdverts(Scene& scene, MenuManager& manager, BattleScreen& battle) {
     if (manager.endBattleScreen) manager.endBattleScreen->rewardedVideo = video;
     if (manager.openBoxPanel) manager.openBoxPanel->rewardedVideo = video;
     if (manager.refillEnergyPanel) manager.refillEnergyPanel->rewardedVideo = video;
+    if (manager.mapScreen) manager.mapScreen->rewardedVideo = video;
 }
 
 // The start, settings and consent screens on the menus' canvas, hidden until the manager
@@ -579,6 +600,7 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     loader.Add("status visuals", 3, [b] { BuildBattleTemplates(*b); });
     loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
     loader.Add("stage template", 37, [b] { BuildQuickPlayStage(*b); });
+    loader.Add("training stage", 30, [b] { BuildTrainingStage(*b); });
     loader.Add("quick play", 14, [b] { BuildQuickPlay(*b); });
     loader.Add("collection records", 1000, [b, scene] {
         CollectionRecords records =

@@ -238,6 +238,14 @@ void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int ro
     StartMenu(characterSelectScreen);
 }
 
+void MenuManager::ShowCharacterSelectScreenForTraining() {
+    if (!characterSelectScreen) return;
+    characterSelectScreen->SetPreviousMenu(currentMenu);
+    characterSelectScreen->SetTrainingMode();
+    if (currentMenu == characterSelectScreen) characterSelectScreen->FillMonsterScroll();
+    StartMenu(characterSelectScreen);
+}
+
 void MenuManager::ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber,
                                           Monster& monster, bool, bool showClose) {
     if (!characterInfoPanel) return;
@@ -278,6 +286,14 @@ Routine MenuManager::ShowBattleScreenGauntlett(Monster& monster) {
     battleScreen->ClearBattle();
     battleScreen->results = &resultsRoute;
     battleScreen->SetUpGauntlett(monster);
+    co_await ShowMenu(battleScreen);
+}
+
+Routine MenuManager::ShowBattleScreenTraining(Monster& monster) {
+    if (!battleScreen) co_return;
+    battleScreen->ClearBattle();
+    battleScreen->results = &resultsRoute;
+    battleScreen->SetUpTraining(monster);
     co_await ShowMenu(battleScreen);
 }
 

@@ -153,6 +153,8 @@ class MenuManager : public Behaviour<MenuManager> {
     bool EggStageShown() const { return eggStageShown; }
     // The collection, for a round of `tournament` (none: browsing).
     void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
+    // The collection, to pick the monster that trains.
+    void ShowCharacterSelectScreenForTraining();
     // The monster's information overlay for a round (none: no fight); `ignorePrevious` is
     // kept for the callers' sake and changes nothing.
     void ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber, Monster& monster,
@@ -166,6 +168,8 @@ class MenuManager : public Behaviour<MenuManager> {
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
     // Resumable, as ShowBattleScreen: a gauntlet run with `monster`.
     Routine ShowBattleScreenGauntlett(Monster& monster);
+    // The training game with `monster`; it ends on the results' training form.
+    Routine ShowBattleScreenTraining(Monster& monster);
     // A campaign round's results: after the consent question while it is still open.
     void ShowEndBattleScreen(const TournamentResult& result);
     // A gauntlet run's results.

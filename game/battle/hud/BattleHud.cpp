@@ -31,6 +31,7 @@
 #include "game/battle/hud/RampageBar.h"
 #include "game/battle/hud/RevivePanelView.h"
 #include "game/battle/hud/StatusPill.h"
+#include "game/battle/hud/TrainingHud.h"
 #include "game/battle/stage/CityBattleStage.h"
 #include "game/monsters/Monster.h"
 #include "game/ui/UiKit.h"
@@ -365,8 +366,10 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
         &MakeOverlay(scene, root, "PotionTutorial", {630, 1216, 420, 104}, "Low! Drink a potion!");
     hud.overlays[static_cast<size_t>(Overlay::Rampage)] = &MakeOverlay(
         scene, root, "RampageTutorial", {250, 1216, 800, 104}, "Meter full! Tap RAMPAGE!");
-    hud.overlays[static_cast<size_t>(Overlay::Training)] = &MakeOverlay(
-        scene, root, "TrainingTutorial", {120, 700, 840, 150}, "Tap fast to smash the tower!");
+    hud.overlays[static_cast<size_t>(Overlay::Training)] =
+        &MakeOverlay(scene, root, "TrainingTutorial", {120, 1700, 840, 150},
+                     "Tap left or right to punch the tower. Dodge the red blocks!");
+    hud.trainingHud = &TrainingHud::Build(scene, root);
 
     // The item list.
     GameObject& itemShade = Fill(scene, root, "ItemPanel");

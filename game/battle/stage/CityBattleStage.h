@@ -53,7 +53,7 @@ class CityBattleStage : public Behaviour<CityBattleStage, BattleStage> {
     int BattlePositionCount() const override { return static_cast<int>(battlePositions.size()); }
     void SetRandomBattlePosition();
     // Only the player's monster stands here; the rig keeps where it was.
-    void SetTrainingPosition(int index);
+    void SetTrainingPosition(int index) override;
     void RampageDestroyBuildings();
     GameCameraController* GameCameraHolder() const { return gameCameraHolder; }
     int CurrentBattlePosition() const { return currentBattlePosition; }

@@ -12,6 +12,7 @@
 #include "game/campaign/MapTile.h"
 #include "game/campaign/PathRenderer.h"
 #include "game/campaign/TournamentInfoScreen.h"
+#include "game/collection/CharacterSelectScreen.h"
 #include "game/persistence/SaveData.h"
 #include "game/shell/MenuManager.h"
 #include "tests/game/collection/CollectionFixture.h"
@@ -290,6 +291,28 @@ TEST_F(MapScreenTest, TheCompletedPathGrowsFromOneStepUntilWhole) {
         << "grown to the plain path's full length";
     EXPECT_TRUE(Renderer().Flags()[1].completedPath->Vertices().empty())
         << "an incomplete tournament has no completed path";
+}
+
+// With no charge left the training button does nothing; the video in its place opens the
+// collection for training a frame after it has been watched, taking no charge.
+TEST_F(MapScreenTest, WithoutAChargeAWatchedVideoOpensTheTrainingPick) {
+    struct Watched : RewardedVideo {
+        bool IsReady() override { return true; }
+        void ShowVideo(std::function<void()> onWatched) override { onWatched(); }
+    } video;
+    Map().rewardedVideo = &video;
+    SaveData::SetTrainingLeft(0);
+    ShowMap();
+    EXPECT_TRUE(Map().TrainingVideoShown());
+    EXPECT_EQ(Map().TrainingCapacity(), "0/5");
+    Map().TrainingClicked();
+    Frames(2);
+    EXPECT_EQ(Manager().CurrentMenu(), &Map());
+    Map().TrainingVideoClicked();
+    Frames(2);
+    ASSERT_EQ(Manager().CurrentMenu(), Manager().characterSelectScreen);
+    EXPECT_TRUE(Manager().characterSelectScreen->Training());
+    EXPECT_EQ(SaveData::TrainingLeft(), 0);
 }
 
 }  // namespace
