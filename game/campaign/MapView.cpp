@@ -24,19 +24,6 @@ constexpr float ARROW_TOP = 860;
 constexpr float FIGHT_TOP = 1330;
 constexpr float TIMER_TOP = 1530;
 
-// A mode that is not in the game yet: a grey button that cannot be pressed, saying so.
-void ComingSoon(Scene& scene, GameObject& root, const char* name, RectF box, const char* caption) {
-    using namespace Ui;
-    Button& button = MakeButton(scene, root, name, box, caption, GREY, 42);
-    button.SetInteractable(false);
-    Image& tag =
-        Panel(scene, button.gameObject(), "lock", {10, box.h - 54, box.w - 20, 44}, NAVY, 22);
-    tag.SetRaycastTarget(false);
-    Text(scene, tag.gameObject(), "text", {0, 0, box.w - 20, 44}, "Coming Soon", 28, WHITE,
-         HorizontalAlign::Center)
-        .SetBold(true);
-}
-
 }  // namespace
 
 const FieldList<MapView>& MapView::Fields() {

@@ -322,6 +322,7 @@ void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& 
     manager.Keep(map.StartRequested.Subscribe([m] { m->ShowStartScreen(); }));
     manager.Keep(
         map.GauntlettRequested.Subscribe([m] { m->ShowCharacterSelectScreenForGauntlett(); }));
+    manager.Keep(
         map.TrainingRequested.Subscribe([m] { m->ShowCharacterSelectScreenForTraining(); }));
     Analytics& analytics = Singleton<Analytics>::Instance();
     analytics.ReportPageViews(map.PageViewed);
