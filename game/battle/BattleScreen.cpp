@@ -38,8 +38,8 @@ const FieldList<BattleScreen>& BattleScreen::Fields() {
          Field<&BattleScreen::statusEffectAttackUp>(),
          Field<&BattleScreen::statusEffectSpeedDown>(),
          Field<&BattleScreen::statusEffectDefenceDown>(),
-         Field<&BattleScreen::statusEffectAttackDown>(),
-         Ref<&BattleScreen::trainingStagePrefab>(), Ref<&BattleScreen::trainingCityPrefab>()}};
+         Field<&BattleScreen::statusEffectAttackDown>(), Ref<&BattleScreen::trainingStagePrefab>(),
+         Ref<&BattleScreen::trainingCityPrefab>()}};
     return fields;
 }
 
