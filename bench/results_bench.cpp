@@ -27,43 +27,7 @@
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/MenuManager.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-// The array forms left to the library forward to these. GCC sees free() on memory from a
-// new-expression once these are inlined, which is what a replacement means to do.
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-#endif
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new(std::size_t size, std::align_val_t align) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const std::size_t a = static_cast<std::size_t>(align);
-    if (void* p = std::aligned_alloc(a, (size + a - 1) / a * a)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::align_val_t) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept {
-    std::free(p);
-}
-#if defined(__GNUC__) && !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
+#include "tests/CountingAllocator.h"
 
 namespace klonky {
 namespace {
@@ -112,9 +76,9 @@ void Sequence(benchmark::State& state, bool pixels) {
         state.PauseTiming();
         if (!results.Results().Running()) results.Show();
         state.ResumeTiming();
-        const long before = allocations.load(std::memory_order_relaxed);
+        const long before = test::Allocations();
         results.frontEnd.StepFrame();
-        const long made = allocations.load(std::memory_order_relaxed) - before;
+        const long made = test::Allocations() - before;
         ++frames;
         allocated += made;
         allocatingFrames += made > 0;

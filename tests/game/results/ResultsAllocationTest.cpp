@@ -24,44 +24,7 @@
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/MenuManager.h"
-
-// The sanitizers bring their own allocator, which a counting one would clash with.
-#if defined(__SANITIZE_ADDRESS__)
-#define KLONKY_COUNTS_ALLOCATIONS 0
-#else
-#define KLONKY_COUNTS_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-#if KLONKY_COUNTS_ALLOCATIONS
-// GCC takes free() inside a replacement operator delete for a mismatch; here it is the pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
+#include "tests/CountingAllocator.h"
 
 namespace klonky {
 namespace {
@@ -86,9 +49,9 @@ TEST(ResultsAllocationTest, FramesBetweenTheStepsOfAResultsSequenceAllocateNothi
     EndBattleScreen& results = *handles.menuManager->endBattleScreen;
     handles.menuManager->ShowEndBattleScreen(TournamentResult{&monster, false, &tournament, 0});
     auto over = [&](int frames) {
-        const long before = allocations.load();
+        const long before = test::Allocations();
         for (int i = 0; i < frames; ++i) frontEnd.StepFrame();
-        return allocations.load() - before;
+        return test::Allocations() - before;
     };
     over(5);  // the switch and the sequence's start
     EXPECT_EQ(over(40), 0) << "the first pause";
