@@ -96,12 +96,14 @@ int main(int argc, char** argv) {
     server.Get("/feed/true", [&feed](const httplib::Request&, httplib::Response& response) {
         response.set_content(feed, "application/xml");
     });
-    for (const auto& [path, body] :
+    for (const auto& [path, picture] :
          {std::pair{"/banner.png", &banner}, std::pair{"/interstitial.png", &interstitial},
-          std::pair{"/rewarded.png", &rewarded}})
+          std::pair{"/rewarded.png", &rewarded}}) {
+        const std::string* body = picture;  // a structured binding cannot be captured in C++20
         server.Get(path, [body](const httplib::Request&, httplib::Response& response) {
             response.set_content(*body, "image/png");
         });
+    }
     std::thread serving([&server] { server.listen_after_bind(); });
 
     std::ifstream in(argv[1]);
