@@ -31,13 +31,21 @@
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleScenarioCommands.h"
 #include "game/battle/SimulateBattles.h"
+#include "game/battle/TrainingScenarioCommands.h"
 #include "game/campaign/CampaignScenarioCommands.h"
 #include "game/collection/CollectionScenarioCommands.h"
 #include "game/hatching/HatchScenarioCommands.h"
+#include "game/hatching/SimulateGauntlett.h"
 #include "game/items/shop/ShopScenarioCommands.h"
 #include "game/progression/ProgressionScenarioCommands.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/achievements/AchievementScenarioCommands.h"
+#include "game/services/adverts/AdvertScenarioCommands.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/games/LocalGameServices.h"
+#include "game/services/games/SaveTransfer.h"
+#include "game/services/games/StoreSnapshot.h"
+#include "game/services/houseads/KrHouseAdManager.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
@@ -49,6 +57,9 @@
 
 namespace klonky {
 namespace {
+
+// How long an import may keep trying to reach the disk.
+constexpr std::chrono::milliseconds SAVE_TRANSFER_BUDGET{2000};
 
 int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
               const GameContent& content, BattleHarness* shownBattle) {
@@ -66,6 +77,7 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
             return quickPlay ? &quickPlay->Harness() : nullptr;
         };
         RegisterBattleCommands(driver, content.monsters, content.items, shownBattle, sceneBattle);
+        RegisterTrainingCommands(driver);
         RegisterMsgBoxCommands(driver);
         RegisterProgressionCommands(driver);
         RegisterMenuCommands(driver);
@@ -73,6 +85,8 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
         RegisterCollectionCommands(driver);
         RegisterCampaignCommands(driver);
         RegisterShopCommands(driver, content.items);
+        RegisterAchievementCommands(driver);
+        RegisterAdvertCommands(driver);
         exitCode = driver.RunFile(options.scriptFile);
     }
     if (exitCode == 0 && options.frames >= 0) {
@@ -102,9 +116,42 @@ int RunFrames(Game& game, FrontEnd& frontEnd, const LaunchOptions& options,
 }
 
 bool StartsThroughLoading(const LaunchOptions& options) {
-    return options.simulateBattles < 0 && options.simulateCampaign < 0 && options.botBattles < 0 &&
-           options.autoplayDays < 0 && options.contactSheet.empty() && options.battle.empty() &&
-           !options.gallery;
+    return options.simulateBattles < 0 && options.simulateCampaign < 0 &&
+           options.simulateGauntlet < 0 && options.botBattles < 0 && options.autoplayDays < 0 &&
+           options.contactSheet.empty() && options.battle.empty() && !options.gallery &&
+           options.exportSave.empty() && options.importSave.empty();
+}
+
+// --export-save and --import-save: the data directory's store to a blob file and back, with
+// no scene. An import is checked whole before the store changes.
+int RunSaveTransfer(const LaunchOptions& options) {
+    if (!options.exportSave.empty() && !options.importSave.empty()) {
+        std::cerr << "klonky: --export-save and --import-save cannot go together\n";
+        return 2;
+    }
+    Log::SetConsoleLevel(LogLevel::Warning);  // not a line per value read
+    const auto dataDir = options.dataDir.empty() ? DefaultDataDir() : options.dataDir;
+    std::unique_ptr<SqliteBackend> backend;
+    try {
+        backend = SqliteBackend::Open(dataDir);
+    } catch (const StoreOpenError& e) {
+        std::cerr << "klonky: " << e.what() << "\n";
+        return 1;
+    }
+    Store store(std::move(backend));
+    const bool exporting = !options.exportSave.empty();
+    std::string error = exporting ? SaveTransfer::Export(store, options.exportSave)
+                                  : SaveTransfer::Import(options.importSave, store);
+    if (!error.empty()) {
+        std::cerr << "klonky: " << error << "\n";
+        return 1;
+    }
+    if (!exporting && !store.SaveRetrying(SAVE_TRANSFER_BUDGET)) {
+        std::cerr << "klonky: the imported save could not be written: "
+                  << store.SavingState().problem << "\n";
+        return 1;
+    }
+    return 0;
 }
 
 // The loading view first, then the content and the game scene one slice a frame under it, up
@@ -160,6 +207,7 @@ int RunApp(const std::vector<std::string>& args) {
             return 1;
         }
     }
+    if (!options.exportSave.empty() || !options.importSave.empty()) return RunSaveTransfer(options);
     // The game itself loads its content behind the loading view; the tools need it at once.
     const bool throughLoading = StartsThroughLoading(options);
     GameContent content;
@@ -182,6 +230,16 @@ int RunApp(const std::vector<std::string>& args) {
         return 0;
     }
     if (options.simulateCampaign >= 0) return RunCampaignSimulation(options, content);
+    if (options.simulateGauntlet >= 0) {
+        Log::SetConsoleLevel(LogLevel::Warning);
+        GauntlettSimulationOptions run;
+        run.runs = options.simulateGauntlet;
+        run.seed = options.seed.value_or(0);
+        if (options.deltaTimeGiven) run.step = options.deltaTime;
+        GauntlettSimulationResult result = SimulateGauntlett(content.monsters, content.items, run);
+        std::cout << GauntlettResultsLine(result) << "\n" << GauntlettSpeedLine(result) << "\n";
+        return 0;
+    }
     if (options.botBattles >= 0) return RunBotBattles(options, content);
     if (options.autoplayDays >= 0) return RunAutoplay(options, content);
     if (!options.contactSheet.empty()) {
@@ -231,8 +289,16 @@ int RunApp(const std::vector<std::string>& args) {
         // A game without crash reports still plays; the reporter logs why it has none.
         CrashReporter::Install(dataDir, KLONKY_VERSION);
         Analytics::UseDataDirectory(dataDir);
+        KrHouseAdManager::UseDataDirectory(dataDir);
+        LocalGameServices::UseDataDirectory(dataDir);
     }
     Game game(std::move(save));
+    if (options.saveFolder) {
+        if (options.saveFolder->empty())
+            game.GetStore().DeleteKey(StoreSnapshot::SAVE_FOLDER_KEY);
+        else
+            game.GetStore().SetString(StoreSnapshot::SAVE_FOLDER_KEY, *options.saveFolder);
+    }
     std::unique_ptr<FrontEnd> frontEnd;
     try {
         frontEnd = ChooseFrontEnd(game, options, replay ? &*replay : nullptr);

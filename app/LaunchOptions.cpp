@@ -144,6 +144,17 @@ const std::map<std::string, OptionRule>& Options() {
               o.simulateBattles = count;
               return std::string();
           }}},
+        {"--simulate-gauntlet",
+         {true,
+          "N  headless: N gauntlet runs with a bot playing the player's side and picking the "
+          "perks; print the runs, enemies beaten, longest run and the speed",
+          [](LaunchOptions& o, const std::string& v) {
+              int count = 0;
+              if (!ParseNumber(v, count) || count < 0)
+                  return "--simulate-gauntlet needs a count, not \"" + v + "\"";
+              o.simulateGauntlet = count;
+              return std::string();
+          }}},
         {"--simulate-campaign",
          {true,
           "N  headless: every round of the campaign N times with the bot at the level a player "
@@ -202,6 +213,31 @@ const std::map<std::string, OptionRule>& Options() {
          {true, "NAME  the stage the battle is fought on (default: one picked by --seed)",
           [](LaunchOptions& o, const std::string& v) {
               o.stage = v;
+              return std::string();
+          }}},
+        {"--export-save",
+         {true,
+          "FILE  write the whole save of the data directory to FILE as a cloud-save blob and exit",
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--export-save needs a file name");
+              o.exportSave = v;
+              return std::string();
+          }}},
+        {"--import-save",
+         {true,
+          "FILE  replace the whole save of the data directory with the blob in FILE and exit "
+          "(a broken file changes nothing)",
+          [](LaunchOptions& o, const std::string& v) {
+              if (v.empty()) return std::string("--import-save needs a file name");
+              o.importSave = v;
+              return std::string();
+          }}},
+        {"--save-folder",
+         {true,
+          "DIR  keep saved games in DIR from now on, e.g. a synced folder (\"\": cloud/ in the "
+          "data directory)",
+          [](LaunchOptions& o, const std::string& v) {
+              o.saveFolder = v;
               return std::string();
           }}},
         {"--help",

@@ -29,8 +29,13 @@ struct LaunchOptions {
     std::string contactSheet;   // a kind of contact sheet to write to screenshotFile
     int simulateBattles = -1;   // -1: play; else this many bot battles in a store of their own
     int simulateCampaign = -1;  // -1: play; else each campaign round this many times
+    int simulateGauntlet = -1;  // -1: play; else this many gauntlet runs
     int botBattles = -1;        // -1: play; else this many battles tapped through the screen
     int autoplayDays = -1;      // -1: play; else a player plays this many days, headless
+    std::filesystem::path exportSave;  // write the save's blob there and exit
+    std::filesystem::path importSave;  // replace the save with that blob and exit
+    // The saved-games folder to keep as the setting; empty: back to cloud/ in the data directory.
+    std::optional<std::string> saveFolder;
     // The stage battles are fought on; none: one picked by the seed.
     std::optional<std::string> stage;
 };

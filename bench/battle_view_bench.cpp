@@ -13,6 +13,8 @@
 #include "engine/ui/UiSystem.h"
 #include "engine/world/WorldPass.h"
 #include "game/battle/BattleHarness.h"
+#include "game/services/adverts/Adverts.h"
+#include "game/services/adverts/HouseAdvertProvider.h"
 #include "game/shell/GameContent.h"
 #include "game/shell/GameScene.h"
 #include "game/shell/QuickPlay.h"
@@ -43,11 +45,23 @@ struct BattleOnScreen {
 
 // Frames of a live battle: past the intro, a move is tapped whenever one is taken, so the
 // measured frames include attacks, effects, close-ups and floating numbers.
-void RunBattle(benchmark::State& state, bool pixels) {
+// With `banner`, a house-advert banner is on show along the foot of the screen.
+void RunBattle(benchmark::State& state, bool pixels, bool banner = false) {
     Log::SetConsoleLevel(LogLevel::Error);
     Random::SeedAll(3);
     BattleOnScreen battle(pixels);
     for (int i = 0; i < 150; ++i) battle.frontEnd.StepFrame();
+    if (banner) {
+        Adverts& adverts = *battle.game.GetScene().FindObjectOfType<Adverts>(true);
+        auto picture = std::make_shared<HouseAdPicture>(
+            HouseAdPicture{1080, 160, std::vector<uint32_t>(1080 * 160, 0x3a8dffffu)});
+        dynamic_cast<HouseAdvertProvider&>(adverts.Provider())
+            .SetPicker([picture](const std::string&) {
+                return std::optional<SponsorAdvert>(SponsorAdvert{"bench1", picture, {}});
+            });
+        adverts.Banner().ShowBanner();
+        if (!adverts.Banner().isShowing()) state.SkipWithError("the banner did not show");
+    }
     long frames = 0;
     for (auto _ : state) {
         BattleHarness& harness = battle.handles.quickPlay->Harness();
@@ -67,6 +81,16 @@ void BattleFrameNull(benchmark::State& state) {
     RunBattle(state, false);
 }
 BENCHMARK(BattleFrameNull)->Unit(benchmark::kMicrosecond)->Iterations(1200);
+
+void BattleFrameSoftwareWithBanner(benchmark::State& state) {
+    RunBattle(state, true, true);
+}
+BENCHMARK(BattleFrameSoftwareWithBanner)->Unit(benchmark::kMillisecond)->Iterations(1200);
+
+void BattleFrameNullWithBanner(benchmark::State& state) {
+    RunBattle(state, false, true);
+}
+BENCHMARK(BattleFrameNullWithBanner)->Unit(benchmark::kMicrosecond)->Iterations(1200);
 
 // From nothing to the first drawn frame of the battle (content already loaded, as the app
 // loads it before it builds anything).

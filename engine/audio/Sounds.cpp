@@ -5,10 +5,11 @@
 namespace klonky {
 namespace {
 constexpr EnumNames<SoundClip, SOUND_CLIP_COUNT> CLIP_NAMES{{
-    "button-click",   "negative", "hit",      "hit-heavy", "hit-slap",       "critical-hit",
-    "miss",           "heal",     "status",   "buff-up",   "buff-down",      "stun",
-    "faint",          "coin",     "level-up", "egg-crack", "building-smash", "whoosh",
-    "rampage-charge", "firework", "squash",   "error",
+    "button-click", "negative",       "hit",    "hit-heavy",      "hit-slap",
+    "critical-hit", "miss",           "heal",   "status",         "buff-up",
+    "buff-down",    "stun",           "faint",  "coin",           "level-up",
+    "egg-crack",    "building-smash", "whoosh", "rampage-charge", "firework",
+    "squash",       "victory",        "defeat", "candy",          "error",
 }};
 constexpr EnumNames<MusicTrack, MUSIC_TRACK_COUNT> TRACK_NAMES{{"menu", "battle", "revive"}};
 }  // namespace

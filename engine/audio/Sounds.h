@@ -29,6 +29,9 @@ enum class SoundClip {
     RampageCharge,
     Firework,
     Squash,
+    Victory,
+    Defeat,
+    Candy,
     Error,
 };
 inline constexpr int SOUND_CLIP_COUNT = static_cast<int>(SoundClip::Error) + 1;

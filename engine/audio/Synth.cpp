@@ -316,6 +316,54 @@ AudioBuffer MakeClip(SoundClip clip) {
             m.Add(Tone(Wave::Noise, 1.0f, 0.0f, 0.06f, 0.2f, 0.04f));
             return m.Finish(2000.0f);
         }
+        case SoundClip::Victory: {
+            // A rising major arpeggio landing on a held chord over a bass note, with a cymbal.
+            Mixer m(1.3f, false);
+            const int notes[] = {3, 7, 10};
+            for (int i = 0; i < 3; ++i)
+                m.Add(
+                    Tone(Wave::Pulse, Note(notes[i]), 0.11f * static_cast<float>(i), 0.09f, 0.2f));
+            for (int n : {15, 19, 22}) {
+                Voice held = Tone(Wave::Square, Note(n), 0.36f, 0.55f, 0.1f, 0.5f);
+                held.vibrato = 0.25f;
+                held.release = 0.2f;
+                m.Add(held);
+            }
+            m.Add(Tone(Wave::Triangle, Note(-9), 0.36f, 0.6f, 0.45f, 0.45f));
+            Kick(m, 0.36f, 0.5f);
+            m.Add(Tone(Wave::Noise, 1.0f, 0.36f, 0.3f, 0.12f, 0.2f));
+            return m.Finish(6000.0f);
+        }
+        case SoundClip::Defeat: {
+            // Three falling notes, the last sagging down with a wobble: a soft "wah wah wah".
+            Mixer m(1.3f, false);
+            const int notes[] = {-5, -6, -7};
+            for (int i = 0; i < 3; ++i) {
+                Voice v = Tone(Wave::Triangle, Note(notes[i]), 0.25f * static_cast<float>(i), 0.18f,
+                               0.45f);
+                v.attack = 0.02f;
+                v.release = 0.06f;
+                m.Add(v);
+                m.Add(Tone(Wave::Pulse, Note(notes[i] - 12), 0.25f * static_cast<float>(i), 0.18f,
+                           0.08f));
+            }
+            Voice sag = Slide(Wave::Triangle, Note(-8), Note(-11), 0.75f, 0.42f, 0.45f);
+            sag.attack = 0.02f;
+            sag.vibrato = 0.7f;
+            sag.release = 0.1f;
+            m.Add(sag);
+            return m.Finish(2500.0f);
+        }
+        case SoundClip::Candy: {
+            // A sweet, quick arpeggio up with a sparkle on top: brighter than the coin.
+            Mixer m(0.45f, false);
+            const int notes[] = {12, 16, 19, 24};
+            for (int i = 0; i < 4; ++i)
+                m.Add(Tone(Wave::Triangle, Note(notes[i]), 0.05f * static_cast<float>(i), 0.05f,
+                           0.3f, 0.08f));
+            m.Add(Tone(Wave::Pulse, Note(31), 0.2f, 0.2f, 0.1f, 0.15f));
+            return m.Finish(7000.0f);
+        }
         case SoundClip::Error: {
             Mixer m(0.35f, false);
             m.Add(Tone(Wave::Square, 196.0f, 0.0f, 0.1f, 0.25f));

@@ -8,8 +8,22 @@
 namespace klonky {
 
 // Named keys; gamepad buttons arrive as their keyboard equivalents (d-pad = arrows, A = Enter,
-// B = Back).
-enum class Key { Unknown, Up, Down, Left, Right, Enter, Back, Space, Tab, F11, F5 };
+// B = Back); the shoulder buttons have no keyboard twin and arrive as themselves.
+enum class Key {
+    Unknown,
+    Up,
+    Down,
+    Left,
+    Right,
+    Enter,
+    Back,
+    Space,
+    Tab,
+    F11,
+    F5,
+    ShoulderLeft,
+    ShoulderRight
+};
 
 struct InputEvent {
     enum class Kind { PointerDown, PointerMove, PointerUp, KeyDown, KeyUp };

@@ -12,7 +12,7 @@ Key InputQueue::KeyFromName(const std::string& name) {
     std::transform(lower.begin(), lower.end(), lower.begin(),
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     // Scenario writers think of keys by their keyboard or gamepad names: accept both.
-    static constexpr std::array<std::pair<const char*, Key>, 17> NAMES = {{
+    static constexpr std::array<std::pair<const char*, Key>, 21> NAMES = {{
         {"up", Key::Up},
         {"down", Key::Down},
         {"left", Key::Left},
@@ -30,6 +30,10 @@ Key InputQueue::KeyFromName(const std::string& name) {
         {"f5", Key::F5},
         {"dpad-up", Key::Up},
         {"dpad-down", Key::Down},
+        {"shoulder-left", Key::ShoulderLeft},
+        {"lb", Key::ShoulderLeft},
+        {"shoulder-right", Key::ShoulderRight},
+        {"rb", Key::ShoulderRight},
     }};
     for (const auto& [keyName, key] : NAMES)
         if (lower == keyName) return key;

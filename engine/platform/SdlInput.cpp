@@ -56,6 +56,10 @@ Key SdlInput::KeyForButton(Uint8 button) {
             return Key::Enter;
         case SDL_CONTROLLER_BUTTON_B:
             return Key::Back;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return Key::ShoulderLeft;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return Key::ShoulderRight;
         default:
             return Key::Unknown;
     }

@@ -43,8 +43,8 @@ void Presentation::RemoveInputHandler(InputHandler& handler) {
 void Presentation::DispatchInput() {
     glm::ivec2 size = renderer.OutputSize();
     // A handler may remove itself (or another) while handling: walk a copy, skip the removed.
-    auto snapshot = handlers;
-    for (InputHandler* h : snapshot)
+    handlerSnapshot = handlers;
+    for (InputHandler* h : handlerSnapshot)
         if (std::find(handlers.begin(), handlers.end(), h) != handlers.end())
             h->HandleInput(input, size);
     input.Clear();
@@ -53,8 +53,8 @@ void Presentation::DispatchInput() {
 void Presentation::RenderFrame(Color clear) {
     glm::ivec2 size = renderer.OutputSize();
     drawList.Clear();
-    auto snapshot = passes;
-    for (DrawPass* p : snapshot)
+    passSnapshot = passes;
+    for (DrawPass* p : passSnapshot)
         if (std::find(passes.begin(), passes.end(), p) != passes.end()) p->Draw(drawList, size);
     renderer.BeginFrame(clear);
     renderer.Draw(drawList);

@@ -54,6 +54,9 @@ class Presentation {
     DrawList drawList;
     std::vector<DrawPass*> passes;
     std::vector<InputHandler*> handlers;
+    // The copies walked each frame, kept so that copying allocates nothing.
+    std::vector<DrawPass*> passSnapshot;
+    std::vector<InputHandler*> handlerSnapshot;
 };
 
 }  // namespace klonky

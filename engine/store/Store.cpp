@@ -1,5 +1,6 @@
 #include "engine/store/Store.h"
 
+#include <algorithm>
 #include <cassert>
 #include <stdexcept>
 #include <thread>
@@ -81,6 +82,13 @@ void Store::Set(std::string_view key, StoreValue value) {
 
 bool Store::HasKey(std::string_view key) const {
     return values.find(key) != values.end();
+}
+
+std::vector<std::pair<std::string, StoreValue>> Store::Snapshot() const {
+    std::vector<std::pair<std::string, StoreValue>> all(values.begin(), values.end());
+    std::sort(all.begin(), all.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    return all;
 }
 
 void Store::DeleteKey(std::string_view key) {

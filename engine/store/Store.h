@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/store/StoreBackend.h"
@@ -35,6 +37,9 @@ class Store {
     void SetString(std::string_view key, std::string_view value);
 
     bool HasKey(std::string_view key) const;
+    // Every key with its value, sorted by key, so a copy of the whole store is the same bytes
+    // however the values were written.
+    std::vector<std::pair<std::string, StoreValue>> Snapshot() const;
     void DeleteKey(std::string_view key);
     void DeleteAll();
 

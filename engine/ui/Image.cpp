@@ -31,25 +31,32 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
     const float unit = context.mapping.scale * std::min(node.scale.x, node.scale.y);
     const float radius = cornerRadius * unit;
 
+    // Outlines reused from image to image and frame to frame: drawing allocates nothing.
+    thread_local Shape shape, clipped, wedge;
     if (shadowColor.a > 0 && fillMethod == FillMethod::None && cutoff <= 0.0f) {
         RectF s{r.x + shadowOffset.x * unit, r.y + shadowOffset.y * unit, r.w, r.h};
         Color c = shadowColor.Faded(node.alpha);
-        AddShape(context.list, RoundedBox(s, radius, {}, c, c));
+        RoundedBox(shape, s, radius, {}, c, c);
+        AddShape(context.list, shape);
     }
 
     Color top = Shown().Faded(node.alpha);
     Color bottom =
         gradientBottom ? (*gradientBottom * tint).Faded(node.alpha * color.a / 255.0f) : top;
-    Shape shape = RoundedBox(r, radius, uvRect, top, bottom);
+    RoundedBox(shape, r, radius, uvRect, top, bottom);
 
     if (fillMethod == FillMethod::Horizontal && fillAmount < 1.0f) {
-        shape = fillOrigin == FillOrigin::Start
-                    ? ClipHalfPlane(shape, {r.x + r.w * fillAmount, 0}, {-1, 0})
-                    : ClipHalfPlane(shape, {r.x + r.w * (1.0f - fillAmount), 0}, {1, 0});
+        if (fillOrigin == FillOrigin::Start)
+            ClipHalfPlane(clipped, shape, {r.x + r.w * fillAmount, 0}, {-1, 0});
+        else
+            ClipHalfPlane(clipped, shape, {r.x + r.w * (1.0f - fillAmount), 0}, {1, 0});
+        shape.swap(clipped);
     } else if (fillMethod == FillMethod::Vertical && fillAmount < 1.0f) {
-        shape = fillOrigin == FillOrigin::Start
-                    ? ClipHalfPlane(shape, {0, r.y + r.h * (1.0f - fillAmount)}, {0, 1})
-                    : ClipHalfPlane(shape, {0, r.y + r.h * fillAmount}, {0, -1});
+        if (fillOrigin == FillOrigin::Start)
+            ClipHalfPlane(clipped, shape, {0, r.y + r.h * (1.0f - fillAmount)}, {0, 1});
+        else
+            ClipHalfPlane(clipped, shape, {0, r.y + r.h * fillAmount}, {0, -1});
+        shape.swap(clipped);
     }
 
     if (cutoff > 0.0f) {
@@ -60,8 +67,8 @@ void Image::Draw(UiDrawContext& context, const UiNode& node) {
         float from = cutoff * full;
         while (from < full - 1e-4f) {
             float to = std::min(from + full * 0.25f, full);
-            Shape wedge = ClipHalfPlane(shape, center, -Hand(from - full * 0.25f));
-            wedge = ClipHalfPlane(wedge, center, Hand(to - full * 0.25f));
+            ClipHalfPlane(clipped, shape, center, -Hand(from - full * 0.25f));
+            ClipHalfPlane(wedge, clipped, center, Hand(to - full * 0.25f));
             AddShape(context.list, wedge, texture);
             from = to;
         }

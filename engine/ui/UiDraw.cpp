@@ -15,8 +15,14 @@ ShapePoint Mix(const ShapePoint& a, const ShapePoint& b, float t) {
 }  // namespace
 
 Shape RoundedBox(RectF rect, float radius, RectF uv, Color top, Color bottom) {
-    radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
     Shape shape;
+    RoundedBox(shape, rect, radius, uv, top, bottom);
+    return shape;
+}
+
+void RoundedBox(Shape& shape, RectF rect, float radius, RectF uv, Color top, Color bottom) {
+    radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+    shape.clear();
     auto add = [&](glm::vec2 p) {
         // Clamped: a coordinate a rounding error past 1 makes SDL refuse a textured draw.
         float u = rect.w > 0 ? std::clamp((p.x - rect.x) / rect.w, 0.0f, 1.0f) : 0.0f;
@@ -28,7 +34,7 @@ Shape RoundedBox(RectF rect, float radius, RectF uv, Color top, Color bottom) {
         add({rect.x + rect.w, rect.y});
         add({rect.x + rect.w, rect.y + rect.h});
         add({rect.x, rect.y + rect.h});
-        return shape;
+        return;
     }
     // Enough segments that the corner looks round at this size, no more.
     int segments = std::clamp(static_cast<int>(radius / 2.5f), 3, 12);
@@ -45,11 +51,16 @@ Shape RoundedBox(RectF rect, float radius, RectF uv, Color top, Color bottom) {
             add(centers[corner] + glm::vec2(std::cos(a), std::sin(a)) * radius);
         }
     }
-    return shape;
 }
 
 Shape ClipHalfPlane(const Shape& shape, glm::vec2 origin, glm::vec2 normal) {
     Shape out;
+    ClipHalfPlane(out, shape, origin, normal);
+    return out;
+}
+
+void ClipHalfPlane(Shape& out, const Shape& shape, glm::vec2 origin, glm::vec2 normal) {
+    out.clear();
     const size_t n = shape.size();
     for (size_t i = 0; i < n; ++i) {
         const ShapePoint& a = shape[i];
@@ -59,16 +70,16 @@ Shape ClipHalfPlane(const Shape& shape, glm::vec2 origin, glm::vec2 normal) {
         if (da >= 0) out.push_back(a);
         if ((da >= 0) != (db >= 0)) out.push_back(Mix(a, b, da / (da - db)));
     }
-    return out;
 }
 
 void AddShape(DrawList& list, const Shape& shape, TextureId texture) {
     if (shape.size() < 3) return;
-    std::vector<Vertex> vertices;
-    vertices.reserve(shape.size());
+    // The list copies them in: the same room serves every shape.
+    thread_local std::vector<Vertex> vertices;
+    thread_local std::vector<uint32_t> indices;
+    vertices.clear();
+    indices.clear();
     for (const ShapePoint& p : shape) vertices.push_back({p.position, p.color, p.uv});
-    std::vector<uint32_t> indices;
-    indices.reserve((shape.size() - 2) * 3);
     for (uint32_t i = 1; i + 1 < shape.size(); ++i) {
         indices.push_back(0);
         indices.push_back(i);

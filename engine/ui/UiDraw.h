@@ -20,6 +20,9 @@ using Shape = std::vector<ShapePoint>;
 Shape RoundedBox(RectF rect, float radius, RectF uv, Color top, Color bottom);
 // Keeps the part where dot(p - origin, normal) >= 0.
 Shape ClipHalfPlane(const Shape& shape, glm::vec2 origin, glm::vec2 normal);
+// The same into `out`, whose room is reused: a widget drawn every frame allocates nothing.
+void RoundedBox(Shape& out, RectF rect, float radius, RectF uv, Color top, Color bottom);
+void ClipHalfPlane(Shape& out, const Shape& shape, glm::vec2 origin, glm::vec2 normal);
 void AddShape(DrawList& list, const Shape& shape, TextureId texture = 0);
 
 }  // namespace klonky

@@ -210,7 +210,8 @@ void RegisterUiCommands(ScenarioDriver& driver) {
             if (key == Key::Unknown)
                 return ScenarioOutcome::Fail(
                     "unknown key \"" + line.args[0] +
-                    "\"; keys: up, down, left, right, enter, back (escape), space, tab, f11");
+                    "\"; keys: up, down, left, right, enter, back (escape), space, tab, f11, "
+                    "lb, rb");
             Presentation::Instance()->Input().Push({InputEvent::Kind::KeyDown, {}, key});
             Presentation::Instance()->Input().Push({InputEvent::Kind::KeyUp, {}, key});
             d->StepFrames(1);

@@ -93,11 +93,13 @@ const UiFrame& UiSystem::Layout(glm::ivec2 outputSize) {
     nextScreen = 0;
     Scene* scene = Scene::Current();
     if (!scene) return frame;
-    std::vector<std::pair<Canvas*, GameObject*>> canvases;
+    canvases.clear();
     for (const auto& root : scene->Roots()) FindCanvases(*root, 0, canvases);
-    std::stable_sort(canvases.begin(), canvases.end(), [](const auto& a, const auto& b) {
-        return a.first->SortOrder() < b.first->SortOrder();
-    });
+    // Stable and in place (a few canvases): std::stable_sort would take a buffer every frame.
+    for (size_t i = 1; i < canvases.size(); ++i)
+        for (size_t j = i;
+             j > 0 && canvases[j].first->SortOrder() < canvases[j - 1].first->SortOrder(); --j)
+            std::swap(canvases[j], canvases[j - 1]);
     WalkState root;
     root.parentRect = {0, 0, REFERENCE_WIDTH, REFERENCE_HEIGHT};
     for (const auto& [canvas, object] : canvases) Walk(*object, root, true);

@@ -4,6 +4,8 @@
 // presentation; widgets and scenario commands reach it through Instance().
 #include <glm/glm.hpp>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/render/Presentation.h"
 #include "engine/ui/TextSystem.h"
@@ -11,6 +13,9 @@
 #include "engine/ui/UiInput.h"
 
 namespace klonky {
+
+class Canvas;
+class GameObject;
 
 class Scene;
 
@@ -57,6 +62,8 @@ class UiSystem {
     Presentation* presentation;
     std::unique_ptr<TextSystem> text;
     UiFrame frame;
+    // The canvases of the frame being laid out, kept for their room.
+    std::vector<std::pair<Canvas*, GameObject*>> canvases;
     Pass pass;
     UiInput input;
     int nextScreen = 0;

@@ -58,6 +58,11 @@ void CartoonPen::FlatEllipse(glm::vec2 center, glm::vec2 radii, float angle, Col
     list.AddEllipse(P(center), radii * stretch * unit, ScreenAngle(angle), color);
 }
 
+namespace {
+// A pen is made for each drawing: its points live here, so their room lasts from frame to frame.
+thread_local std::vector<glm::vec2> scratch;
+}  // namespace
+
 void CartoonPen::Polygon(std::span<const glm::vec2> local, Color color, bool outline) {
     scratch.clear();
     for (glm::vec2 p : local) scratch.push_back(P(p));

@@ -48,7 +48,6 @@ class CartoonPen {
     glm::vec2 stretch{1.0f};
     float shake = 0.0f;
     const Material* materialOf = nullptr;
-    std::vector<glm::vec2> scratch;
 };
 
 }  // namespace klonky

@@ -23,6 +23,9 @@ class BattleCamera {
                                glm::vec3 moveToTarget, float moveTime) = 0;
     virtual Routine ShowRampageBackground(RampageBackground background, MonsterType type) = 0;
     virtual Routine EndRampageBackground() = 0;
+    // Where the camera stands at `position`, local to its battle position (the origin when it
+    // has no placements).
+    virtual glm::vec3 PlacementOf(CameraPosition /*position*/) const { return glm::vec3(0.0f); }
 
     // Raised whenever the camera has reached a new position.
     Event<CameraPosition> CameraMoved;

@@ -7,6 +7,7 @@
 #include "engine/game/Game.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
+#include "game/battle/GauntlettPerkPanel.h"
 #include "game/battle/RevivePanel.h"
 #include "game/items/ItemContent.h"
 #include "game/items/ItemKinds.h"
@@ -115,6 +116,26 @@ bool BattleHarness::StartBattle(CharacterId player, int playerLevel, CharacterId
     return true;
 }
 
+bool BattleHarness::StartGauntlett(CharacterId player, int playerLevel) {
+    if (!monsters.Find(player)) {
+        Log::Error("The battle harness has no species for that gauntlet");
+        return false;
+    }
+    if (running || standing) screen->ClearBattle();
+    screen->results = this;
+    standing = false;
+    Monster& mine = Template(player);
+    mine.SetLevel(playerLevel);
+    outcome.reset();
+    gauntlettEnemies.clear();
+    startFrame = static_cast<long>(Time::FrameCount());
+    running = true;
+    screen->SetUpGauntlett(mine);
+    screen->gameObject().SetActive(true);
+    screen->MyEnable();
+    return true;
+}
+
 void BattleHarness::ClearEndedBattle() {
     if (!standing) return;
     screen->ClearBattle();
@@ -136,7 +157,8 @@ void BattleHarness::ShowEndBattleScreen(Monster& /*monsterPrefab*/, Monster& myM
 }
 
 void BattleHarness::ShowEndBattleScreenGauntlett(Monster& /*monsterPrefab*/, Monster& /*myMonster*/,
-                                                 const std::vector<const Monster*>& /*enemies*/) {
+                                                 const std::vector<const Monster*>& enemies) {
+    gauntlettEnemies = enemies;
     Finish(false);
 }
 
@@ -164,7 +186,7 @@ bool BattleHarness::BattleOnScreen() const {
 }
 
 bool BattleHarness::AcceptsInput() const {
-    if (!BattleOnScreen()) return false;
+    if (!BattleOnScreen() || screen->TurnRunning()) return false;
     TurnPhase phase = screen->CurrentTurnPhase();
     return phase == TurnPhase::AwaitingInput || phase == TurnPhase::AwaitingFirstMoveTutorial ||
            phase == TurnPhase::RampageTutorial || phase == TurnPhase::PotionTutorial;
@@ -209,7 +231,7 @@ bool BattleHarness::ChooseItem(Item& item) {
 }
 
 bool BattleHarness::RevivePanelUp() const {
-    return running && screen->GetRevivePanel().gameObject().ActiveInHierarchy();
+    return BattleOnScreen() && screen->GetRevivePanel().gameObject().ActiveInHierarchy();
 }
 
 bool BattleHarness::CanChooseRevive(ReviveChoice choice) const {
@@ -254,6 +276,16 @@ bool BattleHarness::ChooseRevive(ReviveChoice choice) {
     return true;
 }
 
+bool BattleHarness::PerkPanelUp() const {
+    return BattleOnScreen() && screen->CurrentTurnPhase() == TurnPhase::GauntlettPerkPick;
+}
+
+bool BattleHarness::ChoosePerk(int slot) {
+    if (!PerkPanelUp() || slot < 1 || slot > BattleScreen::PERK_CHOICES) return false;
+    screen->TriggerPerk(screen->PerkPanel().Perks()[static_cast<size_t>(slot - 1)]);
+    return true;
+}
+
 // ---- the bot -----------------------------------------------------------------------------
 
 void BattleBot::Act(BattleHarness& harness) {
@@ -264,6 +296,10 @@ void BattleBot::Act(BattleHarness& harness) {
               BattleHarness::ReviveChoice::Video, BattleHarness::ReviveChoice::Decline})
             if (harness.CanChooseRevive(choice)) revives.push_back(choice);
         harness.ChooseRevive(revives[random.Pick(revives.size())]);
+        return;
+    }
+    if (harness.PerkPanelUp()) {
+        harness.ChoosePerk(random.Range(1, BattleScreen::PERK_CHOICES + 1));
         return;
     }
     if (!harness.AcceptsInput()) return;

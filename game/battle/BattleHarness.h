@@ -50,6 +50,9 @@ class BattleHarness : private BattleResults, private BattleTournament {
     // Sets up and shows a battle; false (with a log line) for an unknown species.
     bool StartBattle(CharacterId player, int playerLevel, CharacterId enemy, int enemyLevel,
                      const EnemyAI* controller = nullptr);
+    // A gauntlet run with the player's species at a level; the screen's gauntlettEnemies
+    // picks the enemies. False (with a log line) for an unknown species.
+    bool StartGauntlett(CharacterId player, int playerLevel);
     // The same, for a caller that sets up and shows the screen itself (the screen manager's
     // switch): picks the fighters and answers the player's, to hand to SetUpBattle with
     // Tournament() and round 0; null (with a log line) for an unknown species.
@@ -69,6 +72,8 @@ class BattleHarness : private BattleResults, private BattleTournament {
     // For a driver that steps the game itself (a scenario): the screen's per-frame update
     // then follows the game's frames.
     void FollowFrames();
+    // The enemies a finished gauntlet run met, the last the one that won.
+    const std::vector<const Monster*>& GauntlettEnemies() const { return gauntlettEnemies; }
     // The last battle's result, once its results have been handed over.
     const std::optional<Outcome>& LastOutcome() const { return outcome; }
     int Turns() const;
@@ -78,6 +83,9 @@ class BattleHarness : private BattleResults, private BattleTournament {
     bool ChooseRampage();
     bool ChooseItem(Item& item);
     bool ChooseRevive(ReviveChoice choice);
+    // One of the three gauntlet perks on offer (1 to 3).
+    bool ChoosePerk(int slot);
+    bool PerkPanelUp() const;
     // Whether the tap would be taken now.
     bool CanChooseMove(int slot) const;
     bool CanChooseRampage() const;
@@ -88,6 +96,7 @@ class BattleHarness : private BattleResults, private BattleTournament {
 
     BattleScreen& Screen() { return *screen; }
     const ItemContent& Items() const { return items; }
+    const MonsterContent& Monsters() const { return monsters; }
     Monster& Template(CharacterId id);
     // The rewarded video the revive panel asks; none is available unless a test gives one.
     void SetRewardedVideo(RewardedVideo* video);
@@ -128,6 +137,7 @@ class BattleHarness : private BattleResults, private BattleTournament {
     bool standing = false;  // an ended battle kept on screen
     long startFrame = 0;
     std::optional<Outcome> outcome;
+    std::vector<const Monster*> gauntlettEnemies;
     Subscription frameWatch;
 };
 

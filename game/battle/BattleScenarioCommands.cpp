@@ -150,6 +150,40 @@ void RegisterBattleCommands(ScenarioDriver& driver, const MonsterContent& monste
     });
 
     driver.Register(
+        "pick-perk", 1, 1,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h) return noBattle();
+            int slot = 0;
+            if (!ParseInt(line.args[0], slot) || slot < 1 || slot > BattleScreen::PERK_CHOICES)
+                return ScenarioOutcome::Fail("expected a perk from 1 to 3, found \"" +
+                                             line.args[0] + "\"");
+            if (!h->ChoosePerk(slot))
+                return ScenarioOutcome::Fail("expected the perk panel, but the phase is " +
+                                             PhaseName(h->Screen().CurrentTurnPhase()));
+            return ScenarioOutcome::Pass();
+        },
+        "N");
+
+    driver.Register(
+        "expect-gauntlet-level", 1, 1,
+        [running, noBattle](const ScenarioLine& line) {
+            BattleHarness* h = running();
+            if (!h) return noBattle();
+            int level = 0;
+            if (!ParseInt(line.args[0], level))
+                return ScenarioOutcome::Fail("expected a level, found \"" + line.args[0] + "\"");
+            BattleScreen& screen = h->Screen();
+            if (!screen.Gauntlett()) return ScenarioOutcome::Fail("expected a gauntlet run");
+            // The level of the enemy on the stage: the next one comes in a level higher.
+            int found = screen.GauntlettLevel() - 1;
+            if (found == level) return ScenarioOutcome::Pass();
+            return ScenarioOutcome::Fail("expected a gauntlet enemy at level " + line.args[0] +
+                                         ", found " + std::to_string(found));
+        },
+        "N");
+
+    driver.Register(
         "expect-phase", 1, 1,
         [running, noBattle](const ScenarioLine& line) {
             BattleHarness* h = running();

@@ -4,7 +4,7 @@
 //   battle-item NAME     battle-revive basic|full|video|decline     battle-hold-revive on|off
 //   battle-abandon     expect-phase PHASE     expect-battle-log TEXT
 //   battle-set-health player|enemy N     expect-battle-result won|lost
-//   expect-health player|enemy N
+//   expect-health player|enemy N     pick-perk N     expect-gauntlet-level N
 // start-battle stores the player's species at the level given, as owning it at that level would.
 #include <functional>
 

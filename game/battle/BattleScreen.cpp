@@ -12,6 +12,7 @@
 #include "game/battle/BattleResults.h"
 #include "game/battle/BattleStage.h"
 #include "game/battle/BattleTournament.h"
+#include "game/battle/GauntlettPerkPanel.h"
 #include "game/battle/RevivePanel.h"
 #include "game/items/Item.h"
 #include "game/monsters/Monster.h"
@@ -31,7 +32,14 @@ const FieldList<BattleScreen>& BattleScreen::Fields() {
     static const FieldList<BattleScreen> fields{
         Menu::Fields(),
         {Field<&BattleScreen::results>(), Field<&BattleScreen::potionPrefab>(),
-         Field<&BattleScreen::gauntlettFlow>(), Ref<&BattleScreen::statusVisualsPrefab>()}};
+         Ref<&BattleScreen::statusVisualsPrefab>(), Ref<&BattleScreen::gauntlettStagePrefab>(),
+         Field<&BattleScreen::gauntlettEnemies>(), Field<&BattleScreen::statusEffectSpeedUp>(),
+         Field<&BattleScreen::statusEffectDefenceUp>(),
+         Field<&BattleScreen::statusEffectAttackUp>(),
+         Field<&BattleScreen::statusEffectSpeedDown>(),
+         Field<&BattleScreen::statusEffectDefenceDown>(),
+         Field<&BattleScreen::statusEffectAttackDown>(), Ref<&BattleScreen::trainingStagePrefab>(),
+         Ref<&BattleScreen::trainingCityPrefab>()}};
     return fields;
 }
 
@@ -52,6 +60,8 @@ void BattleScreen::SetUpMenu() {
     revivePanel = panelObject->GetComponent<RevivePanel>();
     if (!revivePanel) revivePanel = &panelObject->AddComponent<RevivePanel>();
     revivePanel->battleScreen = this;
+    SetUpGauntlettPanels();
+    ListenForTrainingInput();
 }
 
 // ---- set-up and clearing ---------------------------------------------------------------
@@ -70,31 +80,14 @@ void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRou
     SetPauseShown(false);
     monsterPrefab = &monster;
 
-    battleStage = plainStage;
-    if (const GameObject* prefab = forTournament.BattleStagePrefab()) {
-        GameObject& stageObject = scene().Instantiate(*prefab);
-        stageObject.SetActive(true);
-        if (auto* stage = stageObject.GetComponentInChildren<BattleStage>()) {
-            battleStage = stage;
-        } else {
-            Log::Error("The stage of " + forTournament.TournamentName() + " has no BattleStage");
-            scene().Destroy(stageObject);
-        }
-    }
+    UseStage(forTournament.BattleStagePrefab(), forTournament.TournamentName());
     battleStage->SetBattlePosition(forTournament.BattlePosition());
-    cameraMoved = battleStage->Camera().CameraMoved.Subscribe([this](CameraPosition position) {
-        Log::Info("Camera Moved");
-        SetHudRoot(position == CameraPosition::STANDARD ||
-                   position == CameraPosition::STAGE_RIGHT || position == CameraPosition::TRAINING);
-    });
+    ListenToStageCamera();
 
     tournament = &forTournament;
     roundNumber = forRound;
 
-    GameObject& mine = scene().Instantiate(monster.gameObject(), &battleStage->PlayerHolder());
-    mine.SetActive(true);
-    myMonster = mine.GetComponent<Monster>();
-    myMonster->SetMovesCanMiss(battleStage->MovesCanMiss());
+    PlaceMyMonster(monster);
 
     GameObject& theirs =
         scene().Instantiate(round.EnemyPrefab->gameObject(), &battleStage->EnemyHolder());
@@ -115,6 +108,38 @@ void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRou
         log->SetNextLine("Battle Commence");
     }
     revivePanel->ResetValues();
+}
+
+// The battle's stage: a copy of `prefab` when it has one, else the plain stage.
+void BattleScreen::UseStage(const GameObject* prefab, const std::string& stageOwner) {
+    battleStage = plainStage;
+    if (prefab) {
+        GameObject& stageObject = scene().Instantiate(*prefab);
+        stageObject.SetActive(true);
+        if (auto* stage = stageObject.GetComponentInChildren<BattleStage>()) {
+            battleStage = stage;
+        } else {
+            Log::Error("The stage of " + stageOwner + " has no BattleStage");
+            scene().Destroy(stageObject);
+        }
+    }
+}
+
+// The close-ups of the stage's camera hide the HUD.
+void BattleScreen::ListenToStageCamera() {
+    cameraMoved = battleStage->Camera().CameraMoved.Subscribe([this](CameraPosition position) {
+        Log::Info("Camera Moved");
+        SetHudRoot(position == CameraPosition::STANDARD ||
+                   position == CameraPosition::STAGE_RIGHT || position == CameraPosition::TRAINING);
+    });
+}
+
+Monster& BattleScreen::PlaceMyMonster(Monster& monster) {
+    GameObject& mine = scene().Instantiate(monster.gameObject(), &battleStage->PlayerHolder());
+    mine.SetActive(true);
+    myMonster = mine.GetComponent<Monster>();
+    myMonster->SetMovesCanMiss(battleStage->MovesCanMiss());
+    return *myMonster;
 }
 
 void BattleScreen::LinkHudToMonsters() {
@@ -160,6 +185,7 @@ void BattleScreen::ClearBattle() {
     battleRoutines.clear();
     endingBattle = false;
     cameraMoved.Reset();
+    ClearTraining();
     mySide = Side{};
     enemySide = Side{};
     if (myMonster) scene().Destroy(myMonster->gameObject());
@@ -189,10 +215,13 @@ void BattleScreen::MyEnable() {
     if (training) {
         battleHudShown = false;
         SetOverlay(Overlay::Training, !SaveData::TrainingComplete());
+        StartTrainingView();
     } else {
         IntroStarted.Invoke();
         battleHudShown = true;
+        SetOverlay(Overlay::Training, false);
     }
+    BattleHudChanged.Invoke(battleHudShown);
     PageViewed.Invoke(PAGE_NAME);
     for (Overlay overlay : {Overlay::FirstMove, Overlay::FirstDamage, Overlay::SecondMove,
                             Overlay::Potion, Overlay::Rampage})
@@ -202,6 +231,7 @@ void BattleScreen::MyEnable() {
     criticalTextOpacity = 0.0f;
     missTextOpacity = 0.0f;
     revivePanel->gameObject().SetActive(false);
+    gauntlettPerkPanel->gameObject().SetActive(false);
     if (BattleLog* log = BattleLog::Instance()) {
         if (SaveData::ShowBattleLog())
             log->Show(SaveData::BattleLogLines());
@@ -213,10 +243,7 @@ void BattleScreen::MyEnable() {
 
 void BattleScreen::MyUpdate() {
     if (training) {
-        if (myMonster && myMonster->CurrentHealth() <= 0 && !ended) {
-            ended = true;
-            StartEndBattle();
-        }
+        UpdateTraining();
         return;
     }
     if (statTextsShown && myMonster && enemyMonster) {
@@ -336,6 +363,9 @@ void BattleScreen::StartTurn(Routine playerMove, bool forcedFirst) {
     if (phase != TurnPhase::AwaitingInput && phase != TurnPhase::RampageTutorial &&
         phase != TurnPhase::AwaitingFirstMoveTutorial)
         return;
+    // One turn at a time: a picked perk hands input back a frame before its turn has run its
+    // last rules, which must not land on the next turn.
+    if (TurnRunning()) return;
     if (phase == TurnPhase::AwaitingFirstMoveTutorial) {
         TutorialInfo::SetCompletedTutorial(Tutorial::FIRST_MOVE);
         SetOverlay(Overlay::FirstMove, false);
@@ -343,6 +373,10 @@ void BattleScreen::StartTurn(Routine playerMove, bool forcedFirst) {
     ++turnCount;
     SetCurrentTurnPhase(TurnPhase::MyAttack);
     turnRoutine = StartBattleRoutine(TurnRoutine(std::move(playerMove), forcedFirst));
+}
+
+bool BattleScreen::TurnRunning() const {
+    return turnRoutine && scene().Routines().IsRunning(turnRoutine);
 }
 
 void BattleScreen::UseItem(Item& item) {
@@ -461,9 +495,9 @@ Routine BattleScreen::StartRevive(Item* reviveItem) {
         StartEndBattle();
     } else {
         SetCurrentTurnPhase(TurnPhase::GauntlettNewEnemy);
-        BringInNextGauntlettEnemy();
+        SpawnNextGauntlettMonster();
         SetCurrentTurnPhase(TurnPhase::GauntlettPerkPick);
-        if (gauntlettFlow) gauntlettFlow->ShowGauntlettPerkPick();
+        ShowGauntlettPerkPick();
     }
 }
 
@@ -498,10 +532,6 @@ void BattleScreen::LogFainted(Monster& monster) {
     if (BattleLog* log = BattleLog::Instance())
         log->SetNextLine(std::string(BattleLog::CHARACTER_NAME_COLOR) + monster.CharacterName() +
                          std::string(BattleLog::WHITE_COLOR) + " fainted");
-}
-
-void BattleScreen::BringInNextGauntlettEnemy() {
-    if (gauntlettFlow) gauntlettFlow->SpawnNextGauntlettMonster();
 }
 
 }  // namespace klonky

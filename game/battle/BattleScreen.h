@@ -3,6 +3,7 @@
 // with it live move resolution (PerformMove), the battle log, the enemy AI, the revive panel,
 // the interfaces the presentation fills in (camera, stage, results, video) and the harness.
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "game/battle/EnemyAI.h"
 #include "game/battle/PerformMove.h"
 #include "game/battle/TurnPhase.h"
+#include "game/monsters/StatusEffect.h"
 #include "game/shell/Menu.h"
 
 namespace klonky {
@@ -22,23 +24,37 @@ class BattleResults;
 class BattleStage;
 class BattleTournament;
 class GameObject;
+class GauntletInfo;
+class GauntlettPerkPanel;
 class Item;
 class Monster;
 class MoveInfo;
 class RevivePanel;
-
-// The gauntlet's part of a battle: the next enemy and the perk choice.
-class GauntlettFlow {
-  public:
-    virtual ~GauntlettFlow() = default;
-    virtual void SpawnNextGauntlettMonster() = 0;
-    virtual void ShowGauntlettPerkPick() = 0;
-};
+class TrainingTower;
 
 class BattleScreen : public Behaviour<BattleScreen, Menu> {
   public:
     enum class Overlay { FirstMove, FirstDamage, SecondMove, Potion, Rampage, Training, COUNT };
     enum class Pulse { MoveButton1, ItemButton };
+    // What the player may pick from after each gauntlet win, in value order.
+    enum class GauntlettPerk {
+        HEAL_50,
+        HEAL_100,
+        HEAL_200,
+        MY_DEFENCE_UP,
+        ENEMY_DEFENCE_DOWN,
+        MY_ATTACK_UP,
+        ENEMY_ATTACK_DOWN,
+        MY_SPEED_UP,
+        ENEMY_SPEED_DOWN,
+        RESET_COOLDOWNS,
+        FILL_RAMPAGE,
+        COUNT
+    };
+    static constexpr int PERK_CHOICES = 3;
+    using PerkChoice = std::array<GauntlettPerk, PERK_CHOICES>;
+    // The perk's caption on the perk panel.
+    static std::string_view PerkText(GauntlettPerk perk);
 
     static constexpr double INTRO_TIME = 2.0;
     static constexpr int DEVELOPMENT_HIT_DAMAGE = 9999;
@@ -78,9 +94,26 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     bool Gauntlett() const { return gauntlett; }
     bool Training() const { return training; }
 
+    // ---- the gauntlet ----
+    void SetUpGauntlett(Monster& monster);
+    void SpawnNextGauntlettMonster();
+    // Three different perks, in the order drawn from the battle's source.
+    PerkChoice GetNextPerks();
+    void ShowGauntlettPerkPick();
+    // Taken only while the perk panel is up, so one win pays one perk.
+    void TriggerPerk(GauntlettPerk perk);
+    // The level of the next enemy to come in (one more than the enemies met so far).
+    int GauntlettLevel() const { return gauntlettLevel; }
+    // The run's enemy templates in the order met; the last is the one on the stage.
+    const std::vector<const Monster*>& Enemies() const { return enemies; }
+    GauntlettPerkPanel& PerkPanel() { return *gauntlettPerkPanel; }
+    GauntletInfo& Info() { return *gauntletInfo; }
+
     // Turns started in this battle.
     int TurnCount() const { return turnCount; }
     TurnPhase CurrentTurnPhase() const { return currentTurnPhase; }
+    // A turn's routine has not finished yet; no other turn starts until it has.
+    bool TurnRunning() const;
     // Also refreshes which buttons take taps.
     void SetCurrentTurnPhase(TurnPhase phase);
 
@@ -137,7 +170,30 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     Item* potionPrefab = nullptr;
     // Copied onto each monster of a battle: its status visuals.
     const GameObject* statusVisualsPrefab = nullptr;
-    GauntlettFlow* gauntlettFlow = nullptr;
+    // Every gauntlet run is fought on this stage; none: the plain stage.
+    const GameObject* gauntlettStagePrefab = nullptr;
+    // The catalogue's pick of the enemy for a gauntlet level.
+    std::function<Monster*(int)> gauntlettEnemies;
+    // What the status perks put on their target.
+    StatusEffect statusEffectSpeedUp, statusEffectDefenceUp, statusEffectAttackUp,
+        statusEffectSpeedDown, statusEffectDefenceDown, statusEffectAttackDown;
+    // For the achievements: a run set up, and each enemy brought onto the stage (the first
+    // of a run too).
+    Event<> GauntlettStarted;
+    Event<> GauntlettEnemySpawned;
+
+    // ---- the training game (BattleScreenTraining.cpp) ----
+    void SetUpTraining(Monster& monster);
+    // One punch from the right or the left half: a tap, an arrow key or a shoulder button.
+    void TrainingHit(bool right);
+    TrainingTower* TrainingController() const { return timberController; }
+    float TrainingTimeBar() const { return trainingTimeBar; }
+    const std::string& TrainingScoreText() const { return trainingScoreText; }
+    // The battle HUD (false: the training HUD) is the one on show.
+    Event<bool> BattleHudChanged;
+    // The tower's template, and the stage it stands on (none: the plain stage).
+    const GameObject* trainingStagePrefab = nullptr;
+    const GameObject* trainingCityPrefab = nullptr;
 
   private:
     struct Side {
@@ -146,6 +202,14 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
         Subscription missed;
     };
 
+    void SetUpGauntlettPanels();
+    void UseStage(const GameObject* prefab, const std::string& stageOwner);
+    void ListenToStageCamera();
+    Monster& PlaceMyMonster(Monster& monster);
+    void UpdateTraining();
+    void StartTrainingView();
+    void ListenForTrainingInput();
+    void ClearTraining();
     void LinkHudToMonsters();
     void GiveStatusVisuals(Monster& monster);
     void RefreshButtons();
@@ -155,7 +219,6 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     void SetPauseShown(bool shown);
     void LogFainted(Monster& monster);
     void StartTurn(Routine playerMove, bool forcedFirst);
-    void BringInNextGauntlettEnemy();
     void StartEndBattle();
     RoutineHandle StartBattleRoutine(Routine routine);
     Routine TurnRoutine(Routine playerMove, bool forcedFirst);
@@ -187,9 +250,18 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     bool gauntlett = false;
     bool training = false;
     std::vector<const Monster*> enemies;
+    int gauntlettLevel = 1;
+    GauntlettPerkPanel* gauntlettPerkPanel = nullptr;
+    GauntletInfo* gauntletInfo = nullptr;
     // The training game's counts, handed to its results.
     int trainingScore = 0;
     int trainingXpCandies = 0;
+    TrainingTower* timberController = nullptr;
+    GameObject* trainingStage = nullptr;
+    float trainingTimeBar = 1.0f;
+    std::string trainingScoreText;
+    Subscription trainingHalf;
+    Subscription trainingKey;
 
     RevivePanel* revivePanel = nullptr;
     std::vector<RoutineHandle> battleRoutines;

@@ -22,6 +22,9 @@ class BattleStage : public Component {
     virtual std::unique_ptr<AttackEffectPlayer> CreateAttackEffects() { return nullptr; }
     // Placed at one of the stage's battle positions (a tournament names its own).
     virtual void SetBattlePosition(int /*position*/) {}
+    virtual int BattlePositionCount() const { return 1; }
+    // The training's spot: only the player's monster stands there.
+    virtual void SetTrainingPosition(int /*position*/) {}
     virtual bool MovesCanMiss() const { return true; }
     // The rampage has landed: the buildings around the target fall.
     virtual void DestroyBuildingsByRampage() {}

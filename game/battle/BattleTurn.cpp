@@ -31,26 +31,26 @@ Routine BattleScreen::TurnRoutine(Routine playerMove, bool forcedFirst) {
     if (playerFirst) {
         co_await PlayerTurn(std::move(playerMove));
         if (currentTurnPhase == TurnPhase::GauntlettNewEnemy) {
-            BringInNextGauntlettEnemy();
+            SpawnNextGauntlettMonster();
         } else if (!Over(currentTurnPhase)) {
             co_await EnemyTurn();
             if (!TutorialInfo::CompletedTutorial(Tutorial::FIRST_DAMAGE)) co_await DamageTutorial();
-            if (currentTurnPhase == TurnPhase::GauntlettNewEnemy) BringInNextGauntlettEnemy();
+            if (currentTurnPhase == TurnPhase::GauntlettNewEnemy) SpawnNextGauntlettMonster();
         }
     } else {
         co_await EnemyTurn();
         if (!TutorialInfo::CompletedTutorial(Tutorial::FIRST_DAMAGE)) co_await DamageTutorial();
         if (currentTurnPhase == TurnPhase::GauntlettNewEnemy) {
-            BringInNextGauntlettEnemy();
+            SpawnNextGauntlettMonster();
         } else if (!Over(currentTurnPhase)) {
             co_await PlayerTurn(std::move(playerMove));
-            if (currentTurnPhase == TurnPhase::GauntlettNewEnemy) BringInNextGauntlettEnemy();
+            if (currentTurnPhase == TurnPhase::GauntlettNewEnemy) SpawnNextGauntlettMonster();
         }
     }
 
     if (currentTurnPhase == TurnPhase::GauntlettNewEnemy) {
         SetCurrentTurnPhase(TurnPhase::GauntlettPerkPick);
-        if (gauntlettFlow) gauntlettFlow->ShowGauntlettPerkPick();
+        ShowGauntlettPerkPick();
         while (currentTurnPhase == TurnPhase::GauntlettPerkPick) co_await NextFrame();
     }
 

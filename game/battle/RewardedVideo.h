@@ -1,7 +1,7 @@
 #pragma once
-// The rewarded video the revive panel offers. The advert service provides the real one; until
-// then NoRewardedVideo tells the player in a message box that none is available, which the
-// panel already handles: the reward never comes and the revive countdown runs on.
+// The rewarded video the revive panel, the results, the refill panel and the reward box offer.
+// The game scene gives them the adverts hub's; NoRewardedVideo, which only tells the player in
+// a message box that none is available, stands in where no hub is (a bare battle harness).
 #include <functional>
 
 namespace klonky {

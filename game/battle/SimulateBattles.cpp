@@ -22,9 +22,9 @@ constexpr int MIN_LEVEL = 3;
 constexpr int MAX_LEVEL = 15;
 constexpr int PLAYER_LEVEL = 10;
 
-// A seasoned player: every battle tutorial done, and one of each item at the start of each
-// battle, so the bot's items and revives come into play.
-void PrepareStore() {
+}  // namespace
+
+void PrepareSimulationStore() {
     using Tutorial = TutorialInfo::Tutorial;
     for (Tutorial t : {Tutorial::RAMPAGE, Tutorial::POTION, Tutorial::FIRST_MOVE,
                        Tutorial::FIRST_DAMAGE, Tutorial::SECOND_MOVE})
@@ -32,13 +32,11 @@ void PrepareStore() {
     SaveData::SetPlayerLevel(PLAYER_LEVEL);
 }
 
-void StockItems(const ItemContent& items) {
+void StockSimulationItems(const ItemContent& items) {
     for (const auto& item : items.ItemPrefabs)
         if (item->AmountOwned() != 1)
             Store::Instance().SetInt(std::string(Item::AMOUNT_KEY_PREFIX) + item->DisplayName(), 1);
 }
-
-}  // namespace
 
 SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemContent& items,
                                  int count, uint64_t seed, float step, long frameLimit) {
@@ -50,7 +48,7 @@ SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemConte
     Scene templates;
     // A store of its own: simulations never touch the player's save.
     Game game(std::make_unique<DiscardingBackend>());
-    PrepareStore();
+    PrepareSimulationStore();
     BattleHarness harness(game, monsters, items, false, &templates);
     BattleBot bot(seed ^ BOT_SEED_MIX);
     Random picks(seed + 1);
@@ -58,7 +56,7 @@ SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemConte
 
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < count && speciesCount > 0; ++i) {
-        StockItems(items);
+        StockSimulationItems(items);
         CharacterId player = monsters.Species[picks.Pick(speciesCount)]->Id;
         CharacterId enemy = monsters.Species[picks.Pick(speciesCount)]->Id;
         int level = picks.Range(MIN_LEVEL, MAX_LEVEL + 1);

@@ -28,6 +28,11 @@ inline constexpr float SIMULATION_STEP = 4.0f;
 // run).
 inline constexpr long SIMULATION_FRAME_LIMIT = 2'000'000;
 
+// A seasoned player: every battle tutorial done and a player level where the items open up.
+void PrepareSimulationStore();
+// One of each item, at the start of each battle, so the bot's items and revives come into play.
+void StockSimulationItems(const ItemContent& items);
+
 SimulationResult SimulateBattles(const MonsterContent& monsters, const ItemContent& items,
                                  int count, uint64_t seed, float step = SIMULATION_STEP,
                                  long frameLimit = SIMULATION_FRAME_LIMIT);

@@ -15,7 +15,9 @@
 #include "engine/world/RoadStrip.h"
 #include "engine/world/SkyGradient.h"
 #include "engine/world/SphereShape.h"
+#include "engine/world/StreetProp.h"
 #include "game/art/FlagModel.h"
+#include "game/campaign/MapTile.h"
 #include "game/campaign/PathRenderer.h"
 #include "game/campaign/Tournament.h"
 #include "game/campaign/Tournaments.h"
@@ -38,16 +40,34 @@ glm::vec3 FlagSpot(int i) {
             MapRenderer::ROAD_WIND * std::sin(static_cast<float>(i) * 1.3f)};
 }
 
-// Blocks in a row behind the road and a lower row in front, staggered, the length of the map.
-void BuildBlocks(Scene& scene, GameObject& holder, float length) {
+// One piece of the endless city, centred on its origin: grass, the road's stretch, two blocks
+// in a row behind the road and two lower ones in front, staggered, with trees and lamps along
+// the pavements. Piece `k` varies the blocks so the repeat is not seen at a glance.
+void BuildTile(Scene& scene, GameObject& tile, int k) {
+    GameObject& grass = scene.CreateObject("Ground", &tile);
+    grass.GetTransform().SetLocalPosition({0.0f, 0.0f, 10.0f});
+    auto& ground = grass.AddComponent<GroundPlane>();
+    ground.GetMaterial().BaseColor = Color::Rgb(0x8edb6e);
+    ground.AlternateColor = Color::Rgb(0x80d063);
+    ground.Size = {MapRenderer::TILE_WIDTH, 60.0f};
+    ground.TileSize = MapRenderer::TILE_WIDTH / 2.0f;
+    GameObject& roadObject = scene.CreateObject("Road", &tile);
+    roadObject.GetTransform().SetLocalRotation(
+        glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    auto& road = roadObject.AddComponent<RoadStrip>();
+    road.Length = MapRenderer::TILE_WIDTH;
+    road.Width = 5.0f;
+
     const BuildingModel::Style styles[] = {
         BuildingModel::Style::Office, BuildingModel::Style::Apartment, BuildingModel::Style::Shop,
         BuildingModel::Style::Tower, BuildingModel::Style::Brick};
-    int n = 0;
-    for (float x = -12.0f; x < length + 12.0f; x += 4.0f, ++n) {
+    const float half = MapRenderer::TILE_WIDTH / 2.0f;
+    for (int j = 0; j < 2; ++j) {
+        const int n = k * 2 + j;
+        const float x = -half + half * static_cast<float>(j);
         for (int row = 0; row < 2; ++row) {
             const bool back = row == 0;
-            GameObject& b = scene.CreateObject("Block" + std::to_string(n * 2 + row), &holder);
+            GameObject& b = scene.CreateObject("Block" + std::to_string(j * 2 + row), &tile);
             b.GetTransform().SetLocalPosition(
                 {x + (back ? 0.0f : 2.0f), 0.0f, back ? 6.5f + float(n % 2) * 1.5f : -6.5f});
             auto& model = b.AddComponent<BuildingModel>();
@@ -57,6 +77,15 @@ void BuildBlocks(Scene& scene, GameObject& holder, float length) {
             model.Seed = static_cast<uint32_t>(n * 17 + row * 5 + 3);
         }
     }
+    auto prop = [&](const char* name, StreetProp::Kind kind, glm::vec3 at) {
+        GameObject& object = scene.CreateObject(name, &tile);
+        object.GetTransform().SetLocalPosition(at);
+        auto& shape = object.AddComponent<StreetProp>();
+        shape.PropKind = kind;
+        shape.GetMaterial().BaseColor = StreetProp::DefaultPaint(kind);
+    };
+    prop("Tree", StreetProp::Kind::Tree, {-half + 2.0f, 0.0f, 4.4f});
+    prop("Lamp", StreetProp::Kind::Lamp, {k % 2 == 0 ? 1.0f : -3.0f, 0.0f, -3.4f});
 }
 
 }  // namespace
@@ -82,23 +111,19 @@ MapRenderer& MapRenderer::Build(Scene& scene, GameObject& parent,
     GameObject& holder = scene.CreateObject("World", &root);
     map.worldHolder = &holder;
     const int count = static_cast<int>(tournaments.size());
-    const float length = FLAG_SPACING * static_cast<float>(std::max(count - 1, 0));
-    GameObject& grass = scene.CreateObject("Ground", &holder);
-    grass.GetTransform().SetLocalPosition({length / 2.0f, 0.0f, 10.0f});
-    auto& ground = grass.AddComponent<GroundPlane>();
-    ground.GetMaterial().BaseColor = Color::Rgb(0x8edb6e);
-    ground.AlternateColor = Color::Rgb(0x80d063);
-    ground.Size = {length + 80.0f, 60.0f};
-    ground.TileSize = 5.0f;
-    // The road runs along the map, under the flags.
-    GameObject& roadObject = scene.CreateObject("Road", &holder);
-    roadObject.GetTransform().SetLocalPosition({length / 2.0f, 0.0f, 0.0f});
-    roadObject.GetTransform().SetLocalRotation(
-        glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
-    auto& road = roadObject.AddComponent<RoadStrip>();
-    road.Length = length + 40.0f;
-    road.Width = 5.0f;
-    BuildBlocks(scene, holder, length);
+    // The scenery keeps going whichever way the map is dragged: a few pieces side by side,
+    // each jumping to the far end as it drifts out past the near one.
+    const float parallaxWidth = TILE_WIDTH * static_cast<float>(TILE_COUNT) / 2.0f;
+    for (int k = 0; k < TILE_COUNT; ++k) {
+        GameObject& tile = scene.CreateObject("Tile" + std::to_string(k), &holder);
+        BuildTile(scene, tile, k);
+        MapTile& piece = tile.AddComponent<MapTile>();
+        piece.startPosition = {-parallaxWidth + TILE_WIDTH * (static_cast<float>(k) + 0.5f), 0.0f,
+                               0.0f};
+        piece.ParallaxWidth = parallaxWidth;
+        piece.ResetPosition();
+        map.tiles.push_back(&piece);
+    }
 
     for (int i = 0; i < count; ++i) {
         TournamentFlag flag;
@@ -224,6 +249,7 @@ void MapRenderer::SetDefaultTournament(const Tournament* target, bool panToNextT
     panTimer = -1.0f;
     extendFlag = -1;
     MoveTo(glm::vec3(0.0f));
+    for (MapTile* tile : tiles) tile->ResetPosition();
     RefreshFlags();
     flags.front().pin->SetActive(true);
     SetTournament(target, panToNextTournament);

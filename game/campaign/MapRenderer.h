@@ -14,6 +14,7 @@ namespace klonky {
 
 class FlagModel;
 class GameObject;
+class MapTile;
 class PathRenderer;
 class Scene;
 class Tournament;
@@ -29,6 +30,10 @@ class MapRenderer : public Behaviour<MapRenderer> {
     // The completed path grows by this many footprint steps this often.
     static constexpr int EXTEND_STEPS = 4;
     static constexpr float EXTEND_INTERVAL = 0.3f;
+    // The endless scenery: this many pieces of the city this wide, side by side, wider together
+    // than the camera sees with a piece to spare.
+    static constexpr int TILE_COUNT = 5;
+    static constexpr float TILE_WIDTH = 8.0f;
 
     struct TournamentFlag {
         int tournamentID = 0;
@@ -60,6 +65,7 @@ class MapRenderer : public Behaviour<MapRenderer> {
     float screenWidth = 1080.0f;
 
     const std::vector<TournamentFlag>& Flags() const { return flags; }
+    const std::vector<MapTile*>& Tiles() const { return tiles; }
     const TournamentFlag& CurrentFlag() const { return flags[static_cast<size_t>(current)]; }
     const Tournament& CurrentTournament() const;
     const Tournament& TournamentOf(const TournamentFlag& flag) const;
@@ -101,6 +107,7 @@ class MapRenderer : public Behaviour<MapRenderer> {
 
     const std::vector<Tournament*>* tournaments = nullptr;
     std::vector<TournamentFlag> flags;
+    std::vector<MapTile*> tiles;
     GameObject* worldHolder = nullptr;
     GameObject* cameraHolder = nullptr;
     int current = 0;

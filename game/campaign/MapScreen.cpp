@@ -5,14 +5,17 @@
 
 #include "game/campaign/MapRenderer.h"
 #include "game/campaign/Tournament.h"
+#include "game/persistence/SaveData.h"
 #include "game/progression/EnergyRefiller.h"
 #include "game/progression/TrainingRefiller.h"
 #include "game/shell/AudioManager.h"
+#include "game/shell/KrMsgBox.h"
 
 namespace klonky {
 
 const FieldList<MapScreen>& MapScreen::Fields() {
-    static const FieldList<MapScreen> fields{Field<&MapScreen::cameraSettings>()};
+    static const FieldList<MapScreen> fields{Field<&MapScreen::cameraSettings>(),
+                                             Field<&MapScreen::rewardedVideo>()};
     return fields;
 }
 
@@ -27,6 +30,17 @@ void MapScreen::SmashPressed() {
     panToNextTournament = false;
     targetTournament = &mapRenderer->CurrentTournament();
     FightRequested.Invoke(*targetTournament);
+}
+
+void MapScreen::GauntlettClicked() {
+    if (!SaveData::UnlockedGauntlett()) {
+        KrMsgBox::Show("Locked", "Coming Soon");
+        return;
+    }
+    panToNextTournament = false;
+    if (mapRenderer && !mapRenderer->Flags().empty())
+        targetTournament = &mapRenderer->CurrentTournament();
+    GauntlettRequested.Invoke();
 }
 
 void MapScreen::LeftClick() {
@@ -55,6 +69,8 @@ void MapScreen::BackPressed() {
 
 void MapScreen::MyEnable() {
     PageViewed.Invoke(PAGE_NAME);
+    gauntlettShown = SaveData::UnlockedGauntlett();
+    RefreshTraining();
     if (!mapRenderer) return;
     flagChanged = mapRenderer->FlagChanged.Subscribe([this] { Refresh(); });
     mapRenderer->SetDefaultTournament(targetTournament, panToNextTournament);

@@ -1,14 +1,16 @@
 #pragma once
 // The campaign's hub: the 3D map of the tournaments, the selected one's name, reward range,
 // round portraits and lock, the fight button into its ladder, and the energy and training
-// timers. The gauntlet and training modes are not in the game yet: their buttons are locked.
-// Choices leave through the events, which the screen manager binds.
+// timers, the gauntlet's entry once the results screen has unlocked it, and the training button
+// (a video offer once the charges are spent). Choices leave through the events, which the
+// screen manager binds.
 #include <array>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
+#include "game/battle/RewardedVideo.h"
 #include "game/campaign/RoundSlot.h"
 #include "game/shell/Menu.h"
 
@@ -33,6 +35,8 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     bool PanToNextTournament() const { return panToNextTournament; }
 
     void SmashPressed();
+    // Locked: a message box says so; otherwise the collection opens for a gauntlet run.
+    void GauntlettClicked();
     void LeftClick();
     void RightClick();
     void OnDrag(glm::vec2 pointer);
@@ -51,6 +55,7 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     bool CanRight() const { return canRight; }
     const std::string& EnergyText() const { return energyText; }
     const std::string& TrainingTimeText() const { return trainingTimeText; }
+    bool GauntlettShown() const { return gauntlettShown; }
 
     Event<std::string_view> PageViewed;
     // The selection or its display changed.
@@ -59,10 +64,25 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     Event<> TimersChanged;
     Event<const Tournament&> FightRequested;
     Event<> StartRequested;
+    Event<> GauntlettRequested;
+
+    // ---- training (MapScreenTraining.cpp) ----
+    void TrainingClicked();
+    void TrainingVideoClicked();
+    // No charge left: the video offer stands in for the training button.
+    bool TrainingVideoShown() const { return trainingVideoShown; }
+    bool TrainPulse() const { return trainPulse; }
+    const std::string& TrainingCapacity() const { return trainingCapacity; }
+    // The monster select screen in training mode.
+    Event<> TrainingRequested;
+    // The advert service's video; none: the player is told there is none.
+    RewardedVideo* rewardedVideo = nullptr;
 
   private:
     void Refresh();
     void ReadTimers();
+    void RefreshTraining();
+    Routine OpenTrainingNextFrame();
 
     const Tournament* targetTournament = nullptr;
     bool panToNextTournament = false;
@@ -72,9 +92,14 @@ class MapScreen : public Behaviour<MapScreen, Menu> {
     bool locked = false;
     bool canLeft = false;
     bool canRight = false;
+    bool gauntlettShown = false;
     std::string energyText;
     std::string trainingTimeText;
     Subscription flagChanged;
+    bool trainingVideoShown = false;
+    bool trainPulse = false;
+    std::string trainingCapacity;
+    NoRewardedVideo noVideo;
 };
 
 }  // namespace klonky

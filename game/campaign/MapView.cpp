@@ -9,6 +9,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
 #include "game/campaign/MapDragSurface.h"
+#include "game/campaign/MapTrainingButtons.h"
 #include "game/collection/PortraitCache.h"
 #include "game/ui/UiKit.h"
 
@@ -22,19 +23,6 @@ constexpr float SLOTS_TOP = 160;  // inside the title panel
 constexpr float ARROW_TOP = 860;
 constexpr float FIGHT_TOP = 1330;
 constexpr float TIMER_TOP = 1530;
-
-// A mode that is not in the game yet: a grey button that cannot be pressed, saying so.
-void ComingSoon(Scene& scene, GameObject& root, const char* name, RectF box, const char* caption) {
-    using namespace Ui;
-    Button& button = MakeButton(scene, root, name, box, caption, GREY, 42);
-    button.SetInteractable(false);
-    Image& tag =
-        Panel(scene, button.gameObject(), "lock", {10, box.h - 54, box.w - 20, 44}, NAVY, 22);
-    tag.SetRaycastTarget(false);
-    Text(scene, tag.gameObject(), "text", {0, 0, box.w - 20, 44}, "Coming Soon", 28, WHITE,
-         HorizontalAlign::Center)
-        .SetBold(true);
-}
 
 }  // namespace
 
@@ -100,8 +88,9 @@ MapView& MapView::Build(MapScreen& screen) {
 
     view.fight =
         &MakeButton(scene, root, "smashButton", {300, FIGHT_TOP, 480, 170}, "FIGHT", GREEN, 72);
-    ComingSoon(scene, root, "gauntlettButton", {30, FIGHT_TOP + 10, 250, 150}, "Gauntlet");
-    ComingSoon(scene, root, "TrainingButton", {800, FIGHT_TOP + 10, 250, 150}, "Training");
+    view.gauntlett = &MakeButton(scene, root, "gauntlettButton", {30, FIGHT_TOP + 10, 250, 150},
+                                 "Gauntlet", PURPLE, 42);
+    MapTrainingButtons::Build(scene, root, screen, {800, FIGHT_TOP + 10, 250, 150});
 
     Image& timers =
         Panel(scene, root, "timers", {140, TIMER_TOP, 800, 140}, NAVY.WithAlpha(225), 36);
@@ -115,6 +104,8 @@ MapView& MapView::Build(MapScreen& screen) {
     view.links.push_back(screen.Changed.Subscribe([v] { v->Show(); }));
     view.links.push_back(screen.TimersChanged.Subscribe([v] { v->ShowTimers(); }));
     view.links.push_back(view.fight->Clicked.Subscribe([&screen] { screen.SmashPressed(); }));
+    view.links.push_back(
+        view.gauntlett->Clicked.Subscribe([&screen] { screen.GauntlettClicked(); }));
     view.links.push_back(view.left->Clicked.Subscribe([&screen] { screen.LeftClick(); }));
     view.links.push_back(view.right->Clicked.Subscribe([&screen] { screen.RightClick(); }));
     view.Show();
@@ -149,6 +140,7 @@ void MapView::Show() {
     }
     locked->SetActive(screen->Locked());
     fight->SetInteractable(!screen->Locked());
+    gauntlett->gameObject().SetActive(screen->GauntlettShown());
     left->SetInteractable(screen->CanLeft());
     right->SetInteractable(screen->CanRight());
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The map screen's widgets over the 3D map, bound to its controller: the drag surface, the
 // selected tournament's name, reward range and round portraits, the left and right buttons,
-// the lock overlay, the fight button, the energy and training timers, the locked gauntlet and
-// training buttons, and the place the daily reward's button goes.
+// the lock overlay, the fight button, the energy and training timers, the gauntlet button
+// (once unlocked), the training buttons, and the place the daily reward's button goes.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -39,6 +39,7 @@ class MapView : public Behaviour<MapView> {
     std::array<SlotWidgets, MapScreen::ROUND_SLOTS> slots{};
     GameObject* locked = nullptr;
     Button* fight = nullptr;
+    Button* gauntlett = nullptr;
     Button* left = nullptr;
     Button* right = nullptr;
     Label* energy = nullptr;

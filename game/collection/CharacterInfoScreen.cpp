@@ -41,11 +41,19 @@ void CharacterInfoScreen::SetMonsterInfo(Monster& forMonster, const Tournament* 
     tournament = forTournament;
     roundNumber = round;
     showClose = close;
+    gauntlett = false;
     shownEnergy = forMonster.EnergyRemaining();
     Changed.Invoke();
 }
 
+void CharacterInfoScreen::SetMonsterInfoGauntlett(Monster& forMonster) {
+    SetMonsterInfo(forMonster, nullptr, 0, true);
+    gauntlett = true;
+    Changed.Invoke();
+}
+
 int CharacterInfoScreen::GetEnergyCost() const {
+    if (gauntlett) return GAUNTLETT_ENERGY;
     if (!tournament || roundNumber < 0 ||
         static_cast<size_t>(roundNumber) >= tournament->Rounds.size())
         return 0;
@@ -54,6 +62,15 @@ int CharacterInfoScreen::GetEnergyCost() const {
 
 void CharacterInfoScreen::SmashPressed() {
     if (inTransition && inTransition()) return;
+    if (monster && gauntlett) {
+        if (monster->EnergyRemaining() < GAUNTLETT_ENERGY) {
+            RefreshEnergyPressed();
+            return;
+        }
+        monster->ConsumeEnergy(GAUNTLETT_ENERGY);
+        GauntlettRequested.Invoke(*monster);
+        return;
+    }
     if (!monster || !tournament) return;
     if (!tournament->HasEnergyFor(roundNumber, *monster)) {
         RefreshEnergyPressed();

@@ -24,6 +24,8 @@ class Tournament;
 
 class CharacterInfoScreen : public Behaviour<CharacterInfoScreen> {
   public:
+    static constexpr int GAUNTLETT_ENERGY = 5;
+
     static const FieldList<CharacterInfoScreen>& Fields();
     static CharacterInfoScreen* Instance();
     void Awake() override;
@@ -40,6 +42,8 @@ class CharacterInfoScreen : public Behaviour<CharacterInfoScreen> {
     // A round of `tournament` (none: browsing, no fight).
     void SetMonsterInfo(Monster& monster, const Tournament* tournament, int roundNumber,
                         bool showClose);
+    // The gauntlet form: the fight starts a run for GAUNTLETT_ENERGY.
+    void SetMonsterInfoGauntlett(Monster& monster);
     int GetEnergyCost() const;
     void SmashPressed();
     void RefreshEnergyPressed();
@@ -55,8 +59,9 @@ class CharacterInfoScreen : public Behaviour<CharacterInfoScreen> {
     Monster* CurrentMonster() const { return monster; }
     const Tournament* CurrentTournament() const { return tournament; }
     int RoundNumber() const { return roundNumber; }
-    bool FightShown() const { return tournament != nullptr; }
-    bool ContinueShown() const { return tournament == nullptr; }
+    bool FightShown() const { return tournament != nullptr || gauntlett; }
+    bool ContinueShown() const { return !FightShown(); }
+    bool Gauntlett() const { return gauntlett; }
     bool CloseShown() const { return showClose; }
     bool XPUpShown() const;
     // Pressable only while the monster is short of energy.
@@ -67,6 +72,8 @@ class CharacterInfoScreen : public Behaviour<CharacterInfoScreen> {
     Event<> Changed;
     Event<std::string_view> PageViewed;
     Event<const Tournament&, int, Monster&> FightRequested;
+    // The energy is spent: the run may start.
+    Event<Monster&> GauntlettRequested;
     Event<Monster&> RefillRequested;
     Event<Monster&> XPUpRequested;
     Event<> Closed;
@@ -76,6 +83,7 @@ class CharacterInfoScreen : public Behaviour<CharacterInfoScreen> {
     const Tournament* tournament = nullptr;
     int roundNumber = 0;
     bool showClose = true;
+    bool gauntlett = false;
     int shownEnergy = -1;
     bool addingXP = false;
 };

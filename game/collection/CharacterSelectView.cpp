@@ -92,6 +92,8 @@ CharacterSelectButton& MonsterTile(Scene& scene, GameObject& content, Monster& m
         b.LevelText = &Text(scene, tile, "level", {x, 62, 110, 40}, "", 32, SOFT_INK);
         b.monsterRarityText = &Text(scene, tile, "rarity", {x + 110, 62, textW - 110, 40}, "", 30,
                                     MUTED, HorizontalAlign::Right);
+        // "Uncommon" beside the level: one line, smaller where it must be.
+        b.monsterRarityText->SetAutoShrink(18);
         auto bar = [&](const char* barName, float y, Color top, Color bottom) {
             Image& fill = Bar(scene, tile, barName, {x, y, textW, 26}, top, bottom);
             fill.SetRaycastTarget(false);

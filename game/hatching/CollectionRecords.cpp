@@ -14,23 +14,6 @@
 namespace klonky {
 namespace {
 
-std::vector<Monster*>* ArrayFor(MonsterPrefabs& catalogue, MonsterRarity rarity) {
-    switch (rarity) {
-        case MonsterRarity::COMMON:
-            return &catalogue.CommonMonsters;
-        case MonsterRarity::UNCOMMON:
-            return &catalogue.UncommonMonsters;
-        case MonsterRarity::RARE:
-            return &catalogue.RareMonster;
-        case MonsterRarity::EPIC:
-            return &catalogue.EpicMonster;
-        // The content refuses exotic species: there is no array to find them in.
-        case MonsterRarity::EXOTIC:
-            return nullptr;
-    }
-    return nullptr;
-}
-
 // The record with its stage and enemies as templates of the scene.
 Tournament Placed(const TournamentRecord& record, const std::map<CharacterId, Monster*>& species,
                   std::map<const StageTemplateData*, const GameObject*>& stages, Scene& scene,
@@ -59,7 +42,7 @@ CollectionRecords BuildCollectionRecords(Scene& scene, const MonsterContent& mon
         Monster& made = CreateMonsterTemplate(scene, breed, &templates);
         MonsterModelView::AddTo(made);
         species.emplace(breed->Id, &made);
-        if (auto* array = ArrayFor(catalogue, breed->CharacterRarity)) array->push_back(&made);
+        catalogue.AddTemplate(made);
     }
     catalogueObject.SetActive(true);
 

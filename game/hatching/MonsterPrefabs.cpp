@@ -58,6 +58,25 @@ Monster* MonsterPrefabs::PickCandidate(const std::vector<Monster*>& pool,
     return candidates[Random::Battle().Pick(candidates.size())];
 }
 
+void MonsterPrefabs::AddTemplate(Monster& monster) {
+    switch (monster.CharacterRarity()) {
+        case MonsterRarity::COMMON:
+            CommonMonsters.push_back(&monster);
+            break;
+        case MonsterRarity::UNCOMMON:
+            UncommonMonsters.push_back(&monster);
+            break;
+        case MonsterRarity::RARE:
+            RareMonster.push_back(&monster);
+            break;
+        case MonsterRarity::EPIC:
+            EpicMonster.push_back(&monster);
+            break;
+        case MonsterRarity::EXOTIC:
+            break;
+    }
+}
+
 Monster* MonsterPrefabs::GetRandomUnlockedMonsted() const {
     return PickCandidate(allMonsters, [](const Monster& m) { return m.Unlocked(); });
 }

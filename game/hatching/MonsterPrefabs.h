@@ -33,6 +33,9 @@ class MonsterPrefabs : public Behaviour<MonsterPrefabs> {
     // When set, every gauntlet enemy is this species (for trying one out).
     Monster* forceGauntletMonster = nullptr;
 
+    // Into the array of its rarity, before the object goes live; an exotic species (which the
+    // content refuses) has none and is left out.
+    void AddTemplate(Monster& monster);
     // Common, uncommon, rare, epic, each in its own order.
     const std::vector<Monster*>& AllMonsters() const { return allMonsters; }
 

@@ -29,10 +29,11 @@ std::optional<int32_t> ReadCount(std::span<const uint8_t> bytes);
 // A STRING entry without a text is written as an empty text, with a warning.
 std::vector<uint8_t> Write(std::span<const GameSaveEntry> entries);
 
-// Logs the count and each entry as it is read. Turned down: a blob that ends early, a negative
-// count, a length prefix longer than five bytes or beyond 32 bits, a type name that is not a
-// member name, a DATETIME text that is not a date, or bytes after the last entry. Texts that
-// are not valid UTF-8 have the bad bytes replaced by U+FFFD, as the standard decoder does.
+// Logs the count and each entry as it is read. Turned down: a blob that ends early, a length
+// prefix longer than five bytes or beyond 32 bits, a type name that is not a member name, or a
+// DATETIME text that is not a date. A negative count reads as no entries, and bytes after the
+// last entry are not read. Texts that are not valid UTF-8 have the bad bytes replaced by
+// U+FFFD, as the standard decoder does.
 BlobRead Read(std::span<const uint8_t> bytes);
 
 }  // namespace SaveBlob

@@ -4,6 +4,7 @@
 #include "engine/core/NumberFormat.h"
 #include "engine/core/Singleton.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Label.h"
 #include "game/campaign/Tournament.h"
 #include "game/collection/InfoBar.h"
 #include "game/collection/MonsterPreview.h"
@@ -13,7 +14,9 @@
 #include "game/persistence/TutorialInfo.h"
 #include "game/progression/PlayerLevelBar.h"
 #include "game/progression/TrainingRefiller.h"
+#include "game/services/achievements/KrAchievementManager.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/shell/AudioManager.h"
 
 namespace klonky {
 
@@ -26,6 +29,9 @@ namespace {
 std::string Times(int amount) {
     return "x" + FormatN0(amount);
 }
+void PlayClip(SoundClip clip) {
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySound(clip);
+}
 void LogEvent(const std::string& name, const std::string& param, const std::string& value) {
     Singleton<Analytics>::Instance().LogEvent(name, param, value);
 }
@@ -33,6 +39,7 @@ void LogEvent(const std::string& name, const std::string& param, const std::stri
 
 void EndBattleScreen::MyEnable() {
     rematchClicked = false;
+    KrAchievementManager::Instance().ResetOneRunAchievements();
     PageViewed.Invoke(PAGE_NAME);
 }
 
@@ -71,9 +78,11 @@ void EndBattleScreen::SetTournamentMonsters(Monster& prefab, bool beaten, Tourna
     firstWin = false;
     if (defeat) {
         header = Header::Defeat;
+        PlayClip(loseSound);
         LogEvent("Battle Lost", t.Name, std::to_string(round));
     } else {
         header = Header::Victory;
+        PlayClip(winSound);
         // Progress moves on before anything is shown.
         firstWin = t.RecordWin(round);
         LogEvent("Battle Won", t.Name, std::to_string(round));
@@ -98,6 +107,7 @@ Routine EndBattleScreen::DisplayInformation() {
 
     const int xp = defeat ? round.XPReward / 4 : round.XPReward;
     slots[static_cast<size_t>(Slot::XP)].text = Times(xp);
+    Changed.Invoke();
     GiveMonsterXP(xp);
     co_await WaitForBars();
 
@@ -122,6 +132,7 @@ Routine EndBattleScreen::DisplayInformation() {
 
         if (round.PlayerXPReward != 0) {
             slots[static_cast<size_t>(Slot::PlayerXP)].text = Times(round.PlayerXPReward);
+            Changed.Invoke();
             GivePlayerXP(round.PlayerXPReward);
             co_await WaitForBars();
             playerLevel = SaveData::PlayerLevel();
@@ -270,6 +281,7 @@ Routine EndBattleScreen::DisplayTraining(int score, int xpCandies) {
     co_await Wait(1.0f);
     const int xp = score * XPPerBuilding;
     xpEarnedText = "XP EARNED: " + FormatN0(xp);
+    Changed.Invoke();
     GiveMonsterXP(xp);
     co_await WaitForBars();
     co_await Wait(0.5f);
@@ -279,6 +291,7 @@ Routine EndBattleScreen::DisplayTraining(int score, int xpCandies) {
     const int playerXp = static_cast<int>(playerXpPerBuilding * static_cast<float>(score));
     if (playerXp != 0) {
         slots[static_cast<size_t>(Slot::PlayerXP)].text = Times(playerXp);
+        Changed.Invoke();
         GivePlayerXP(playerXp);
         co_await WaitForBars();
         playerLevel = SaveData::PlayerLevel();
@@ -342,6 +355,7 @@ void EndBattleScreen::GivePlayerXP(int amount) {
 
 void EndBattleScreen::FillMonsterPanel() {
     if (monsterRenderer) monsterRenderer->SetMonster(*monster);
+    if (statsText) statsText->SetText(monster->GetFormattedStats());
     if (xpBar) {
         xpBar->SetLevelLabels(monster->Level(), monster->MaxLevel());
         xpBar->DisplayForMonsterXP(*monster);

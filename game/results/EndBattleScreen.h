@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/audio/Sounds.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Routine.h"
@@ -43,6 +44,9 @@ class EndBattleScreen : public Behaviour<EndBattleScreen, Menu> {
     // Training rates; the layout may set others.
     int XPPerBuilding = 1;
     float playerXpPerBuilding = 0.25f;
+    // Heard as a round's result comes up.
+    SoundClip winSound = SoundClip::Victory;
+    SoundClip loseSound = SoundClip::Defeat;
     // The experience item a training candy turns into.
     Item* xpUpItem = nullptr;
     // The view's animated pieces; without them the amounts are written at once.

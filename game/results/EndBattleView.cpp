@@ -61,6 +61,8 @@ EndBattleScreen& EndBattleView::Build(GameObject& parent, GameObject& previewHol
     screen.statsText = view.statsText;
 
     view.rewardsText = &Text(scene, panel, "rewards", {50, 490, 860, 300}, "", 56, INK);
+    // From the top down: a line paid later must not shift the ones already there.
+    view.rewardsText->SetAlignment(HorizontalAlign::Left, VerticalAlign::Top);
     // The monster that fought stands beside the rewards, turning.
     view.previewBacking = &Panel(scene, panel, "preview", {560, 650, 350, 310}, WHITE, 40);
     GameObject& previewBox = view.previewBacking->gameObject();
@@ -126,6 +128,14 @@ void EndBattleView::Update() {
     if (!screen->playerLevelBar) return;
     playerLevelFill->SetFillAmount(screen->playerLevelBar->Fill());
     claimButton->gameObject().SetActive(screen->playerLevelBar->ClaimPressable());
+    // The bar holds the way on back while a level's reward waits to be claimed.
+    continueButton->gameObject().SetActive(ContinueVisible());
+}
+
+bool EndBattleView::ContinueVisible() const {
+    const EndBattleScreen& s = *screen;
+    const bool shown = s.ContinueShown() || s.GauntlettContinueShown() || s.TrainingContinueShown();
+    return shown && (!s.playerLevelBar || s.playerLevelBar->ContinueShown());
 }
 
 void EndBattleView::Refresh() {
@@ -167,8 +177,7 @@ void EndBattleView::Refresh() {
         level += "   +" + s.SlotText(Slot::PlayerXP).substr(1) + " XP";
     playerLevelText->SetText(level);
     tutorial->SetActive(s.XPTutorialShown());
-    continueButton->gameObject().SetActive(s.ContinueShown() || s.GauntlettContinueShown() ||
-                                           s.TrainingContinueShown());
+    continueButton->gameObject().SetActive(ContinueVisible());
     rematchButton->gameObject().SetActive(s.RematchShown());
     tryGauntlettButton->gameObject().SetActive(invitation);
     // An offer that would double nothing is not put to the player.

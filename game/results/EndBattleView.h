@@ -28,6 +28,8 @@ class EndBattleView : public Behaviour<EndBattleView> {
     void Update() override;
 
   private:
+    bool ContinueVisible() const;
+
     EndBattleScreen* screen = nullptr;
     Image* backdrop = nullptr;
     Label* header = nullptr;

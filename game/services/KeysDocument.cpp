@@ -15,21 +15,6 @@ std::string Trimmed(const std::string& text) {
     return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
 }
 
-// The achievement members are all texts; the achievement list reads these two as a whole
-// number and a boolean word, so they are checked here where the file can still be named.
-bool IsWholeNumber(const std::string& text) {
-    std::string number = Trimmed(text);
-    if (!number.empty() && number[0] == '+') number.erase(0, 1);
-    int32_t value = 0;
-    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-    return !number.empty() && error == std::errc() && end == number.data() + number.size();
-}
-
-bool IsBooleanWord(std::string text) {
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text == "true" || text == "false";
-}
-
 void RequireTexts(const ContentObject& o, std::initializer_list<std::string_view> fields) {
     o.RejectUnknownFields(fields);
     for (std::string_view field : fields) o.Required<std::string>(field);
@@ -47,10 +32,15 @@ size_t CheckAchievements(const ContentObject& services) {
     for (ContentObject& a : list) {
         RequireTexts(a, {"Name", "Description", "Goal", "AndroidID", "iOSID", "OneRun", "Type"});
         a.Label(a.Required<std::string>("Name"));
-        if (!IsWholeNumber(a.Required<std::string>("Goal")))
+        // The achievement members are all texts; the list reads these two as a whole number
+        // and a boolean word, so they are checked here where the file can still be named.
+        if (!ReadWholeNumber(a.Required<std::string>("Goal")))
             a.Fail("Goal", "must be a whole number written as text");
-        if (!IsBooleanWord(a.Required<std::string>("OneRun")))
+        if (!ReadBooleanWord(a.Required<std::string>("OneRun")))
             a.Fail("OneRun", "must be True or False written as text");
+        // An unknown type would leave the achievement out of the list, unreachable.
+        if (!ReadAchievementType(a.Required<std::string>("Type")))
+            a.Fail("Type", "must name an achievement type");
     }
     return list.size();
 }
@@ -65,6 +55,31 @@ size_t CheckLeaderboards(const ContentObject& services) {
 }
 
 }  // namespace
+
+std::optional<int32_t> ReadWholeNumber(const std::string& text) {
+    std::string number = Trimmed(text);
+    if (!number.empty() && number[0] == '+') number.erase(0, 1);
+    int32_t value = 0;
+    auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return value;
+}
+
+std::optional<bool> ReadBooleanWord(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (text == "true") return true;
+    if (text == "false") return false;
+    return std::nullopt;
+}
+
+std::optional<AchievementType> ReadAchievementType(const std::string& text) {
+    if (auto named = ACHIEVEMENT_TYPE_NAMES.Parse(text)) return named;
+    std::optional<int32_t> value = ReadWholeNumber(text);
+    if (value && *value >= 0 && *value < static_cast<int32_t>(ACHIEVEMENT_TYPE_NAMES.names.size()))
+        return static_cast<AchievementType>(*value);
+    return std::nullopt;
+}
 
 KeysDocument LoadKeysDocument(const std::filesystem::path& contentDir) {
     return CheckKeysDocument(Content::LoadJson(contentDir, KeysDocument::FILE));
@@ -82,7 +97,9 @@ KeysDocument CheckKeysDocument(nlohmann::json document) {
          "IOSInterstitialKey", "AndroidReviveVideoKey", "IOSReviveVideoKey"});
     ContentObject houseAds = root.Object("HouseAds");
     houseAds.RejectUnknownFields({"AndroidLink"});
-    RequireWebAddress(houseAds, "AndroidLink");
+    // Empty: no feed is asked for.
+    if (!houseAds.Required<std::string>("AndroidLink").empty())
+        RequireWebAddress(houseAds, "AndroidLink");
     RequireTexts(root.Object("BaseLibrary"), {"AndroidPackage"});
     ContentObject services = root.Object("GameServices");
     services.RejectUnknownFields({"Achievements", "Leaderboards"});
@@ -105,8 +122,9 @@ KeysDocument CheckKeysDocument(nlohmann::json document) {
         RequireWebAddress(analytics, "CollectorAddress");
     // The store page to rate the game on: a web page, with the package name put in.
     ContentObject bridge = root.Object("NativeBridge");
-    bridge.RejectUnknownFields({"RatePageTemplate"});
+    bridge.RejectUnknownFields({"RatePageTemplate", "AppPageTemplate"});
     RequireWebAddress(bridge, "RatePageTemplate");
+    RequireWebAddress(bridge, "AppPageTemplate");
     // Where the player's location is asked before adverts may be personalised; empty: never
     // asked, so the question comes before the first results.
     ContentObject consent = root.Object("Consent");

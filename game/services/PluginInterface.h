@@ -13,6 +13,8 @@
 
 namespace klonky {
 
+class GameServices;
+
 class PluginInterface {
   public:
     static void UseKeys(nlohmann::json document);
@@ -37,6 +39,11 @@ class PluginInterface {
         service->gameObject().SetName(name);
         return *service;
     }
+
+    // The scene's games service on "gameServicesManager": one placed in the scene (a
+    // platform's), else the desktop's (the local account's), made on first use. Defined with
+    // the games services, which a user of it links.
+    static GameServices& GameServicesInstance();
 
   private:
     static const nlohmann::json* Walk(std::string_view path, bool logSteps);

@@ -21,6 +21,9 @@ void AddContentSteps(SceneLoader& loader, const std::filesystem::path& contentDi
         c->enemyControllers = LoadEnemyAIContent(contentDir, c->items, c->monsters.Moves);
     });
     loader.Add("stages", 1350, [c, contentDir] { c->stages = LoadStageContent(contentDir); });
+    loader.Add("gauntlet", 10, [c, contentDir] {
+        c->gauntlett = LoadGauntlettContent(contentDir, c->monsters, c->stages);
+    });
     loader.Add("campaign", 300, [c, contentDir] {
         c->campaign = LoadCampaignContent(contentDir, c->monsters, c->stages, c->enemyControllers);
     });

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/battle/EnemyAIContent.h"
+#include "game/battle/GauntlettContent.h"
 #include "game/battle/stage/StageContent.h"
 #include "game/campaign/CampaignContent.h"
 #include "game/items/ItemContent.h"
@@ -25,6 +26,7 @@ struct GameContent {
     ItemContent items;
     EnemyAIContent enemyControllers;
     StageContent stages;
+    GauntlettContent gauntlett;
     CampaignContent campaign;
     KeysDocument keys;
     DailyRewardTable dailyRewards;

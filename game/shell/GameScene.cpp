@@ -4,9 +4,11 @@
 #include "engine/core/Singleton.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/battle/BattleHarness.h"
 #include "game/battle/BattleLog.h"
 #include "game/battle/BattleScreen.h"
+#include "game/battle/GauntletInfo.h"
 #include "game/battle/RevivePanel.h"
 #include "game/battle/hud/BattleHud.h"
 #include "game/battle/stage/StageContent.h"
@@ -23,11 +25,13 @@
 #include "game/hatching/HatchPanelMonsterSelect.h"
 #include "game/hatching/HatchView.h"
 #include "game/hatching/MonsterPrefabs.h"
+#include "game/items/Item.h"
 #include "game/items/ItemKinds.h"
 #include "game/items/shop/RefillEnergyPanel.h"
 #include "game/items/shop/ShopScreen.h"
 #include "game/items/shop/ShopView.h"
 #include "game/items/shop/XPUpPanel.h"
+#include "game/monsters/Monster.h"
 #include "game/monsters/view/StatusVisual.h"
 #include "game/persistence/GameSaveData.h"
 #include "game/persistence/SaveData.h"
@@ -42,7 +46,21 @@
 #include "game/results/EndBattleView.h"
 #include "game/results/OpenBoxPanel.h"
 #include "game/results/OpenBoxView.h"
+#include "game/services/PluginInterface.h"
+#include "game/services/achievements/AchievementToast.h"
+#include "game/services/achievements/AchievementsScreen.h"
+#include "game/services/achievements/AchievementsView.h"
+#include "game/services/achievements/KrAchievementManager.h"
+#include "game/services/adverts/Adverts.h"
+#include "game/services/adverts/HouseAdvertProvider.h"
+#include "game/services/adverts/HouseAdvertView.h"
 #include "game/services/analytics/Analytics.h"
+#include "game/services/games/LocalGameServices.h"
+#include "game/services/games/PlayTimeClock.h"
+#include "game/services/games/SavedGamesScreen.h"
+#include "game/services/games/SavedGamesView.h"
+#include "game/services/houseads/HouseAdView.h"
+#include "game/services/houseads/KrAdRenderer.h"
 #include "game/services/notifications/NotificationManager.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/BGMManager.h"
@@ -58,6 +76,7 @@
 #include "game/shell/ShellScreenViews.h"
 #include "game/shell/StartCity.h"
 #include "game/shell/StartScreen.h"
+#include "game/training/TrainingStage.h"
 
 namespace klonky {
 namespace {
@@ -124,6 +143,20 @@ void BuildQuickPlayStage(GameSceneBuild& build) {
     build.stageTemplate = &BuildStageTemplate(build.game.GetScene(), stage, build.templates);
 }
 
+// The stage of the content that the training stands on.
+constexpr const char* TRAINING_STAGE = "Training Yard";
+
+// The training's tower and the yard it stands in, copied by each training.
+void BuildTrainingStage(GameSceneBuild& build) {
+    Scene& scene = build.game.GetScene();
+    BattleScreen& battle = *build.handles.battleScreen;
+    battle.trainingStagePrefab = BuildTrainingStageTemplate(scene, build.templates).stage;
+    if (const StageTemplateData* yard = build.content.stages.Find(TRAINING_STAGE))
+        battle.trainingCityPrefab = &BuildStageTemplate(scene, *yard, build.templates);
+    else
+        battle.trainingCityPrefab = build.stageTemplate;
+}
+
 // The HUD (the battle screen's view), bound to it.
 void BuildBattleView(GameSceneBuild& build) {
     std::vector<Item*> items;
@@ -136,6 +169,29 @@ void BuildQuickPlay(GameSceneBuild& build) {
     quickPlay.Build(build.game, build.content.monsters, build.content.items,
                     *build.handles.battleScreen, *build.handles.hud, *build.stageTemplate);
     build.handles.quickPlay = &quickPlay;
+}
+
+// The gauntlet's stage and perk effects, and its enemies drawn from the catalogue.
+void BuildGauntlett(GameSceneBuild& build) {
+    BattleScreen& battle = *build.handles.battleScreen;
+    const GauntlettContent& gauntlett = build.content.gauntlett;
+    if (gauntlett.Stage)
+        battle.gauntlettStagePrefab =
+            &BuildStageTemplate(build.game.GetScene(), *gauntlett.Stage, build.templates);
+    battle.statusEffectSpeedUp = gauntlett.SpeedUp;
+    battle.statusEffectDefenceUp = gauntlett.DefenceUp;
+    battle.statusEffectAttackUp = gauntlett.AttackUp;
+    battle.statusEffectSpeedDown = gauntlett.SpeedDown;
+    battle.statusEffectDefenceDown = gauntlett.DefenceDown;
+    battle.statusEffectAttackDown = gauntlett.AttackDown;
+    MonsterPrefabs* catalogue = build.handles.catalogue;
+    if (!catalogue) return;
+    for (Monster* monster : catalogue->AllMonsters())
+        if (gauntlett.ForceMonster && monster->Id() == *gauntlett.ForceMonster)
+            catalogue->forceGauntletMonster = monster;
+    battle.gauntlettEnemies = [catalogue](int level) {
+        return catalogue->GetRandomGauntlettMonster(level);
+    };
 }
 
 // The hatch overlays, over whatever screen is on show. While an egg (or a locked species) is
@@ -167,6 +223,7 @@ void AddHatchOverlays(Scene& scene, MenuManager& manager, MonsterPrefabs& catalo
         // The screen's widgets draw over the world, so they step aside with the background
         // while the stage is up and come back as the overlay goes.
         panel->KeepBinding(panel->EggSceneShown.Subscribe([m](bool shown) {
+            m->SetEggStageShown(shown);
             Menu* current = m->CurrentMenu();
             if (current && current != m->battleScreen) current->gameObject().SetActive(!shown);
             if (m->background)
@@ -198,6 +255,12 @@ void BindCollection(MenuManager& manager, GameSceneHandles& handles) {
         [m](const Tournament* tournament, int round, Monster& monster) {
             m->ShowCharacterInfoScreen(tournament, round, monster, false, true);
         }));
+    manager.Keep(select.GauntlettInfoRequested.Subscribe(
+        [m](Monster& monster) { m->ShowCharacterInfoScreenGauntlett(monster); }));
+    manager.Keep(info.GauntlettRequested.Subscribe(
+        [m](Monster& monster) { m->StartRoutine(m->ShowBattleScreenGauntlett(monster)); }));
+    manager.Keep(select.TrainingRequested.Subscribe(
+        [m](Monster& monster) { m->StartRoutine(m->ShowBattleScreenTraining(monster)); }));
     manager.Keep(select.BackRequested.Subscribe(
         [m, &select] { m->ReturnToPreviousMenu(select.PreviousMenu()); }));
     // A round's battle ends on the results screen, through the manager.
@@ -257,6 +320,10 @@ void BindCampaignScreens(Scene& scene, const GameContent& content, MenuManager& 
     manager.Keep(
         map.FightRequested.Subscribe([m](const Tournament& t) { m->ShowTournamentInfoScreen(t); }));
     manager.Keep(map.StartRequested.Subscribe([m] { m->ShowStartScreen(); }));
+    manager.Keep(
+        map.GauntlettRequested.Subscribe([m] { m->ShowCharacterSelectScreenForGauntlett(); }));
+    manager.Keep(
+        map.TrainingRequested.Subscribe([m] { m->ShowCharacterSelectScreenForTraining(); }));
     Analytics& analytics = Singleton<Analytics>::Instance();
     analytics.ReportPageViews(map.PageViewed);
     analytics.ReportPageViews(ladder.PageViewed);
@@ -320,8 +387,9 @@ void BuildEndBattleScreen(Scene& scene, const GameContent& content, MenuManager&
     if (RefillEnergyPanel* refill = manager.refillEnergyPanel)
         manager.Keep(results.RefillRequested.Subscribe(
             [refill](Monster& monster) { refill->DisplayForMonster(monster); }));
-    // The gauntlet mode is not in the game yet: its invitation leads back to the map.
-    manager.Keep(results.GauntletRequested.Subscribe([m](Monster&) { m->ShowMapScreen(); }));
+    // The invitation's run is free: no energy is asked or spent.
+    manager.Keep(results.GauntletRequested.Subscribe(
+        [m](Monster& monster) { m->StartRoutine(m->ShowBattleScreenGauntlett(monster)); }));
     manager.Keep(results.MapRequested.Subscribe([m] { m->ShowMapScreen(); }));
     manager.Keep(results.InterstitialRequested.Subscribe([m] { m->ShowInterstitial(); }));
     Singleton<Analytics>::Instance().ReportPageViews(results.PageViewed);
@@ -345,15 +413,21 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     object.SetActive(false);
     MenuManager& manager = object.AddComponent<MenuManager>();
     manager.AddScreen(manager.battleScreen, *handles.battleScreen);
+    // The first run's explanation closes with the back key before the battle pauses.
+    GauntletInfo* gauntletInfo = &handles.battleScreen->Info();
+    manager.AddBackOverlay([gauntletInfo] { return gauntletInfo->IsOpen(); },
+                           [gauntletInfo] { gauntletInfo->Close(); });
     MenuFrameView::Build(scene, manager);
     BuildShopAndPlayerLevel(scene, content, manager);
     // Once a quick-play battle is over, its ending stands over the battle screen: the back key
-    // closes it (back to the menus, when they started it) and no longer pauses anything.
+    // closes it (back to the menus, when they started it) and no longer pauses anything. A
+    // training is no quick-play battle: there the back key pauses.
     QuickPlay* quickPlay = handles.quickPlay;
     BattleScreen* battle = handles.battleScreen;
     manager.AddBackOverlay(
         [&manager, quickPlay, battle] {
-            return manager.CurrentMenu() == battle && !quickPlay->Harness().BattleRunning();
+            return manager.CurrentMenu() == battle && !battle->Training() &&
+                   !quickPlay->Harness().BattleRunning();
         },
         [quickPlay] { quickPlay->CloseEnding(); });
     // Until the map and the hatch exist, the start button's way into the game is a first battle.
@@ -369,10 +443,36 @@ MenuManager& BuildMenuManager(Scene& scene, const GameContent& content, GameScen
     if (handles.catalogue) AddHatchOverlays(scene, manager, *handles.catalogue);
     BindCampaignScreens(scene, content, manager);
     BuildEndBattleScreen(scene, content, manager);
+    KrAdRenderer& houseAd = HouseAdView::Build(scene);
+    manager.AddBackOverlay([&houseAd] { return houseAd.gameObject().ActiveSelf(); },
+                           [&houseAd] { houseAd.Close(); });
     for (Menu* screen : manager.Screens()) content.menus.ApplyTo(*screen);
     object.SetActive(true);
     handles.menuManager = &manager;
     return manager;
+}
+
+// The adverts hub, with the desktop's house adverts drawn over the screens: every offer of a
+// rewarded video (revive, doubled coins, energy refill, doubled box) plays its sponsor slide.
+void BuildAdverts(Scene& scene, MenuManager& manager, BattleScreen& battle) {
+    Adverts& adverts = scene.CreateObject("Adverts").AddComponent<Adverts>();
+    if (auto* house = dynamic_cast<HouseAdvertProvider*>(&adverts.Provider())) {
+        BaseBar* const* bar = &manager.baseBar;
+        HouseAdvertView::Build(scene, *house, [bar] {
+            if (!*bar || !(*bar)->gameObject().ActiveSelf()) return 0.0f;
+            RectTransform* box = (*bar)->gameObject().GetComponent<RectTransform>();
+            return box ? box->SizeDelta().y : 0.0f;
+        });
+        manager.AddFrontBackOverlay(
+            [house] { return house->Showing() != HouseAdvertProvider::Shown::None; },
+            [house] { house->Close(); });
+    }
+    RewardedVideo* video = &adverts.Video();
+    battle.GetRevivePanel().rewardedVideo = video;
+    if (manager.endBattleScreen) manager.endBattleScreen->rewardedVideo = video;
+    if (manager.openBoxPanel) manager.openBoxPanel->rewardedVideo = video;
+    if (manager.refillEnergyPanel) manager.refillEnergyPanel->rewardedVideo = video;
+    if (manager.mapScreen) manager.mapScreen->rewardedVideo = video;
 }
 
 // The start, settings and consent screens on the menus' canvas, hidden until the manager
@@ -414,6 +514,74 @@ void BuildDailyRewardScreen(Scene& scene, const GameContent& content, MenuManage
             DailyRewardView::BuildOpenButton(*place, *reward, [m] { m->ShowDailyRewardFromMap(); });
 }
 
+// The achievement records, and the desktop's games service with its screen and unlock toast.
+void BuildAchievements(Scene& scene, const GameContent& content, MenuManager& manager) {
+    scene.CreateObject("KrAchievementManager").AddComponent<KrAchievementManager>();
+    // A gauntlet run counts once, and every enemy it brings in (the first included) once.
+    if (BattleScreen* battle = manager.battleScreen) {
+        manager.Keep(battle->GauntlettStarted.Subscribe(
+            [] { Item::AchievementProgress.Invoke(AchievementType::PlayGauntlet, 1); }));
+        manager.Keep(battle->GauntlettEnemySpawned.Subscribe(
+            [] { Item::AchievementProgress.Invoke(AchievementType::BeatGautletMonster, 1); }));
+    }
+    AchievementsScreen& screen =
+        manager.AddScreen(manager.achievementsScreen, AchievementsView::Build(scene));
+    content.menus.ApplyTo(screen);
+    MenuManager* m = &manager;
+    screen.ReturnToPreviousMenu = [m](Menu* previous) { m->ReturnToPreviousMenu(previous); };
+    Singleton<Analytics>::Instance().ReportPageViews(screen.PageViewed);
+    auto* local = dynamic_cast<LocalGameServices*>(&PluginInterface::GameServicesInstance());
+    if (!local) return;
+    AchievementToast& toast = AchievementToast::Build(scene);
+    manager.Keep(local->AchievementUnlocked.Subscribe(
+        [&toast](const KrAchievementID& achievement) { toast.Show(achievement.Title); }));
+    manager.Keep(local->AchievementsRequested.Subscribe([m] { m->ShowAchievementsScreen(); }));
+}
+
+// The saved-game picker on a canvas of its own, shown for the games service, and the clock
+// that counts the play time a save carries.
+void BuildSavedGames(Scene& scene, const GameContent& content, MenuManager& manager) {
+    scene.CreateObject("PlayTimeClock").AddComponent<PlayTimeClock>();
+    GameObject& canvas = scene.CreateObject("SavedGames");
+    canvas.AddComponent<Canvas>();
+    SavedGamesScreen& picker = SavedGamesView::Build(canvas);
+    Singleton<Analytics>::Instance().ReportPageViews(picker.PageViewed);
+    // No field of the manager's: only the games service's request below shows it.
+    SavedGamesScreen* registered = nullptr;
+    content.menus.ApplyTo(manager.AddScreen(registered, picker));
+
+    auto* local = dynamic_cast<LocalGameServices*>(&PluginInterface::GameServicesInstance());
+    if (!local) return;
+    LocalGameServices& services = *local;
+    manager.Keep(services.SavePickerRequested.Subscribe([&services, &picker, &manager] {
+        bool saving = services.CurrentSaveMode() == LocalGameServices::SaveMode::SAVING;
+        std::optional<std::filesystem::path> folder = LocalGameServices::SaveFolderPath();
+        std::error_code ec;
+        picker.Prepare(saving, services.SavesForPicker(),
+                       folder ? std::filesystem::absolute(*folder, ec).string() : "nowhere");
+        picker.SetPreviousMenu(manager.CurrentMenu());
+        manager.StartRoutine(manager.ShowMenu(&picker));
+    }));
+    auto leave = [&manager, &picker] { manager.ReturnToPreviousMenu(picker.PreviousMenu()); };
+    // The save or load first, then back: the screen behind would otherwise store what it
+    // shows over what was just loaded when it is left. A load has gone on to the start screen.
+    picker.Picked = [&services, &manager, &picker, leave](const std::string& name) {
+        services.SavePicked(name);
+        if (manager.CurrentMenu() == &picker) leave();
+    };
+    picker.DeleteRequested = [&services, &picker](const std::string& name) {
+        services.DeleteSaveData(name);
+        picker.Refresh(services.SavesForPicker());
+    };
+    picker.Closed = [&services, leave] {
+        leave();
+        services.PickerClosed();
+    };
+    // Every screen reads the store again when it is next shown; the start screen is the one
+    // place that shows nothing a load could have changed.
+    manager.Keep(services.SaveLoaded.Subscribe([&manager] { manager.ShowStartScreen(); }));
+}
+
 }  // namespace
 
 bool GameSceneHandles::ShowBattle(const BattleMatch& match) const {
@@ -433,6 +601,7 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     loader.Add("status visuals", 3, [b] { BuildBattleTemplates(*b); });
     loader.Add("battle view", 80, [b] { BuildBattleView(*b); });
     loader.Add("stage template", 37, [b] { BuildQuickPlayStage(*b); });
+    loader.Add("training stage", 30, [b] { BuildTrainingStage(*b); });
     loader.Add("quick play", 14, [b] { BuildQuickPlay(*b); });
     loader.Add("collection records", 1000, [b, scene] {
         CollectionRecords records =
@@ -440,6 +609,7 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
         b->handles.catalogue = records.catalogue;
         b->handles.tournaments = records.tournaments;
     });
+    loader.Add("gauntlet", 30, [b] { BuildGauntlett(*b); });
     loader.Add("timers", 5, [b, scene] {
         BuildProgression(*scene, b->handles.catalogue->AllMonsters(), b->content.dailyRewards);
     });
@@ -452,10 +622,17 @@ void AddGameSceneSteps(SceneLoader& loader, GameSceneBuild& build) {
     // Each screen adds its step here, one line a screen, after the battle wing it may reach.
     loader.Add("screen manager", 10,
                [b, scene] { BuildMenuManager(*scene, b->content, b->handles); });
+    loader.Add("adverts", 2, [b, scene] {
+        BuildAdverts(*scene, *b->handles.menuManager, *b->handles.battleScreen);
+    });
     loader.Add("start, settings and consent screens", 6,
                [b, scene] { BuildShellScreens(*scene, b->content, *b->handles.menuManager); });
     loader.Add("daily reward screen", 4,
                [b, scene] { BuildDailyRewardScreen(*scene, b->content, *b->handles.menuManager); });
+    loader.Add("achievements", 2,
+               [b, scene] { BuildAchievements(*scene, b->content, *b->handles.menuManager); });
+    loader.Add("saved games", 2,
+               [b, scene] { BuildSavedGames(*scene, b->content, *b->handles.menuManager); });
     // The first screen reports its page view at once: the set-up is over by then.
     loader.Add("analytics", 1, [] { Singleton<Analytics>::Instance().FinishSetUp(); });
 }

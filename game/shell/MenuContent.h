@@ -17,7 +17,7 @@ class Menu;
 struct MenuContent {
     static constexpr const char* FILE = "shell/menus.json";
     // The screens of the game; a new screen adds its object name here and an entry to the file.
-    static constexpr std::array<std::string_view, 12> SCREENS{
+    static constexpr auto SCREENS = std::to_array<std::string_view>({
         "StartScreen",
         "BattleScreen",
         "SettingsScreen",
@@ -30,7 +30,9 @@ struct MenuContent {
         "EndBattleScreen",
         "MapScreen",
         "DailyRewardScreen",
-    };
+        "AchievementsScreen",
+        "SavedGamesScreen",
+    });
     std::map<std::string, MenuSettings, std::less<>> Screens;
 
     // The screen's own settings, by its object name; false when the file has none for it.

@@ -31,8 +31,13 @@
 #include "game/services/KrConsentForm.h"
 #include "game/services/NativeBridge.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/achievements/AchievementsScreen.h"
+#include "game/services/achievements/KrAchievementManager.h"
 #include "game/services/adverts/Adverts.h"
 #include "game/services/adverts/BannerAdvert.h"
+#include "game/services/games/GameServices.h"
+#include "game/services/houseads/HouseAdView.h"
+#include "game/services/houseads/KrHouseAdManager.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
 #include "game/shell/ConsentScreen.h"
@@ -54,10 +59,15 @@ void MenuManager::AddBackOverlay(std::function<bool()> open, std::function<void(
     backOverlays.push_back({std::move(open), std::move(back)});
 }
 
+void MenuManager::AddFrontBackOverlay(std::function<bool()> open, std::function<void()> back) {
+    frontOverlays.push_back({std::move(open), std::move(back)});
+}
+
 void MenuManager::Awake() {
     Singleton<MenuManager>::Register(this);
     // The window front-end paces its frames to the display, which is the 60 asked for here.
     if (AudioDevice* audio = AudioDevice::Instance()) audio->SetMasterVolume(SaveData::Volume());
+    PluginInterface::Service<KrHouseAdManager>("KrHouseAdManager").GetXMLFromServer(true);
     if (UiSystem* ui = UiSystem::Instance())
         backKey = ui->Input().BackPressed.Subscribe([this] { BackPressed(); });
     if (battleScreen) {
@@ -86,6 +96,10 @@ void MenuManager::Start() {
         });
         consentForm->Show();
     }
+    GameServices& games = PluginInterface::GameServicesInstance();
+    games.Create();
+    KrAchievementManager::Instance();
+    games.SignIn();
     if (BGMManager* music = BGMManager::Instance()) music->SwitchBGM(BGMManager::BGM::MENU);
     // An entry point that put a screen up before the first frame (quick play's battle) keeps
     // it; otherwise the game opens on the start screen.
@@ -147,6 +161,12 @@ void MenuManager::ShowDailyRewardFromStart() {
 
 void MenuManager::ShowDailyRewardFromMap() {
     StartMenu(dailyRewardScreen);
+}
+
+void MenuManager::ShowAchievementsScreen() {
+    if (!achievementsScreen) return;
+    achievementsScreen->SetPreviousMenu(currentMenu);
+    StartMenu(achievementsScreen);
 }
 
 void MenuManager::ShowMapScreen() {
@@ -218,10 +238,32 @@ void MenuManager::ShowCharacterSelectScreen(const Tournament* tournament, int ro
     StartMenu(characterSelectScreen);
 }
 
+void MenuManager::ShowCharacterSelectScreenForTraining() {
+    if (!characterSelectScreen) return;
+    characterSelectScreen->SetPreviousMenu(currentMenu);
+    characterSelectScreen->SetTrainingMode();
+    if (currentMenu == characterSelectScreen) characterSelectScreen->FillMonsterScroll();
+    StartMenu(characterSelectScreen);
+}
+
 void MenuManager::ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber,
                                           Monster& monster, bool, bool showClose) {
     if (!characterInfoPanel) return;
     characterInfoPanel->SetMonsterInfo(monster, tournament, roundNumber, showClose);
+    characterInfoPanel->Show();
+}
+
+void MenuManager::ShowCharacterSelectScreenForGauntlett() {
+    if (!characterSelectScreen) return;
+    characterSelectScreen->SetPreviousMenu(currentMenu);
+    characterSelectScreen->SetGauntlettMode();
+    if (currentMenu == characterSelectScreen) characterSelectScreen->FillMonsterScroll();
+    StartMenu(characterSelectScreen);
+}
+
+void MenuManager::ShowCharacterInfoScreenGauntlett(Monster& monster) {
+    if (!characterInfoPanel) return;
+    characterInfoPanel->SetMonsterInfoGauntlett(monster);
     characterInfoPanel->Show();
 }
 
@@ -236,6 +278,22 @@ Routine MenuManager::ShowBattleScreen(const BattleTournament& tournament, int ro
     // A campaign round ends on the results screen; quick play keeps its own ending.
     if (dynamic_cast<const Tournament*>(&tournament)) battleScreen->results = &resultsRoute;
     battleScreen->SetUpBattle(tournament, roundNumber, monster);
+    co_await ShowMenu(battleScreen);
+}
+
+Routine MenuManager::ShowBattleScreenGauntlett(Monster& monster) {
+    if (!battleScreen) co_return;
+    battleScreen->ClearBattle();
+    battleScreen->results = &resultsRoute;
+    battleScreen->SetUpGauntlett(monster);
+    co_await ShowMenu(battleScreen);
+}
+
+Routine MenuManager::ShowBattleScreenTraining(Monster& monster) {
+    if (!battleScreen) co_return;
+    battleScreen->ClearBattle();
+    battleScreen->results = &resultsRoute;
+    battleScreen->SetUpTraining(monster);
     co_await ShowMenu(battleScreen);
 }
 
@@ -297,8 +355,11 @@ void MenuManager::ShowInterstitial() {
         adverts.Interstitial().ShowIntersitial();
         return;
     }
-    // The house advert takes the interstitial's place once the house adverts are in the game.
-    Log::Info("No interstitial loaded and no house advert to show");
+    // No interstitial: our own house advert takes its place.
+    if (HouseAdView* houseAd = scene().FindObjectOfType<HouseAdView>(true))
+        houseAd->gameObject().SetActive(true);
+    else
+        Log::Info("No interstitial loaded and no house advert to show");
 }
 
 void MenuManager::ResultsRoute::ShowEndBattleScreen(Monster& monsterPrefab, Monster& myMonster,
@@ -344,6 +405,12 @@ void MenuManager::BackPressed() {
         Log::Info("Dismiss");
         KrMsgBox::Dismiss();
         return;
+    }
+    for (BackOverlay& overlay : frontOverlays) {
+        if (overlay.open()) {
+            overlay.back();
+            return;
+        }
     }
     if (characterInfoPanel && characterInfoPanel->IsOpen()) {
         characterInfoPanel->Close();
@@ -406,10 +473,10 @@ void MenuManager::FinishSwitch(Menu* menu) {
     }
     currentMenu = menu;
     if (baseBar) baseBar->SetCurrentScreen(menu);
-    menu->gameObject().SetActive(true);
+    menu->gameObject().SetActive(!eggStageShown || menu == battleScreen);
     menu->MyEnable();
     SetBarShown(settings.ShowTopBar, settings.ShowBaseBar);
-    if (background) background->SetActive(settings.ShowBackground);
+    if (background) background->SetActive(settings.ShowBackground && !eggStageShown);
     if (topBar) topBar->EnableBackButton(settings.CanPressBack);
     PromptFreeEgg();
     SetCutoff(0.0f);

@@ -18,6 +18,7 @@
 
 namespace klonky {
 
+class AchievementsScreen;
 class BannerAdvert;
 class KrConsentForm;
 class BaseBar;
@@ -78,6 +79,7 @@ class MenuManager : public Behaviour<MenuManager> {
 
     ShopScreen* shopScreen = nullptr;
     PlayerLevelMenu* playerLevelMenu = nullptr;
+    AchievementsScreen* achievementsScreen = nullptr;
     // Panels the monster information screen opens over itself.
     XPUpPanel* xpUpPanel = nullptr;
     RefillEnergyPanel* refillEnergyPanel = nullptr;
@@ -112,6 +114,8 @@ class MenuManager : public Behaviour<MenuManager> {
     // An overlay over the current screen that takes the back key while `open` holds, ahead of
     // the screen; overlays are asked in the order they were added.
     void AddBackOverlay(std::function<bool()> open, std::function<void()> back);
+    // One over everything, the message box aside (a full-screen advert): asked first.
+    void AddFrontBackOverlay(std::function<bool()> open, std::function<void()> back);
     // Holds a binding between a screen and the manager for the manager's life.
     void Keep(Subscription link) { links.push_back(std::move(link)); }
 
@@ -129,6 +133,7 @@ class MenuManager : public Behaviour<MenuManager> {
     // close button leads to the start screen.
     void ShowDailyRewardFromStart();
     void ShowDailyRewardFromMap();
+    void ShowAchievementsScreen();
     // The way into the game from the start screen. A player who has not hatched yet gets the
     // first hatch, which cannot be closed; one who has gets the map at the first tournament
     // not yet complete.
@@ -143,15 +148,28 @@ class MenuManager : public Behaviour<MenuManager> {
     // The hatch overlay on a species the player does not own yet, from the collection.
     void ShowMonsterMenuMonsterSelect(Monster& monster);
     bool HatchOverlayOpen() const;
+    // An egg's stage is up: the screen on show steps aside for it, one switched to meanwhile too.
+    void SetEggStageShown(bool shown) { eggStageShown = shown; }
+    bool EggStageShown() const { return eggStageShown; }
     // The collection, for a round of `tournament` (none: browsing).
     void ShowCharacterSelectScreen(const Tournament* tournament, int roundNumber);
+    // The collection, to pick the monster that trains.
+    void ShowCharacterSelectScreenForTraining();
     // The monster's information overlay for a round (none: no fight); `ignorePrevious` is
     // kept for the callers' sake and changes nothing.
     void ShowCharacterInfoScreen(const Tournament* tournament, int roundNumber, Monster& monster,
                                  bool ignorePrevious, bool showClose);
     void RefreshMonsterSelectScroll();
+    // The collection, for a gauntlet run; and a monster's information overlay in its gauntlet
+    // form, whose fight costs the run's energy.
+    void ShowCharacterSelectScreenForGauntlett();
+    void ShowCharacterInfoScreenGauntlett(Monster& monster);
     // Resumable: the battle is set up at once, the switch ends after the fade.
     Routine ShowBattleScreen(const BattleTournament& tournament, int roundNumber, Monster& monster);
+    // Resumable, as ShowBattleScreen: a gauntlet run with `monster`.
+    Routine ShowBattleScreenGauntlett(Monster& monster);
+    // The training game with `monster`; it ends on the results' training form.
+    Routine ShowBattleScreenTraining(Monster& monster);
     // A campaign round's results: after the consent question while it is still open.
     void ShowEndBattleScreen(const TournamentResult& result);
     // A gauntlet run's results.
@@ -215,9 +233,11 @@ class MenuManager : public Behaviour<MenuManager> {
     };
     std::vector<Menu*> screens;
     std::vector<BackOverlay> backOverlays;
+    std::vector<BackOverlay> frontOverlays;
     std::vector<Subscription> links;
     Menu* currentMenu = nullptr;
     bool menuTransition = false;
+    bool eggStageShown = false;
     Subscription backKey;
     Subscription topBarRequested;
     KrConsentForm* consentForm = nullptr;

@@ -38,6 +38,15 @@ void RegisterMenuCommands(ScenarioDriver& driver) {
             return ScenarioOutcome::Pass();
         },
         "[start|map]");
+    driver.Register(
+        "show-interstitial", 0, 0,
+        [](const ScenarioLine&) {
+            MenuManager* manager = MenuManager::Instance();
+            if (!manager) return ScenarioOutcome::Fail("there is no screen manager");
+            manager->ShowInterstitial();
+            return ScenarioOutcome::Pass();
+        },
+        "");
 }
 
 }  // namespace klonky

@@ -9,7 +9,9 @@
 #include "game/persistence/SaveData.h"
 #include "game/services/KrConsentForm.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/games/GameServices.h"
 #include "game/shell/AppVersion.h"
+#include "game/shell/AudioManager.h"
 #include "game/shell/ContactEmail.h"
 #include "game/shell/MenuManager.h"
 
@@ -34,6 +36,7 @@ void SettingsScreen::MyEnable() {
     PageViewed.Invoke(PAGE_NAME);
     VersionLabelChanged.Invoke("v" + std::string(APP_VERSION));
     ConsentButtonShown.Invoke(KrConsentForm::IsInEEAOrUnknown());
+    AchievementsButtonShown.Invoke(PluginInterface::GameServicesInstance().IsSupported());
 }
 
 void SettingsScreen::MyDisable() {
@@ -82,6 +85,19 @@ void SettingsScreen::ContactUs() {
 
 void SettingsScreen::UpdateConsent() {
     if (MenuManager* manager = MenuManager::Instance()) manager->ShowConsentScreen();
+}
+
+void SettingsScreen::OpenAchs() {
+    PluginInterface::GameServicesInstance().ShowAchievements();
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlayPositiveButton();
+}
+
+void SettingsScreen::CloudSaveClicked() {
+    PluginInterface::GameServicesInstance().ShowGameSaveUI("");
+}
+
+void SettingsScreen::CloudLoadClicked() {
+    PluginInterface::GameServicesInstance().ShowGameLoadUI("");
 }
 
 void SettingsScreen::Open(std::string_view addressKey) {

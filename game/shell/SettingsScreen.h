@@ -1,7 +1,8 @@
 #pragma once
 // The settings: master volume (heard at once, stored on leaving), the battle log's length
 // (stored on leaving), the notification switch, the version, the privacy and terms pages,
-// the support e-mail and, for players who may be asked, the advert-consent question.
+// the support e-mail, the achievements where the games service has them, cloud saves and, for
+// players who may be asked, the advert-consent question.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ class SettingsScreen : public Behaviour<SettingsScreen, Menu> {
     void TOSClicked();
     void ContactUs();
     void UpdateConsent();
+    // The saved-game picker, to save the game or to load a save.
+    void CloudSaveClicked();
+    void CloudLoadClicked();
+    // The games service's achievement list.
+    void OpenAchs();
 
     float VolumeValue() const { return volume; }
     int BattleLogValue() const { return battleLogLines; }
@@ -50,6 +56,7 @@ class SettingsScreen : public Behaviour<SettingsScreen, Menu> {
     Event<std::string_view> NotificationLabelChanged;
     Event<std::string_view> VersionLabelChanged;
     Event<bool> ConsentButtonShown;
+    Event<bool> AchievementsButtonShown;
 
   private:
     void Open(std::string_view addressKey);

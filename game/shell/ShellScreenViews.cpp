@@ -98,7 +98,7 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
     ShellScreenView& view = ViewOn(root);
 
     // The top bar above carries the way back.
-    GameObject& card = Centred(scene, root, "card", {CARD_WIDTH, 1290}, {0, 60});
+    GameObject& card = Centred(scene, root, "card", {CARD_WIDTH, 1570}, {0, 60});
     PanelOn(card, PANEL, 56);
     Text(scene, card, "title", {0, 40, CARD_WIDTH, 110}, "SETTINGS", 86, NAVY,
          HorizontalAlign::Center)
@@ -126,9 +126,16 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
         MakeButton(scene, card, "termsButton", {470, 760, 370, 110}, "TERMS", PURPLE, 44);
     Button& contact =
         MakeButton(scene, card, "contactButton", {80, 900, 760, 110}, "CONTACT US", BLUE, 48);
+    Button& achievements = MakeButton(scene, card, "achievementsButton", {80, 1040, 760, 110},
+                                      "ACHIEVEMENTS", ORANGE, 48);
+    Text(scene, card, "cloudSavesLabel", {80, 1180, 300, 110}, "Cloud saves", 46, INK);
+    Button& cloudSave =
+        MakeButton(scene, card, "cloudSaveButton", {400, 1180, 210, 110}, "SAVE", GREEN, 44);
+    Button& cloudLoad =
+        MakeButton(scene, card, "cloudLoadButton", {630, 1180, 210, 110}, "LOAD", ORANGE, 44);
     Button& consent =
-        MakeButton(scene, card, "consentButton", {80, 1040, 760, 110}, "ADVERT CHOICES", GREY, 46);
-    Label& version = Text(scene, card, "versionNumber", {0, 1190, CARD_WIDTH, 60}, "", 36, MUTED,
+        MakeButton(scene, card, "consentButton", {80, 1320, 760, 110}, "ADVERT CHOICES", GREY, 46);
+    Label& version = Text(scene, card, "versionNumber", {0, 1470, CARD_WIDTH, 60}, "", 36, MUTED,
                           HorizontalAlign::Center);
 
     view.Keep(volume.ValueChanged.Subscribe([&screen](float v) { screen.VolumeChange(v); }));
@@ -138,6 +145,9 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
     OnClick(view, terms, [&screen] { screen.TOSClicked(); });
     OnClick(view, contact, [&screen] { screen.ContactUs(); });
     OnClick(view, consent, [&screen] { screen.UpdateConsent(); });
+    OnClick(view, achievements, [&screen] { screen.OpenAchs(); });
+    OnClick(view, cloudSave, [&screen] { screen.CloudSaveClicked(); });
+    OnClick(view, cloudLoad, [&screen] { screen.CloudLoadClicked(); });
 
     view.Keep(screen.VolumeShown.Subscribe([&volume, &volumeValue](float v) {
         volume.SetValueWithoutNotify(v);
@@ -155,6 +165,8 @@ SettingsScreen& ShellScreenView::BuildSettingsScreen(GameObject& canvas) {
     view.Keep(screen.ConsentButtonShown.Subscribe(
         [&consent](bool shown) { consent.gameObject().SetActive(shown); }));
     consent.gameObject().SetActive(false);
+    view.Keep(screen.AchievementsButtonShown.Subscribe(
+        [&achievements](bool shown) { achievements.gameObject().SetActive(shown); }));
 
     root.SetActive(false);
     return screen;

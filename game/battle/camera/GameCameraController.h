@@ -59,7 +59,7 @@ class GameCameraController : public Behaviour<GameCameraController>, public Batt
     GameObject* CurrentCameraTarget() const { return currentCameraTarget; }
     bool Gliding() const { return static_cast<bool>(glide); }
     // The placement a position uses (STANDARD: the stage's default when set).
-    glm::vec3 PlacementOf(CameraPosition position) const;
+    glm::vec3 PlacementOf(CameraPosition position) const override;
     const BackdropPicture& PictureOf(MonsterType type) const;
 
     GameObject* cameraTransform = nullptr;

@@ -19,6 +19,7 @@
 #include "game/battle/hud/BattleIntro.h"
 #include "game/battle/hud/BattleItemSlot.h"
 #include "game/battle/hud/BattleLogView.h"
+#include "game/battle/hud/GauntlettPanelsView.h"
 #include "game/battle/hud/HealthBar.h"
 #include "game/battle/hud/HealthBarScaler.h"
 #include "game/battle/hud/HealthChange.h"
@@ -30,6 +31,7 @@
 #include "game/battle/hud/RampageBar.h"
 #include "game/battle/hud/RevivePanelView.h"
 #include "game/battle/hud/StatusPill.h"
+#include "game/battle/hud/TrainingHud.h"
 #include "game/battle/stage/CityBattleStage.h"
 #include "game/monsters/Monster.h"
 #include "game/ui/UiKit.h"
@@ -306,9 +308,11 @@ PauseScreen& MakePause(Scene& scene, GameObject& parent) {
     auto& s = slider.AddComponent<Slider>();
     s.SetColors(Color::Rgb(0xdde3f5), Color::Rgb(0x2f80ff), Color::Rgb(0xffffff));
     MakeButton(scene, card, "resumeButton", {150, 420, 600, 140}, "RESUME", GREEN, 58);
-    MakeButton(scene, card, "abandonButton", {150, 600, 600, 140}, "QUIT BATTLE", RED, 52);
+    Button& abandon =
+        MakeButton(scene, card, "abandonButton", {150, 600, 600, 140}, "QUIT BATTLE", RED, 52);
     auto& pause = shade.AddComponent<PauseScreen>();
     pause.volumeSlider = &s;
+    pause.abandonText = abandon.gameObject().Child("Label")->GetComponent<Label>();
     shade.SetActive(false);
     return pause;
 }
@@ -362,8 +366,10 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
         &MakeOverlay(scene, root, "PotionTutorial", {630, 1216, 420, 104}, "Low! Drink a potion!");
     hud.overlays[static_cast<size_t>(Overlay::Rampage)] = &MakeOverlay(
         scene, root, "RampageTutorial", {250, 1216, 800, 104}, "Meter full! Tap RAMPAGE!");
-    hud.overlays[static_cast<size_t>(Overlay::Training)] = &MakeOverlay(
-        scene, root, "TrainingTutorial", {120, 700, 840, 150}, "Tap fast to smash the tower!");
+    hud.overlays[static_cast<size_t>(Overlay::Training)] =
+        &MakeOverlay(scene, root, "TrainingTutorial", {120, 1700, 840, 150},
+                     "Tap left or right to punch the tower. Dodge the red blocks!");
+    hud.trainingHud = &TrainingHud::Build(scene, root);
 
     // The item list.
     GameObject& itemShade = Fill(scene, root, "ItemPanel");
@@ -433,6 +439,7 @@ BattleHud& BattleHud::Build(BattleScreen& screen, const std::vector<Item*>& item
     hud.pauseScreen->battleScreen = &screen;
 
     BuildReviveAndIntro(hud, screen);
+    BuildGauntlettPanels(hud, screen);
     hud.Bind(screen);
     return hud;
 }

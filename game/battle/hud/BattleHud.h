@@ -25,6 +25,7 @@ class MoveInfoPanel;
 class PauseScreen;
 class RampageBar;
 class RevivePanelView;
+class TrainingHud;
 
 class BattleHud : public Behaviour<BattleHud> {
   public:
@@ -59,11 +60,14 @@ class BattleHud : public Behaviour<BattleHud> {
     CanvasGroup* criticalText = nullptr;
     CanvasGroup* missText = nullptr;
     std::array<GameObject*, 6> overlays{};  // by BattleScreen::Overlay
+    TrainingHud* trainingHud = nullptr;
 
   private:
     void Bind(BattleScreen& screen);
     void LinkMonsters();
     void RefreshButtons();
+    // The battle or the training HUD, inside the root the close-ups hide.
+    void ShowHuds();
 
     BattleScreen* screen = nullptr;
     Monster* linkedMine = nullptr;

@@ -15,6 +15,7 @@
 #include "game/battle/hud/MoveInfoPanel.h"
 #include "game/battle/hud/PauseScreen.h"
 #include "game/battle/hud/RampageBar.h"
+#include "game/battle/hud/TrainingHud.h"
 #include "game/battle/stage/CityBattleStage.h"
 #include "game/monsters/Monster.h"
 
@@ -77,7 +78,8 @@ void BattleHud::Bind(BattleScreen& bound) {
                                                            : itemButton->gameObject(),
                  true);
     }));
-    Keep(s->HudRootChanged.Subscribe([this](bool shown) { hudRoot->SetActive(shown); }));
+    Keep(s->HudRootChanged.Subscribe([this](bool) { ShowHuds(); }));
+    Keep(s->BattleHudChanged.Subscribe([this](bool) { ShowHuds(); }));
     Keep(s->ItemPanelChanged.Subscribe([this](bool shown) {
         itemPanel->gameObject().SetActive(shown);
         if (shown && screen->MyMonster() && screen->EnemyMonster())
@@ -137,8 +139,14 @@ void BattleHud::LateUpdate() {
     if (screen && linkedMine && screen->MyMonster() != linkedMine) Unlink();
 }
 
+void BattleHud::ShowHuds() {
+    hudRoot->SetActive(screen->HudRootShown() && screen->BattleHudShown());
+    trainingHud->gameObject().SetActive(screen->HudRootShown() && !screen->BattleHudShown());
+}
+
 void BattleHud::Update() {
     if (!screen) return;
+    if (trainingHud->gameObject().ActiveSelf()) trainingHud->Refresh(*screen);
     for (auto [group, opacity] : {std::pair{criticalText, screen->CriticalTextOpacity()},
                                   std::pair{missText, screen->MissTextOpacity()}}) {
         group->gameObject().SetActive(opacity > 0.0f);

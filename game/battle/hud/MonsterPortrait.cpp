@@ -31,7 +31,8 @@ void MonsterPortrait::Draw(UiDrawContext& context, const UiNode& node) {
     scratch.Clear();
     Model->DrawWorld(view, scratch);
     // Copy the model's triangles into the box, clipped to it.
-    std::vector<Vertex> moved(scratch.Vertices());
+    thread_local std::vector<Vertex> moved;  // its room kept: a portrait allocates nothing
+    moved.assign(scratch.Vertices().begin(), scratch.Vertices().end());
     for (Vertex& v : moved) {
         v.position += glm::vec2(box.x, box.y);
         v.color = v.color.Faded(alpha);

@@ -3,6 +3,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "game/battle/BattleScreen.h"
 #include "game/persistence/SaveData.h"
@@ -11,7 +12,8 @@ namespace klonky {
 
 const FieldList<PauseScreen>& PauseScreen::Fields() {
     static const FieldList<PauseScreen> fields{Ref<&PauseScreen::volumeSlider>(),
-                                               Ref<&PauseScreen::battleScreen>()};
+                                               Ref<&PauseScreen::battleScreen>(),
+                                               Ref<&PauseScreen::abandonText>()};
     return fields;
 }
 
@@ -24,6 +26,10 @@ void PauseScreen::Awake() {
 
 void PauseScreen::OnEnable() {
     if (volumeSlider) volumeSlider->SetValueWithoutNotify(SaveData::Volume());
+    bool gauntlett = battleScreen && battleScreen->Gauntlett();
+    // The gauntlet form forgets any tournament.
+    if (gauntlett) tournament = nullptr;
+    if (abandonText) abandonText->SetText(gauntlett ? "END RUN" : "QUIT BATTLE");
 }
 
 void PauseScreen::Close() {

@@ -1,6 +1,6 @@
 #pragma once
 // The pause overlay: the volume slider (heard at once, stored on closing) and the way out of
-// the battle. The battle goes on beneath it.
+// the battle, or of the gauntlet run in its gauntlet form. The battle goes on beneath it.
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
@@ -9,6 +9,7 @@ namespace klonky {
 
 class BattleScreen;
 class BattleTournament;
+class Label;
 class Slider;
 
 class PauseScreen : public Behaviour<PauseScreen> {
@@ -21,6 +22,8 @@ class PauseScreen : public Behaviour<PauseScreen> {
     void Abandon();
 
     Slider* volumeSlider = nullptr;
+    // In a gauntlet the way out ends the run, and says so.
+    Label* abandonText = nullptr;
     BattleScreen* battleScreen = nullptr;
     // The tournament of the battle, kept for the screens that follow.
     const BattleTournament* tournament = nullptr;

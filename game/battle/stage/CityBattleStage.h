@@ -50,9 +50,10 @@ class CityBattleStage : public Behaviour<CityBattleStage, BattleStage> {
     void Awake() override;
 
     void SetBattlePosition(int index) override;
+    int BattlePositionCount() const override { return static_cast<int>(battlePositions.size()); }
     void SetRandomBattlePosition();
     // Only the player's monster stands here; the rig keeps where it was.
-    void SetTrainingPosition(int index);
+    void SetTrainingPosition(int index) override;
     void RampageDestroyBuildings();
     GameCameraController* GameCameraHolder() const { return gameCameraHolder; }
     int CurrentBattlePosition() const { return currentBattlePosition; }

@@ -1,7 +1,7 @@
 #pragma once
 // The hub of the game's adverts, one per scene: it holds the platform's provider with the
-// banner and the interstitial made over it, and loads each with its unit key from the
-// configuration document.
+// banner, the interstitial and the rewarded video made over it, loads each with its unit key
+// from the configuration document, and moves the provider on with the game clock.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -9,14 +9,16 @@
 #include "game/services/adverts/AdvertProvider.h"
 #include "game/services/adverts/BannerAdvert.h"
 #include "game/services/adverts/InterstitialAdvert.h"
+#include "game/services/adverts/RewardedVideoAdvert.h"
 
 namespace klonky {
 
 class Adverts : public Behaviour<Adverts> {
   public:
-    // With no provider, the desktop's: no adverts.
+    // With no provider, the desktop's house adverts, with nothing to draw from until a picker
+    // is given.
     explicit Adverts(std::unique_ptr<AdvertProvider> provider = nullptr);
-    // Nothing is declared: a copy gets the desktop's provider and loads nothing yet.
+    // Nothing is declared: a copy gets a fresh desktop provider and loads nothing yet.
     static const FieldList<Adverts>& Fields();
 
     // Makes every advert object and starts their loads.
@@ -24,11 +26,18 @@ class Adverts : public Behaviour<Adverts> {
     BannerAdvert& Banner() { return banner; }
     InterstitialAdvert& Interstitial() { return interstitial; }
     void SetConsent(const AdvertConsent& consent) { provider->SetConsent(consent); }
+    RewardedVideoAdvert& Video() { return video; }
+    AdvertProvider& Provider() { return *provider; }
+
+    void Update() override;
+    void OnApplicationPause(bool isPaused) override { paused = isPaused; }
 
   private:
     std::unique_ptr<AdvertProvider> provider;
     BannerAdvert banner;
     InterstitialAdvert interstitial;
+    RewardedVideoAdvert video;
+    bool paused = false;
 };
 
 }  // namespace klonky

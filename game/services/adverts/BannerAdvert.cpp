@@ -5,27 +5,29 @@
 
 namespace klonky {
 
-void NoAdvertProvider::LoadBanner(const std::string& /*unitKey*/,
-                                  std::function<void(int)> /*loaded*/,
-                                  std::function<void(const std::string&)> failed) {
-    failed("no advert network on this platform");
-}
-
 BannerAdvert::BannerAdvert(AdvertProvider& p) : provider(p) {}
 
-void BannerAdvert::Create(const std::string& unitKey) {
+void BannerAdvert::Create(const std::string& unitKey, const std::string& /*iosKey*/) {
+    key = unitKey;
+    created = true;
+    // It starts hidden: only the screen switch shows it.
+    HideBanner();
+    Load();
+}
+
+void BannerAdvert::Load() {
     loaded = false;
     provider.LoadBanner(
-        unitKey,
+        key,
         [this](int heightPixels) {
-            Log::Info("Google Ads - Banner loaded");
+            Log::Info("OnAdLoaded event received.");
             loaded = true;
             bannerPixels = heightPixels;
             // A show asked for while loading happens now.
             if (wanted) ShowBanner();
         },
         [this](const std::string& message) {
-            Log::Info("Google Ads - Banner failed to load: " + message);
+            Log::Info("BannerAd Failed to load: " + message);
             loaded = false;
             showing = false;
         });
@@ -33,6 +35,8 @@ void BannerAdvert::Create(const std::string& unitKey) {
 
 void BannerAdvert::ShowBanner() {
     wanted = true;
+    // A banner that failed to load is tried again each time a screen wants it.
+    if (!loaded && created) Load();
     if (!loaded || showing) return;
     provider.SetBannerVisible(true);
     showing = true;

@@ -14,8 +14,9 @@ class BannerAdvert {
 
     explicit BannerAdvert(AdvertProvider& provider);
 
-    // Starts loading the banner for the unit key (from the configuration document).
-    void Create(const std::string& unitKey);
+    // Starts loading the banner for the unit key (from the configuration document); `iosKey`
+    // is the other mobile platform's and unused here.
+    void Create(const std::string& unitKey, const std::string& iosKey = {});
     void ShowBanner();
     void HideBanner();
     bool isShowing() const { return showing; }
@@ -28,7 +29,11 @@ class BannerAdvert {
     void SetScreenHeight(int pixels) { screenHeight = pixels; }
 
   private:
+    void Load();
+
     AdvertProvider& provider;
+    std::string key;
+    bool created = false;
     bool loaded = false;
     bool wanted = false;
     bool showing = false;

@@ -5,44 +5,7 @@
 #include <new>
 
 #include "BattleFixture.h"
-
-// The sanitizers bring their own allocator, which a counting one would clash with.
-#if defined(__SANITIZE_ADDRESS__)
-#define KLONKY_COUNTS_ALLOCATIONS 0
-#else
-#define KLONKY_COUNTS_ALLOCATIONS 1
-#endif
-
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-#if KLONKY_COUNTS_ALLOCATIONS
-// GCC takes free() inside a replacement operator delete for a mismatch; here it is the pair.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) {
-    return ::operator new(size);
-}
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p) noexcept {
-    std::free(p);
-}
-void operator delete[](void* p, std::size_t) noexcept {
-    std::free(p);
-}
-#pragma GCC diagnostic pop
-#endif
+#include "tests/CountingAllocator.h"
 
 namespace klonky {
 namespace {
@@ -50,9 +13,9 @@ namespace {
 class FrameAllocationTest : public BattleTest {
   protected:
     long AllocationsOver(int frames) {
-        long before = allocations.load();
+        long before = test::Allocations();
         Frames(frames);
-        return allocations.load() - before;
+        return test::Allocations() - before;
     }
 };
 

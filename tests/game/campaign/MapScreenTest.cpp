@@ -9,8 +9,10 @@
 #include "engine/core/Scene.h"
 #include "game/campaign/MapRenderer.h"
 #include "game/campaign/MapScreen.h"
+#include "game/campaign/MapTile.h"
 #include "game/campaign/PathRenderer.h"
 #include "game/campaign/TournamentInfoScreen.h"
+#include "game/collection/CharacterSelectScreen.h"
 #include "game/persistence/SaveData.h"
 #include "game/shell/MenuManager.h"
 #include "tests/game/collection/CollectionFixture.h"
@@ -97,6 +99,39 @@ TEST_F(MapScreenTest, DraggingClampsTheDepthAndSelectsTheNearestFlag) {
     const glm::vec3 gap = Renderer().FlagPosition(Renderer().CurrentFlag());
     EXPECT_NEAR(gap.x, 0.0f, 0.05f) << "the map glides the selected flag under the camera";
     EXPECT_NEAR(gap.z, 0.0f, 0.05f);
+}
+
+// Wherever the map is dragged, the scenery's pieces stand side by side around the camera with
+// no gap: each within the span, one piece's width apart.
+TEST_F(MapScreenTest, TheSceneryWrapsAroundTheCameraHoweverFarTheMapGoes) {
+    ShowMap();
+    const float half = MapRenderer::TILE_WIDTH * MapRenderer::TILE_COUNT / 2.0f;
+    auto expectUnbroken = [&](const char* where) {
+        std::vector<float> xs;
+        for (MapTile* tile : Renderer().Tiles())
+            xs.push_back(tile->gameObject().GetTransform().Position().x);
+        ASSERT_EQ(xs.size(), size_t(MapRenderer::TILE_COUNT));
+        std::sort(xs.begin(), xs.end());
+        EXPECT_GE(xs.front(), -half) << where;
+        EXPECT_LE(xs.back(), half) << where;
+        for (size_t i = 1; i < xs.size(); ++i)
+            EXPECT_NEAR(xs[i] - xs[i - 1], MapRenderer::TILE_WIDTH, 1e-3f) << where;
+    };
+    Renderer().OnDrag({0, 500});
+    // Far past the last flag in one drag, then far past the first, a little at a time.
+    Renderer().OnDrag({-20000, 500});
+    Frames(1);
+    expectUnbroken("past the last flag");
+    for (int i = 1; i <= 200; ++i) {
+        Renderer().OnDrag({-20000 + 200.0f * float(i), 500});
+        Frames(1);
+    }
+    expectUnbroken("past the first flag");
+    // The last flag chosen at once, from the other end of the map.
+    Renderer().EndDrag();
+    Renderer().SetTournament(List().back(), false);
+    Frames(1);
+    expectUnbroken("on the last flag");
 }
 
 TEST_F(MapScreenTest, TheLockFollowsTheLeftNeighbourAndTheTournamentsFlags) {
@@ -256,6 +291,28 @@ TEST_F(MapScreenTest, TheCompletedPathGrowsFromOneStepUntilWhole) {
         << "grown to the plain path's full length";
     EXPECT_TRUE(Renderer().Flags()[1].completedPath->Vertices().empty())
         << "an incomplete tournament has no completed path";
+}
+
+// With no charge left the training button does nothing; the video in its place opens the
+// collection for training a frame after it has been watched, taking no charge.
+TEST_F(MapScreenTest, WithoutAChargeAWatchedVideoOpensTheTrainingPick) {
+    struct Watched : RewardedVideo {
+        bool IsReady() override { return true; }
+        void ShowVideo(std::function<void()> onWatched) override { onWatched(); }
+    } video;
+    Map().rewardedVideo = &video;
+    SaveData::SetTrainingLeft(0);
+    ShowMap();
+    EXPECT_TRUE(Map().TrainingVideoShown());
+    EXPECT_EQ(Map().TrainingCapacity(), "0/5");
+    Map().TrainingClicked();
+    Frames(2);
+    EXPECT_EQ(Manager().CurrentMenu(), &Map());
+    Map().TrainingVideoClicked();
+    Frames(2);
+    ASSERT_EQ(Manager().CurrentMenu(), Manager().characterSelectScreen);
+    EXPECT_TRUE(Manager().characterSelectScreen->Training());
+    EXPECT_EQ(SaveData::TrainingLeft(), 0);
 }
 
 }  // namespace

@@ -5,12 +5,15 @@
 #include "engine/core/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
+#include "game/battle/BattleScreen.h"
+#include "game/campaign/MapScreen.h"
 #include "game/campaign/Tournaments.h"
 #include "game/collection/CharacterInfoScreen.h"
 #include "game/collection/CharacterInfoView.h"
 #include "game/collection/CharacterSelectScreen.h"
 #include "game/collection/EvolveMonsterPanel.h"
 #include "game/persistence/SaveData.h"
+#include "game/results/EndBattleScreen.h"
 #include "game/services/analytics/Analytics.h"
 #include "game/shell/BaseBar.h"
 #include "game/shell/KrMsgBox.h"
@@ -94,6 +97,69 @@ TEST_F(CollectionSceneTest, ShortOfEnergyTheRefillOpensAndTheNotificationQuestio
     Frames(1);
     EXPECT_EQ(refills, 2);
     EXPECT_FALSE(KrMsgBox::IsShowingDialog()) << "asked only the first time";
+}
+
+TEST_F(CollectionSceneTest, TheGauntletFormAsksFiveEnergyAndStartsARunWithTheMonster) {
+    Monster& barney = Owned("Barney");
+    barney.SetEnergyRemaining(CharacterInfoScreen::GAUNTLETT_ENERGY - 1);
+    int refills = 0;
+    Subscription refill = Info().RefillRequested.Subscribe([&](Monster&) { ++refills; });
+    Manager().ShowCharacterSelectScreenForGauntlett();
+    Frames(1);
+    ASSERT_TRUE(scene.characterSelectScreen->Gauntlett());
+    scene.characterSelectScreen->SelectMonster(barney);
+    ASSERT_TRUE(Info().IsOpen());
+    EXPECT_TRUE(Info().FightShown());
+    EXPECT_EQ(Info()
+                  .gameObject()
+                  .GetComponent<CharacterInfoView>()
+                  ->FightButton()
+                  ->gameObject()
+                  .Child("Label")
+                  ->GetComponent<Label>()
+                  ->Text(),
+              "SMASH <sprite=1>5");
+    Info().SmashPressed();
+    EXPECT_EQ(refills, 1);
+    EXPECT_FALSE(Manager().StartingBattle()) << "four energy cannot start a run";
+    EXPECT_EQ(barney.EnergyRemaining(), CharacterInfoScreen::GAUNTLETT_ENERGY - 1);
+    KrMsgBox::Dismiss();
+
+    barney.SetEnergyRemaining(CharacterInfoScreen::GAUNTLETT_ENERGY);
+    Info().SmashPressed();
+    Info().SmashPressed();
+    EXPECT_EQ(barney.EnergyRemaining(), 0) << "spent once";
+    Frames(70);
+    EXPECT_EQ(Manager().GetCurrentScreenName(), "BattleScreen");
+    BattleScreen& battle = *Manager().battleScreen;
+    EXPECT_TRUE(battle.Gauntlett());
+    EXPECT_EQ(battle.MyMonster()->Id(), barney.Id());
+    EXPECT_EQ(battle.EnemyMonster()->Level(), 1);
+}
+
+TEST_F(CollectionSceneTest, TheResultsInvitationStartsAFreeRunAndUnlocksTheMap) {
+    Monster& barney = Owned("Barney");
+    barney.SetEnergyRemaining(2);
+    SaveData::SetUnlockedGauntlett(false);
+    Manager().ShowMapScreen(Starter(), false);
+    Frames(1);
+    ASSERT_EQ(Manager().GetCurrentScreenName(), "MapScreen");
+    EXPECT_FALSE(Manager().mapScreen->GauntlettShown());
+    Manager().mapScreen->GauntlettClicked();
+    Frames(1);
+    EXPECT_TRUE(KrMsgBox::IsShowingDialog()) << "locked: Coming Soon";
+    EXPECT_EQ(Manager().GetCurrentScreenName(), "MapScreen");
+    KrMsgBox::Dismiss();
+    Frames(1);
+
+    Manager().endBattleScreen->SetTournamentMonsters(barney, true,
+                                                     *scene.tournaments->TournamentList.front(), 0);
+    Manager().endBattleScreen->TryGauntletPressed();
+    Frames(70);
+    EXPECT_TRUE(SaveData::UnlockedGauntlett());
+    EXPECT_EQ(Manager().GetCurrentScreenName(), "BattleScreen");
+    EXPECT_TRUE(Manager().battleScreen->Gauntlett());
+    EXPECT_EQ(barney.EnergyRemaining(), 2) << "the invitation's run is free";
 }
 
 TEST_F(CollectionSceneTest, BackClosesTheOverlayBeforeTheScreenAndTheMonsterButtonBrowses) {

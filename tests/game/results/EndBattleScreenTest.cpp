@@ -2,12 +2,21 @@
 // form pays, in which order, with skipping, and where its buttons lead.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
+#include "engine/audio/NullAudio.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/store/Store.h"
+#include "engine/ui/Label.h"
+#include "game/collection/InfoBar.h"
 #include "game/collection/MonsterPreview.h"
 #include "game/items/Item.h"
 #include "game/items/ItemContent.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/TutorialInfo.h"
+#include "game/progression/PlayerLevelBar.h"
 #include "game/results/EndBattleScreen.h"
 #include "game/services/KrConsentForm.h"
 #include "game/shell/ConsentScreen.h"
@@ -62,6 +71,14 @@ class EndBattleScreenTest : public CollectionFixture {
         ASSERT_FALSE(Results().Running());
     }
 
+    // The round's result sounds: how many of each since the test began.
+    int Played(SoundClip clip) const {
+        int n = 0;
+        for (const NullAudio::PlayedClip& played : audio.PlayedClips()) n += played.clip == clip;
+        return n;
+    }
+
+    NullAudio audio;
     Tournament ladder;
 };
 
@@ -86,8 +103,11 @@ TEST_F(EndBattleScreenTest, EachOutcomePaysItsOwnRewards) {
         ladder.SetProgress(c.progressBefore);
         const int xp = barney.XP(), money = SaveData::Money(), gems = SaveData::Gems();
         const int playerXp = SaveData::PlayerXP(), eggs = SaveData::FreeEggs();
+        const int wins = Played(SoundClip::Victory), losses = Played(SoundClip::Defeat);
         ShowRound(barney, c.defeated, c.round);
         EXPECT_EQ(Manager().CurrentMenu(), &Results());
+        EXPECT_EQ(Played(SoundClip::Victory) - wins, c.defeated ? 0 : 1);
+        EXPECT_EQ(Played(SoundClip::Defeat) - losses, c.defeated ? 1 : 0);
         EXPECT_EQ(ladder.Progress(), c.progressAfter) << "progress is written at entry";
         RunToEnd();
         EXPECT_EQ(barney.XP() - xp, c.xp);
@@ -194,9 +214,47 @@ TEST_F(EndBattleScreenTest, DoubleCoinsPayTheBattlesCoinsAgainOnlyWhenWatched) {
     Results().rewardedVideo = nullptr;
 }
 
+// Each amount is on the screen while its bar fills, not only once the bar is full: a round
+// (30 XP, 4 player XP) and a training game (score 10: 10 XP, 2 player XP).
+TEST_F(EndBattleScreenTest, AnAmountShowsAsItsBarStartsFilling) {
+    Monster& barney = Owned("Barney", 5);
+    GameObject* rewards = game.GetScene().Find("Results/EndBattleScreen/panel/rewards");
+    GameObject* level = game.GetScene().Find("Results/EndBattleScreen/panel/playerLevel");
+    ASSERT_TRUE(rewards && level);
+    struct Case {
+        const char* name;
+        std::function<void()> show;
+        const char *xp, *playerXp;
+    };
+    const Case cases[] = {
+        {"round", [&] { ShowRound(barney, false, 0); }, "XP x30", "+4 XP"},
+        {"training", [&] { Manager().ShowEndTrainingScreen(barney, 10, 0); }, "XP EARNED: 10",
+         "+2 XP"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.show();
+        // The labels on the first frame each bar fills.
+        std::string xpLine, playerXpLine;
+        while (Results().Running()) {
+            Frames(1);
+            if (xpLine.empty() && Results().xpBar->AddingXP())
+                xpLine = rewards->GetComponent<Label>()->Text();
+            if (playerXpLine.empty() && Results().playerLevelBar->AddingXP)
+                playerXpLine = level->GetComponent<Label>()->Text();
+        }
+        EXPECT_NE(xpLine.find(c.xp), std::string::npos) << xpLine;
+        EXPECT_NE(playerXpLine.find(c.playerXp), std::string::npos) << playerXpLine;
+    }
+}
+
 TEST_F(EndBattleScreenTest, TheMonsterThatFoughtStandsOnTheResultsAndLeavesWithThem) {
     Monster& barney = Owned("Barney", 5);
     ShowRound(barney, true, 0);
+    Frames(1);
+    // The panel is whole from the first frame, while the sequence still waits to pay.
+    ASSERT_NE(Results().statsText, nullptr);
+    EXPECT_EQ(Results().statsText->Text(), barney.GetFormattedStats());
     MonsterPreview* preview = Results().monsterRenderer;
     ASSERT_NE(preview, nullptr);
     EXPECT_EQ(preview->MonsterPrefab(), &barney);

@@ -73,7 +73,10 @@ TEST_F(KeysDocumentTest, ABrokenDocumentIsRefusedNamingEntryFieldAndProblem) {
          "iOSID", "is missing"},
         {"a goal that is no number",
          [](json& d) { d["GameServices"]["Achievements"][0]["Goal"] = "ten"; },
-         "Achievements[0] (Crossroads Carnage)", "Goal", "whole number"},
+         "Achievements[0] (Learned the Ropes)", "Goal", "whole number"},
+        {"an achievement type the game does not raise",
+         [](json& d) { d["GameServices"]["Achievements"][2]["Type"] = "WinEverything"; },
+         "Achievements[2]", "Type", "achievement type"},
         {"a goal written as a number, not a text",
          [](json& d) { d["GameServices"]["Achievements"][0]["Goal"] = 5; }, "Achievements[0]",
          "Goal", "must be a text"},
@@ -114,13 +117,14 @@ TEST_F(KeysDocumentTest, ABrokenDocumentIsRefusedNamingEntryFieldAndProblem) {
 }
 
 // The achievement list reads goals and flags loosely; the check must not be stricter.
-TEST_F(KeysDocumentTest, GoalsAndFlagsInEveryAcceptedSpellingLoad) {
+TEST_F(KeysDocumentTest, GoalsFlagsAndTypesInEveryAcceptedSpellingLoad) {
     json document = Shipped();
     json& list = document["GameServices"]["Achievements"];
     list[0]["Goal"] = " +12 ";
     list[1]["Goal"] = "-3";
     list[0]["OneRun"] = "TRUE";
     list[1]["OneRun"] = "false";
+    list[2]["Type"] = "11";  // a type by its value
     Write(document);
     EXPECT_EQ(LoadKeysDocument(dir).Achievements, list.size());
 }

@@ -16,6 +16,7 @@
 #include "game/persistence/SaveData.h"
 #include "game/services/adverts/AdvertProvider.h"
 #include "game/services/adverts/BannerAdvert.h"
+#include "game/services/adverts/HouseAdvertProvider.h"
 #include "game/shell/BGMManager.h"
 #include "game/shell/BaseBar.h"
 #include "game/shell/CloseButton.h"
@@ -233,11 +234,11 @@ TEST_F(MenuManagerTest, YesAndYesOpensTheStorePageThroughTheOpener) {
 }
 
 TEST_F(MenuManagerTest, ABannerThatFailedToLoadNeverShowsAndItsRoomStaysHidden) {
-    NoAdvertProvider none;
+    HouseAdvertProvider none([](const std::string&) { return std::nullopt; });
     BannerAdvert banner(none);
     LogCapture log;
     banner.Create("unit");
-    EXPECT_TRUE(log.Contains("Google Ads - Banner failed to load: "));
+    EXPECT_TRUE(log.Contains("BannerAd Failed to load: "));
     manager->banner = &banner;
     settings->cameraSettings.showAdMobBanner = true;
     adjuster->gameObject().SetActive(true);

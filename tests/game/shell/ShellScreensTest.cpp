@@ -20,6 +20,7 @@
 #include "game/persistence/TutorialInfo.h"
 #include "game/services/KrConsentForm.h"
 #include "game/services/PluginInterface.h"
+#include "game/services/games/GameServices.h"
 #include "game/shell/AppVersion.h"
 #include "game/shell/AudioManager.h"
 #include "game/shell/ConsentScreen.h"
@@ -191,6 +192,19 @@ TEST_F(SettingsTest, TheVersionAndTheConsentButtonFollowTheGameAndTheLocation) {
         Hide(settings);
     }
     KrConsentForm::SetInEEAOrUnknown(false);
+}
+
+// A games service that the platform does not offer.
+class UnsupportedGameServices : public Behaviour<UnsupportedGameServices, GameServices> {
+  public:
+    bool IsSupported() override { return false; }
+};
+
+// Where it is supported (the desktop's own) the flows tap the button.
+TEST_F(SettingsTest, TheAchievementsButtonIsHiddenWhereTheGamesServiceIsUnsupported) {
+    game.GetScene().CreateObject("platform").AddComponent<UnsupportedGameServices>();
+    Show(settings);
+    EXPECT_FALSE(Widget(settings, "card/achievementsButton").ActiveSelf());
 }
 
 TEST_F(SettingsTest, ThePagesAndTheEmailOpenTheAddressesOfTheConfiguration) {
