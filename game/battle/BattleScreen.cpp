@@ -188,6 +188,7 @@ void BattleScreen::ClearBattle() {
     ClearTraining();
     mySide = Side{};
     enemySide = Side{};
+    if (myMonster || enemyMonster) HudUnlinking.Invoke();
     if (myMonster) scene().Destroy(myMonster->gameObject());
     if (enemyMonster) scene().Destroy(enemyMonster->gameObject());
     if (battleStage && battleStage != plainStage) scene().Destroy(battleStage->gameObject());

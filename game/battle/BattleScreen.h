@@ -161,6 +161,9 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     Event<bool> TopBarRequested;
     // The monsters are linked: health bars, move buttons and the rampage bar bind to them.
     Event<> HudLinked;
+    // The battle's monsters are about to go: whatever shows them lets go of them, even while
+    // hidden (a training shows the screen again without linking a battle first).
+    Event<> HudUnlinking;
     // The versus banner starts with both monsters.
     Event<> IntroStarted;
     Event<std::string_view> PageViewed;

@@ -63,6 +63,7 @@ void BattleHud::Bind(BattleScreen& bound) {
     }));
 
     Keep(s->HudLinked.Subscribe([this] { LinkMonsters(); }));
+    Keep(s->HudUnlinking.Subscribe([this] { Unlink(); }));
     Keep(s->ButtonsRefreshed.Subscribe([this] { RefreshButtons(); }));
     Keep(s->PhaseChanged.Subscribe([this](TurnPhase phase) {
         // The lessons' pulses stop once their phase is over.
