@@ -5,6 +5,7 @@
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/Wallet.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 
 namespace klonky {
 namespace {
@@ -26,7 +27,8 @@ bool TrainingActivity::Act(Hands& hands, Random& random) {
         entered = true;
         return hands.Tap(BUTTON);
     }
-    if (screen == "CharacterSelectScreen") {
+    if (screen == "CharacterSelectScreen" && !picked) {
+        picked = true;
         // The lowest level trains: the experience counts most there.
         std::string pick;
         for (const std::string& name : wallet::Owned(content))
@@ -36,12 +38,24 @@ bool TrainingActivity::Act(Hands& hands, Random& random) {
                                "Collection/CharacterSelectScreen/grid");
     }
     if (screen == "BattleScreen" && hands.Visible("Battle/BattleScreen/TrainingHud")) {
+        if (startedAt < 0.0) startedAt = Time::Elapsed();
+        // Past its time the player stops punching and lets the bar run out (the tap tutorial,
+        // whose bar stands still, is punched through first).
+        const bool tired = Time::Elapsed() - startedAt > PUNCHING_SECONDS &&
+                           !hands.Visible("Battle/BattleScreen/TrainingTutorial");
+        if (tired) {
+            hands.Wait(0.5);
+            return true;
+        }
         if (random.Value() < SWITCH_CHANCE) left = !left;
         hands.TapScreen(left ? LEFT_X : RIGHT_X, PRESS_Y);
         return true;
     }
-    hands.Wait(0.2);
-    return true;
+    if (screen == "EndBattleScreen" || screen == "CharacterSelectScreen") {
+        hands.Wait(0.2);  // the tower is on its way, or the results are being answered
+        return true;
+    }
+    return screen == "BattleScreen";
 }
 
 }  // namespace klonky
