@@ -81,7 +81,8 @@ struct ManagerRun {
     // The feed taken in, its picture download started and a second feed download queued; the
     // consent's location request on its way.
     void StartDownloads() {
-        PluginInterface::UseKeys({{"Consent", {{"LocationEndpoint", holding.server.Url("/where")}}}});
+        PluginInterface::UseKeys(
+            {{"Consent", {{"LocationEndpoint", holding.server.Url("/where")}}}});
         consent = &game.GetScene().CreateObject("KrConsentForm").AddComponent<KrConsentForm>();
         bool fetched = false;
         manager->OnAdsFetched = [&] { fetched = true; };

@@ -39,8 +39,8 @@ class CampaignActivity : public Activity {
     const GameContent& content;
     BattlePolicy policy;
     bool fought = false;
-    bool grinding = false;  // this round levels a monster below its cap on a won round
-    bool decided = false;   // whether to grind has been decided for this round
+    bool grinding = false;     // this round levels a monster below its cap on a won round
+    bool decided = false;      // whether to grind has been decided for this round
     bool steppedBack = false;  // the map was stepped back to an earlier tournament
     int stalls = 0;
     int progressAtBegin = 0;
