@@ -28,7 +28,7 @@ constexpr float VIDEO_CHANCE = 0.05f;
 
 }  // namespace
 
-Player::Player(const GameContent& from, uint64_t seed) : content(from), random(seed) {
+Player::Player(const GameContent& from, uint64_t seed) : random(seed) {
     activities.push_back(std::make_unique<CampaignActivity>(from));
     activities.push_back(std::make_unique<DailyRewardActivity>());
     activities.push_back(std::make_unique<LevelClaimActivity>());

@@ -37,7 +37,6 @@ class Player {
     bool React(Hands& hands, std::optional<Violation>& broken);
     void GoToMap(Hands& hands);
 
-    const GameContent& content;
     Random random;
     BattlePolicy policy;
     std::vector<std::unique_ptr<Activity>> activities;
