@@ -1,32 +1,15 @@
 // Battle throughput: whole bot battles as --simulate-battles runs them, at the harness's step.
 #include <benchmark/benchmark.h>
 
-#include "engine/content/Content.h"
+#include "bench/BattleContent.h"
 #include "engine/core/Log.h"
 #include "game/battle/SimulateBattles.h"
-#include "game/items/ItemContent.h"
-#include "game/monsters/MonsterContent.h"
-#include "game/persistence/ProgressionTables.h"
 
 namespace klonky {
 namespace {
 
-struct Loaded {
-    ProgressionTables progression;
-    MonsterContent monsters;
-    ItemContent items;
-};
-
-const Loaded& Content() {
-    static const Loaded loaded = [] {
-        Loaded l;
-        auto dir = Content::DefaultDirectory();
-        l.progression = LoadProgressionTables(dir);
-        l.monsters = LoadMonsterContent(dir, l.progression.XPPerLevel);
-        l.items = LoadItemContent(dir, l.monsters.StatusEffects);
-        return l;
-    }();
-    return loaded;
+const bench::BattleContent& Content() {
+    return bench::LoadedBattleContent();
 }
 
 // Battles, turns and frames per second of bot battles; the step is the harness's own.

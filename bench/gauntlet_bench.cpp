@@ -4,35 +4,18 @@
 // compare.
 #include <benchmark/benchmark.h>
 
-#include "engine/content/Content.h"
+#include "bench/BattleContent.h"
 #include "engine/core/Log.h"
 #include "game/battle/SimulateBattles.h"
 #include "game/hatching/SimulateGauntlett.h"
-#include "game/items/ItemContent.h"
-#include "game/monsters/MonsterContent.h"
-#include "game/persistence/ProgressionTables.h"
 
 namespace klonky {
 namespace {
 
 constexpr long ENEMIES = 50;
 
-struct Loaded {
-    ProgressionTables progression;
-    MonsterContent monsters;
-    ItemContent items;
-};
-
-const Loaded& Content() {
-    static const Loaded loaded = [] {
-        Loaded l;
-        auto dir = Content::DefaultDirectory();
-        l.progression = LoadProgressionTables(dir);
-        l.monsters = LoadMonsterContent(dir, l.progression.XPPerLevel);
-        l.items = LoadItemContent(dir, l.monsters.StatusEffects);
-        return l;
-    }();
-    return loaded;
+const bench::BattleContent& Content() {
+    return bench::LoadedBattleContent();
 }
 
 void PerBattle(benchmark::State& state, double battles) {

@@ -15,22 +15,9 @@
 #include "game/progression/DailyReward.h"
 #include "game/progression/DailyRewardScreen.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/ViewBindings.h"
 
 namespace klonky {
-
-// Keeps the view's subscriptions for as long as the widgets live.
-class DailyRewardBindings : public Behaviour<DailyRewardBindings> {
-  public:
-    static const FieldList<DailyRewardBindings>& Fields() {
-        static const FieldList<DailyRewardBindings> fields{};
-        return fields;
-    }
-    void Keep(Subscription subscription) { kept.push_back(std::move(subscription)); }
-    void OnDestroy() override { kept.clear(); }
-
-  private:
-    std::vector<Subscription> kept;
-};
 
 namespace DailyRewardView {
 namespace {
@@ -139,7 +126,7 @@ DailyRewardScreen& Build(Scene& scene, DailyReward& reward) {
     GameObject& object = scene.CreateObject("DailyRewardScreen", &canvas);
     object.AddComponent<RectTransform>().Stretch();
     object.SetActive(false);
-    auto& bindings = object.AddComponent<DailyRewardBindings>();
+    auto& bindings = object.AddComponent<ViewBindings>();
     DailyRewardScreen& screen = object.AddComponent<DailyRewardScreen>();
     screen.reward = &reward;
 
@@ -186,7 +173,7 @@ Button& BuildOpenButton(GameObject& place, DailyReward& reward, std::function<vo
     Scene& scene = place.GetScene();
     const glm::vec2 size = place.GetComponent<RectTransform>()->SizeDelta();
     GameObject& holder = Fill(scene, place, "dailyRewardButton");
-    auto& bindings = holder.AddComponent<DailyRewardBindings>();
+    auto& bindings = holder.AddComponent<ViewBindings>();
     Button& button = MakeButton(scene, holder, "button", {0, 0, size.x, size.y}, "", ORANGE, 40);
     // A gift box: the box, its lid and the ribbon, with the caption under it.
     GameObject& face = button.gameObject();

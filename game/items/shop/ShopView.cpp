@@ -18,21 +18,9 @@
 #include "game/items/shop/XPUpPanel.h"
 #include "game/monsters/Monster.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/ViewBindings.h"
 
 namespace klonky {
-
-// Keeps the view's subscriptions for as long as the widgets live.
-class ShopBindings : public Behaviour<ShopBindings> {
-  public:
-    static const FieldList<ShopBindings>& Fields() {
-        static const FieldList<ShopBindings> fields{};
-        return fields;
-    }
-    void Keep(Subscription subscription) { kept.push_back(std::move(subscription)); }
-
-  private:
-    std::vector<Subscription> kept;
-};
 
 namespace ShopView {
 namespace {
@@ -48,7 +36,7 @@ Label& Caption(Button& button) {
 }
 
 // One shop row: picture, name, description, amount, and the two buy buttons.
-void BuildRow(Scene& scene, GameObject& list, ShopBindings& bindings, ShopSlot& slot,
+void BuildRow(Scene& scene, GameObject& list, ViewBindings& bindings, ShopSlot& slot,
               size_t index) {
     GameObject& row = scene.CreateObject("row" + std::to_string(index + 1), &list);
     row.AddComponent<RectTransform>();
@@ -98,7 +86,7 @@ ShopScreen& BuildScreen(Scene& scene, const std::vector<Item*>& items, Item* pot
     // Hidden before the controller is added: its set-up runs when the manager first shows it,
     // after the view below has subscribed.
     object.SetActive(false);
-    ShopBindings& bindings = object.AddComponent<ShopBindings>();
+    ViewBindings& bindings = object.AddComponent<ViewBindings>();
     ShopScreen& screen = object.AddComponent<ShopScreen>();
     screen.ItemPrefabs = items;
     screen.PotionPrefab = potion;
@@ -138,7 +126,7 @@ XPUpPanel& BuildXPUpPanel(Scene& scene, GameObject& canvas, Item* xpUp, Item* la
     GameObject& card = Card(scene, canvas, "XPUpPanel", 760, "EXPERIENCE");
     GameObject& root = *card.Parent();
     root.SetActive(false);
-    ShopBindings& bindings = root.AddComponent<ShopBindings>();
+    ViewBindings& bindings = root.AddComponent<ViewBindings>();
     XPUpPanel& panel = root.AddComponent<XPUpPanel>();
     panel.xpupItem = xpUp;
     panel.largeXPUpItem = largeXPUp;
@@ -186,7 +174,7 @@ RefillEnergyPanel& BuildRefillPanel(Scene& scene, GameObject& canvas) {
     GameObject& card = Card(scene, canvas, "RefillEnergyPanel", 640, "OUT OF ENERGY");
     GameObject& root = *card.Parent();
     root.SetActive(false);
-    ShopBindings& bindings = root.AddComponent<ShopBindings>();
+    ViewBindings& bindings = root.AddComponent<ViewBindings>();
     RefillEnergyPanel& panel = root.AddComponent<RefillEnergyPanel>();
     Label& text =
         Text(scene, card, "text", {60, 130, 780, 160}, "", 44, INK, HorizontalAlign::Center);

@@ -11,21 +11,9 @@
 #include "engine/ui/ScrollView.h"
 #include "game/services/achievements/AchievementsScreen.h"
 #include "game/ui/UiKit.h"
+#include "game/ui/ViewBindings.h"
 
 namespace klonky {
-
-// Keeps the view's subscriptions for as long as the widgets live.
-class AchievementsBindings : public Behaviour<AchievementsBindings> {
-  public:
-    static const FieldList<AchievementsBindings>& Fields() {
-        static const FieldList<AchievementsBindings> fields{};
-        return fields;
-    }
-    void Keep(Subscription subscription) { kept.push_back(std::move(subscription)); }
-
-  private:
-    std::vector<Subscription> kept;
-};
 
 namespace AchievementsView {
 namespace {
@@ -112,7 +100,7 @@ AchievementsScreen& Build(Scene& scene) {
     GameObject& object = scene.CreateObject("AchievementsScreen", &canvas);
     object.AddComponent<RectTransform>().Stretch();
     object.SetActive(false);
-    auto& bindings = object.AddComponent<AchievementsBindings>();
+    auto& bindings = object.AddComponent<ViewBindings>();
     AchievementsScreen& screen = object.AddComponent<AchievementsScreen>();
     Label& title = Text(scene, object, "title", {0, 170, REFERENCE_WIDTH, 110}, "ACHIEVEMENTS", 84,
                         WHITE, HorizontalAlign::Center);
