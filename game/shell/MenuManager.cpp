@@ -111,6 +111,9 @@ void MenuManager::Start() {
     if (!first) return;
     first->gameObject().SetActive(true);
     currentMenu = first;
+    // The background is built shown for the start screen; a battle put up first would sit
+    // behind it.
+    if (background) background->SetActive(first->cameraSettings.ShowBackground);
     if (!SaveData::HatchedFirstMonster()) SetBarShown(false, false);
     if (first == startScreen) first->MyEnable();
 }
