@@ -77,9 +77,8 @@ TEST(CameraSightTest, NoBuildingStandsBetweenAnyCameraPlacementAndTheFighters) {
                     glm::vec3 c = toWorld * glm::vec4(target, 1.0f);
                     for (const StageBuilding& b : data.Scenery)
                         EXPECT_FALSE(Crosses(a, c, BoxOf(b)))
-                            << data.Name << " area " << i << ", " << name
-                            << " camera: scenery at " << b.Position.x << "," << b.Position.z
-                            << " is in the way";
+                            << data.Name << " area " << i << ", " << name << " camera: scenery at "
+                            << b.Position.x << "," << b.Position.z << " is in the way";
                 }
             }
         }
