@@ -29,10 +29,9 @@ bool TrainingActivity::Act(Hands& hands, Random& random) {
     }
     if (screen == "CharacterSelectScreen" && !picked) {
         picked = true;
-        // The lowest level trains: the experience counts most there.
-        std::string pick;
-        for (const std::string& name : wallet::Owned(content))
-            if (pick.empty() || wallet::Level(name) < wallet::Level(pick)) pick = name;
+        // The monster being brought on trains; the experience of one at its cap is lost.
+        std::string pick = wallet::Prospect(content);
+        if (pick.empty() && !wallet::Owned(content).empty()) pick = wallet::Owned(content).front();
         return !pick.empty() &&
                hands.TapInList("Collection/CharacterSelectScreen/grid/Content/" + pick,
                                "Collection/CharacterSelectScreen/grid");
