@@ -84,6 +84,7 @@ CampaignActivity::GrindTarget CampaignActivity::FindGrindTarget(const std::strin
             if (ladder[t].Record.Rounds[static_cast<size_t>(round)].EnemyLevel <= reach)
                 return {prospect, ladder[t].Record.Name, round};
     }
+    // Below every won round: the easiest of them.
     if (ladder.empty() || RoundsWon(ladder.front()) == 0) return {};
     return {prospect, ladder.front().Record.Name, 0};
 }
@@ -168,12 +169,13 @@ bool CampaignActivity::Act(Hands& hands, Random& random) {
             }
             return true;
         }
-        // Back along the road, one tournament a tap, to the one to grind on.
-        if (!fought && grinding && stepsBack <= MAX_ROUNDS &&
+        // Back along the road, one tournament a tap, to the one to grind on; at the road's
+        // start without finding it, the player fights what is shown.
+        if (!fought && grinding &&
             hands.Text("Campaign/MapScreen/title/name") != grindTarget.tournament) {
-            ++stepsBack;
-            if (hands.Tap("Campaign/MapScreen/leftButton")) return true;
-            grinding = false;  // the road's start: fight what is shown
+            const int roadLength = static_cast<int>(content.campaign.Ladder.size()) + 1;
+            if (stepsBack++ < roadLength && hands.Tap("Campaign/MapScreen/leftButton")) return true;
+            grinding = false;
         }
         if (fought) return false;
         return hands.Tap("Campaign/MapScreen/smashButton");

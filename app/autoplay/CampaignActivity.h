@@ -1,7 +1,8 @@
 #pragma once
 // A campaign round: FIGHT on the map's selected tournament, the next round's PLAY on its
-// ladder (or a won one again), the strongest monster with the energy for it, the battle, and
-// back to the map once the results have been continued from.
+// ladder, the strongest monster the round offers with the energy for it, the battle, and back
+// to the map once the results have been continued from. Stuck on a round, now and then the
+// prospect (wallet::Prospect) on the last won round its level can take instead.
 #include <cstdint>
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "app/autoplay/TrainingActivity.h"
 
 #include <string>
+#include <vector>
 
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/Wallet.h"
@@ -31,7 +32,9 @@ bool TrainingActivity::Act(Hands& hands, Random& random) {
         picked = true;
         // The monster being brought on trains; the experience of one at its cap is lost.
         std::string pick = wallet::Prospect(content);
-        if (pick.empty() && !wallet::Owned(content).empty()) pick = wallet::Owned(content).front();
+        if (const std::vector<std::string> owned = wallet::Owned(content);
+            pick.empty() && !owned.empty())
+            pick = owned.front();
         return !pick.empty() &&
                hands.TapInList("Collection/CharacterSelectScreen/grid/Content/" + pick,
                                "Collection/CharacterSelectScreen/grid");
