@@ -18,6 +18,9 @@ class Activity {
     virtual void Begin() {}
     // One action; false once it is over (back on the map, or nothing more to do).
     virtual bool Act(Hands& hands, Random& random) = 0;
+    // Whether it answers a monster's information and the experience panel itself, which the
+    // player otherwise leads into a battle or closes.
+    virtual bool TakesOverlays() const { return false; }
 };
 
 }  // namespace klonky

@@ -72,25 +72,40 @@ long PeakKilobytes() {
     return usage.ru_maxrss;
 }
 
-uintmax_t SaveBytes(const std::filesystem::path& dataDir) {
-    uintmax_t total = 0;
-    for (const char* name : {"save.db", "save.db-wal"}) {
-        std::error_code error;
-        const uintmax_t size = std::filesystem::file_size(dataDir / name, error);
-        if (!error) total += size;
-    }
-    return total;
+uintmax_t FileKilobytes(const std::filesystem::path& file) {
+    std::error_code error;
+    const uintmax_t size = std::filesystem::file_size(file, error);
+    return error ? 0 : size / 1024;
+}
+
+// The save and, apart, its write-ahead log: while the game runs the log keeps the size of the
+// most written between two checkpoints since the game started (SQLite reuses it rather than
+// shrinking it; the store checkpoints it at 4 MB at most and empties it on closing).
+std::string SaveSize(const std::filesystem::path& dataDir) {
+    return "save " + std::to_string(FileKilobytes(dataDir / "save.db")) + " KB, its log " +
+           std::to_string(FileKilobytes(dataDir / "save.db-wal")) + " KB";
+}
+
+bool Complete(const TournamentRecord& record) {
+    const int rounds = static_cast<int>(record.Record.Rounds.size());
+    const std::string key = std::string(Tournament::PROGRESS_KEY_PREFIX) + record.Record.Name;
+    return rounds > 0 && Store::Instance().GetInt(key, 0) >= rounds;
+}
+
+// A player's campaign: the one starter its first hatch chose, then the ladder.
+int PlayableTournaments(const GameContent& content) {
+    return static_cast<int>(content.campaign.Ladder.size()) +
+           (content.campaign.Starters.empty() ? 0 : 1);
 }
 
 int TournamentsComplete(const GameContent& content) {
     int complete = 0;
-    auto count = [&](const TournamentRecord& record) {
-        const int rounds = static_cast<int>(record.Record.Rounds.size());
-        const std::string key = std::string(Tournament::PROGRESS_KEY_PREFIX) + record.Record.Name;
-        if (rounds > 0 && Store::Instance().GetInt(key, 0) >= rounds) ++complete;
-    };
-    for (const TournamentRecord& record : content.campaign.Starters) count(record);
-    for (const TournamentRecord& record : content.campaign.Ladder) count(record);
+    for (const TournamentRecord& record : content.campaign.Starters)
+        if (Complete(record)) {
+            complete = 1;
+            break;
+        }
+    for (const TournamentRecord& record : content.campaign.Ladder) complete += Complete(record);
     return complete;
 }
 
@@ -99,7 +114,7 @@ std::string DayLine(int day, const GameContent& content) {
            std::to_string(Store::Instance().GetInt("PlayerLevel", 1)) + ", monsters " +
            std::to_string(wallet::Owned(content).size()) + ", tournaments " +
            std::to_string(TournamentsComplete(content)) + "/" +
-           std::to_string(content.campaign.TournamentCount()) + ", coins " +
+           std::to_string(PlayableTournaments(content)) + ", coins " +
            std::to_string(wallet::Coins()) + ", gems " + std::to_string(wallet::Gems()) +
            ", memory " + std::to_string(ResidentKilobytes() / 1024) + " MB";
 }
@@ -129,8 +144,7 @@ class Autoplay {
                                                        static_cast<float>(MAX_BREAK_HOURS)));
             }
             std::cout << DayLine(day, content) << std::endl;
-            if (completedOn < 0 && TournamentsComplete(content) ==
-                                       static_cast<int>(content.campaign.TournamentCount()))
+            if (completedOn < 0 && TournamentsComplete(content) == PlayableTournaments(content))
                 completedOn = day;
             // The next morning.
             const DateTime now = Clock::Now();
@@ -142,12 +156,12 @@ class Autoplay {
         std::cout << "autoplay " << days << " days, seed " << seed << ": " << steps
                   << " steps, level " << Store::Instance().GetInt("PlayerLevel", 1) << ", monsters "
                   << wallet::Owned(content).size() << ", tournaments "
-                  << TournamentsComplete(content) << "/" << content.campaign.TournamentCount()
+                  << TournamentsComplete(content) << "/" << PlayableTournaments(content)
                   << (completedOn > 0 ? ", campaign finished on day " + std::to_string(completedOn)
                                       : std::string(", campaign not finished"))
                   << "; " << player.ActivityCounts() << "; restarts " << restarts
-                  << "; peak memory " << PeakKilobytes() / 1024 << " MB, save "
-                  << SaveBytes(dataDir) / 1024 << " KB; no invariant broken" << std::endl;
+                  << "; peak memory " << PeakKilobytes() / 1024 << " MB, " << SaveSize(dataDir)
+                  << "; no invariant broken" << std::endl;
         running.reset();
         return 0;
     }

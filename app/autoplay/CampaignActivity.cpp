@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/Wallet.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/store/Store.h"
 #include "game/campaign/Tournament.h"
 #include "game/monsters/CharacterId.h"
@@ -28,15 +32,16 @@ const MonsterBreed* BreedNamed(const GameContent& content, const std::string& na
     return nullptr;
 }
 
+int RoundsWon(const TournamentRecord& record) {
+    return Store::Instance().GetInt(
+        std::string(Tournament::PROGRESS_KEY_PREFIX) + record.Record.Name, 0);
+}
+
 // The rounds won so far, over every tournament.
 int CampaignProgress(const GameContent& content) {
     int total = 0;
-    auto add = [&](const TournamentRecord& record) {
-        total += Store::Instance().GetInt(
-            std::string(Tournament::PROGRESS_KEY_PREFIX) + record.Record.Name, 0);
-    };
-    for (const TournamentRecord& record : content.campaign.Starters) add(record);
-    for (const TournamentRecord& record : content.campaign.Ladder) add(record);
+    for (const TournamentRecord& record : content.campaign.Starters) total += RoundsWon(record);
+    for (const TournamentRecord& record : content.campaign.Ladder) total += RoundsWon(record);
     return total;
 }
 
@@ -51,29 +56,52 @@ bool CampaignActivity::Wanted(Hands& hands) {
 }
 
 void CampaignActivity::Begin() {
+    // Counted here rather than after the battle: a session often ends on the results.
+    const int progress = CampaignProgress(content);
+    if (progress > progressSeen)
+        stalls = 0;
+    else if (foughtNextRound)
+        ++stalls;
+    progressSeen = progress;
+    foughtNextRound = false;
     fought = false;
+    pickedAt = -1.0;
     grinding = false;
     decided = false;
-    steppedBack = false;
-    progressAtBegin = CampaignProgress(content);
+    grindTarget = {};
+    stepsBack = 0;
     policy = BattlePolicy();
+}
+
+CampaignActivity::GrindTarget CampaignActivity::FindGrindTarget(const std::string& prospect) const {
+    // The last won round on the road whose enemy is no more than a little above the monster.
+    const int reach = wallet::Level(prospect) + GRIND_LEVELS_ABOVE;
+    const std::vector<TournamentRecord>& ladder = content.campaign.Ladder;
+    for (size_t t = ladder.size(); t-- > 0;) {
+        const int won =
+            std::min(RoundsWon(ladder[t]), static_cast<int>(ladder[t].Record.Rounds.size()));
+        for (int round = won - 1; round >= 0; --round)
+            if (ladder[t].Record.Rounds[static_cast<size_t>(round)].EnemyLevel <= reach)
+                return {prospect, ladder[t].Record.Name, round};
+    }
+    // Below every won round: the easiest of them.
+    if (ladder.empty() || RoundsWon(ladder.front()) == 0) return {};
+    return {prospect, ladder.front().Record.Name, 0};
 }
 
 bool CampaignActivity::PickRound(Hands& hands) {
     if (hands.Tap(std::string(LADDER) + "tutorial/PlayButton")) return true;
-    // The next round is the highest one not locked; won ones below it can be played again.
-    bool skippedNext = false;
-    for (int round = MAX_ROUNDS - 1; round >= 0; --round) {
+    auto play = [&](int round) {
         const std::string slot = std::string(LADDER) + "list/Content/round" + std::to_string(round);
-        if (!hands.Visible(slot) || hands.Visible(slot + "/PlayButton/lock")) continue;
-        if (!hands.CanTap(slot + "/PlayButton")) continue;
-        if (grinding && !steppedBack && !skippedNext && round > 0) {
-            skippedNext = true;
-            continue;
-        }
+        if (!hands.Visible(slot) || hands.Visible(slot + "/PlayButton/lock")) return false;
+        if (!hands.CanTap(slot + "/PlayButton")) return false;
         roundEnergy = std::max(1, std::atoi(hands.Text(slot + "/RoundCostText").c_str()));
         return hands.Tap(slot + "/PlayButton");
-    }
+    };
+    if (grinding && play(grindTarget.round)) return true;
+    // The next round is the highest one not locked.
+    for (int round = MAX_ROUNDS - 1; round >= 0; --round)
+        if (play(round)) return true;
     return false;
 }
 
@@ -94,52 +122,62 @@ float CampaignActivity::Strength(const std::string& name, const MonsterBreed* op
 bool CampaignActivity::PickMonster(Hands& hands, Random& random) {
     const MonsterBreed* opponent =
         BreedNamed(content, hands.Text("Collection/CharacterSelectScreen/opponentSlot/panel/name"));
-    // The strongest against this opponent by level and the type table; when grinding, the
-    // strongest of those still below their cap, so the experience is not wasted.
-    std::string best;
-    float bestScore = 0.0f;
     // Now and then a player short of energy pays a gem for it on the refill panel.
     const bool refill = wallet::Gems() > 0 && random.Value() < REFILL_CHANCE;
+    auto rested = [&](const std::string& name) {
+        return refill || wallet::Energy(name) >= roundEnergy;
+    };
+    // Grinding, the monster being brought on; else the strongest against this opponent by level
+    // and the type table (when grinding, of those still below their cap, so the experience is
+    // not wasted). A round may offer only some monsters: then the strongest of those.
+    std::vector<std::pair<float, std::string>> ranked;
     for (const std::string& name : wallet::Owned(content)) {
-        if (wallet::Energy(name) < roundEnergy && !refill) continue;
+        if (!rested(name)) continue;
         const MonsterBreed* breed = BreedNamed(content, name);
         if (grinding && (!breed || wallet::Level(name) >= breed->MaxLevel)) continue;
-        const float score = Strength(name, opponent);
-        if (best.empty() || score > bestScore) {
-            best = name;
-            bestScore = score;
-        }
+        const bool prospect = grinding && name == grindTarget.prospect;
+        ranked.emplace_back(prospect ? std::numeric_limits<float>::max() : Strength(name, opponent),
+                            name);
     }
-    if (best.empty()) return false;
-    return hands.TapInList("Collection/CharacterSelectScreen/grid/Content/" + best,
-                           "Collection/CharacterSelectScreen/grid");
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& candidate : ranked)
+        if (hands.TapInList("Collection/CharacterSelectScreen/grid/Content/" + candidate.second,
+                            "Collection/CharacterSelectScreen/grid"))
+            return true;
+    return false;
 }
 
 bool CampaignActivity::Act(Hands& hands, Random& random) {
     const std::string screen = hands.Screen();
     if (screen == "BattleScreen") {
         fought = true;
+        foughtNextRound = !grinding;
         policy.Act(hands);
         return true;
     }
     if (screen == "MapScreen") {
         if (!fought && !decided) {
-            // Stuck on a round, a player levels another monster on won rounds now and then,
-            // going back along the road to a tournament its level can win.
+            // Stuck on a round, a player now and then brings on the monster that can grow
+            // furthest, on the last won round its level can take.
             decided = true;
             grinding = stalls >= STALLS_BEFORE_GRINDING && random.Value() < GRIND_CHANCE;
-            if (grinding)
-                for (int step = random.Range(1, MAX_STEPS_BACK + 1); step > 0; --step)
-                    steppedBack = hands.Tap("Campaign/MapScreen/leftButton") || steppedBack;
+            if (grinding) {
+                const std::string prospect = wallet::Prospect(content);
+                grindTarget = prospect.empty() ? GrindTarget{} : FindGrindTarget(prospect);
+                grinding = !grindTarget.tournament.empty();
+            }
             return true;
         }
-        if (fought) {
-            if (CampaignProgress(content) > progressAtBegin)
-                stalls = 0;
-            else if (!grinding)
-                ++stalls;
-            return false;
+        // Back along the road, one tournament a tap, to the one to grind on; at the road's
+        // start without finding it, the player fights what is shown.
+        if (!fought && grinding &&
+            hands.Text("Campaign/MapScreen/title/name") != grindTarget.tournament) {
+            const int roadLength = static_cast<int>(content.campaign.Ladder.size()) + 1;
+            if (stepsBack++ < roadLength && hands.Tap("Campaign/MapScreen/leftButton")) return true;
+            grinding = false;
         }
+        if (fought) return false;
         return hands.Tap("Campaign/MapScreen/smashButton");
     }
     if (screen == "TournamentInfoScreen") {
@@ -148,7 +186,16 @@ bool CampaignActivity::Act(Hands& hands, Random& random) {
     }
     if (screen == "CharacterSelectScreen") {
         if (fought) return false;
-        if (PickMonster(hands, random)) return true;
+        // The pick's information leads into the battle, which takes a moment to come; picking
+        // again meanwhile would find the monster's energy spent and rest for nothing.
+        if (pickedAt >= 0.0 && Time::Elapsed() - pickedAt < BATTLE_WAIT_SECONDS) {
+            hands.Wait(0.2);
+            return true;
+        }
+        if (PickMonster(hands, random)) {
+            pickedAt = Time::Elapsed();
+            return true;
+        }
         restUntilTicks =
             Clock::Now().Ticks() + static_cast<int64_t>(REST_SECONDS * DateTime::TICKS_PER_SECOND);
         return false;

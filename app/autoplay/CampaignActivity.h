@@ -1,7 +1,8 @@
 #pragma once
 // A campaign round: FIGHT on the map's selected tournament, the next round's PLAY on its
-// ladder (or a won one again), the strongest monster with the energy for it, the battle, and
-// back to the map once the results have been continued from.
+// ladder, the strongest monster the round offers with the energy for it, the battle, and back
+// to the map once the results have been continued from. Stuck on a round, now and then the
+// prospect (wallet::Prospect) on the last won round its level can take instead.
 #include <cstdint>
 #include <string>
 
@@ -18,12 +19,14 @@ class CampaignActivity : public Activity {
     static constexpr int MAX_ROUNDS = 16;
     // With no monster rested enough for the round, the campaign waits this long for energy.
     static constexpr double REST_SECONDS = 30 * 60.0;
+    // How long a picked monster's battle may take to come before the pick is made again.
+    static constexpr double BATTLE_WAIT_SECONDS = 5.0;
     // Rounds fought in a row without progress before the player starts levelling others.
     static constexpr int STALLS_BEFORE_GRINDING = 2;
     static constexpr float GRIND_CHANCE = 0.6f;
     static constexpr float REFILL_CHANCE = 0.3f;
-    // How far back along the road a grinding player goes, in tournaments, at most.
-    static constexpr int MAX_STEPS_BACK = 3;
+    // A grinding player takes on enemies up to this many levels above its monster.
+    static constexpr int GRIND_LEVELS_ABOVE = 1;
 
     explicit CampaignActivity(const GameContent& from) : content(from) {}
     std::string_view Name() const override { return "campaign"; }
@@ -32,6 +35,13 @@ class CampaignActivity : public Activity {
     bool Act(Hands& hands, Random& random) override;
 
   private:
+    // Where a grinding player levels which monster: a won round, by its ladder's name.
+    struct GrindTarget {
+        std::string prospect;
+        std::string tournament;
+        int round = 0;
+    };
+    GrindTarget FindGrindTarget(const std::string& prospect) const;
     bool PickRound(Hands& hands);
     bool PickMonster(Hands& hands, Random& random);
     float Strength(const std::string& name, const MonsterBreed* opponent) const;
@@ -39,13 +49,16 @@ class CampaignActivity : public Activity {
     const GameContent& content;
     BattlePolicy policy;
     bool fought = false;
-    bool grinding = false;     // this round levels a monster below its cap on a won round
-    bool decided = false;      // whether to grind has been decided for this round
-    bool steppedBack = false;  // the map was stepped back to an earlier tournament
+    double pickedAt = -1.0;  // game time the monster was picked, while no battle came yet
+    bool grinding = false;   // this round levels a monster below its cap on a won round
+    bool decided = false;    // whether to grind has been decided for this round
+    GrindTarget grindTarget;
+    int stepsBack = 0;  // taps on the map's left arrow this round
     int stalls = 0;
-    int progressAtBegin = 0;
-    int roundEnergy = 3;         // what the last round chosen asked, read off its slot
-    int64_t restUntilTicks = 0;  // the clock's reading when it is worth trying again
+    int progressSeen = 0;          // rounds won over the campaign when the last round began
+    bool foughtNextRound = false;  // the last round begun reached its battle, not grinding
+    int roundEnergy = 3;           // what the last round chosen asked, read off its slot
+    int64_t restUntilTicks = 0;    // the clock's reading when it is worth trying again
 };
 
 }  // namespace klonky

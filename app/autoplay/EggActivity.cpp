@@ -22,9 +22,10 @@ bool EggActivity::Act(Hands& hands, Random& /*random*/) {
     if (hands.Visible(CHOICE)) {
         if (chosen) return hands.Tap("Hatch/HatchPanel/closeButton");
         chosen = true;
-        if (wallet::Coins() >= EGG_COINS + COINS_SPARED)
-            return hands.Tap(std::string(CHOICE) + "hatchButton");
-        return hands.Tap(std::string(CHOICE) + "hatchRareButton");
+        // The golden egg hatches the rarer monsters, whose caps reach the later tournaments.
+        if (wallet::Gems() >= GOLDEN_EGG_GEMS)
+            return hands.Tap(std::string(CHOICE) + "hatchRareButton");
+        return hands.Tap(std::string(CHOICE) + "hatchButton");
     }
     if (chosen) {
         if (hands.Screen() == "MapScreen") return false;

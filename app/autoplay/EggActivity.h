@@ -1,6 +1,7 @@
 #pragma once
-// A bought egg: from the collection's hatch tile, the coin egg when the coins allow it with
-// some to spare, else the golden egg for gems; the hatching itself is answered by the player.
+// A bought egg: from the collection's hatch tile, the golden egg when the gems allow it, else
+// the coin egg when the coins allow it with some to spare; the hatching itself is answered by
+// the player.
 #include "app/autoplay/Activity.h"
 
 namespace klonky {

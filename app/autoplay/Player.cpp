@@ -3,6 +3,7 @@
 #include "app/autoplay/CampaignActivity.h"
 #include "app/autoplay/DailyRewardActivity.h"
 #include "app/autoplay/EggActivity.h"
+#include "app/autoplay/ExperienceActivity.h"
 #include "app/autoplay/GauntletActivity.h"
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/LevelClaimActivity.h"
@@ -36,6 +37,7 @@ Player::Player(const GameContent& from, uint64_t seed) : random(seed) {
     activities.push_back(std::make_unique<ShopActivity>());
     activities.push_back(std::make_unique<GauntletActivity>(from));
     activities.push_back(std::make_unique<TrainingActivity>(from));
+    activities.push_back(std::make_unique<ExperienceActivity>(from));
     begun.assign(activities.size(), 0);
 }
 
@@ -88,7 +90,8 @@ bool Player::React(Hands& hands, std::optional<Violation>& broken) {
         if (wallet::Gems() > 0 && hands.Tap("ShopPanels/RefillEnergyPanel/card/gem")) return true;
         return hands.Tap("ShopPanels/RefillEnergyPanel/card/close");
     }
-    if (hands.Tap("ShopPanels/XPUpPanel/card/close")) return true;
+    const bool overlaysTaken = current && current->TakesOverlays();
+    if (!overlaysTaken && hands.Tap("ShopPanels/XPUpPanel/card/close")) return true;
     if (hands.Visible("DailyRewardMenu/DailyRewardScreen/card")) {
         return hands.Tap("DailyRewardMenu/DailyRewardScreen/card/collect/collectButton") ||
                hands.Tap("DailyRewardMenu/DailyRewardScreen/card/closeButton");
@@ -117,7 +120,7 @@ bool Player::React(Hands& hands, std::optional<Violation>& broken) {
             if (!hands.Tap("Campaign/CompletedTournamentScreen/continueBtn")) hands.Wait(0.3);
         return true;
     }
-    if (hands.Visible("CollectionOverlays/CharacterInfoScreen")) {
+    if (!overlaysTaken && hands.Visible("CollectionOverlays/CharacterInfoScreen")) {
         // A round's information leads into its battle; browsing just closes it.
         return hands.Tap(std::string(INFO) + "smashButton") ||
                hands.Tap(std::string(INFO) + "closeButton");

@@ -1,6 +1,7 @@
 #include "app/autoplay/TrainingActivity.h"
 
 #include <string>
+#include <vector>
 
 #include "app/autoplay/Hands.h"
 #include "app/autoplay/Wallet.h"
@@ -29,10 +30,11 @@ bool TrainingActivity::Act(Hands& hands, Random& random) {
     }
     if (screen == "CharacterSelectScreen" && !picked) {
         picked = true;
-        // The lowest level trains: the experience counts most there.
-        std::string pick;
-        for (const std::string& name : wallet::Owned(content))
-            if (pick.empty() || wallet::Level(name) < wallet::Level(pick)) pick = name;
+        // The monster being brought on trains; the experience of one at its cap is lost.
+        std::string pick = wallet::Prospect(content);
+        if (const std::vector<std::string> owned = wallet::Owned(content);
+            pick.empty() && !owned.empty())
+            pick = owned.front();
         return !pick.empty() &&
                hands.TapInList("Collection/CharacterSelectScreen/grid/Content/" + pick,
                                "Collection/CharacterSelectScreen/grid");

@@ -1,6 +1,6 @@
 #pragma once
-// A training: the map's training button while a charge is left, the monster furthest from
-// its cap, punches at the tower from either side until the monster is squashed, and the
+// A training: the map's training button while a charge is left, the monster being brought on
+// (wallet::Prospect), punches at the tower from either side until the monster is squashed, and the
 // results back to the map.
 #include "app/autoplay/Activity.h"
 

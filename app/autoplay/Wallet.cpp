@@ -4,6 +4,7 @@
 #include "game/items/Item.h"
 #include "game/monsters/CharacterId.h"
 #include "game/monsters/Monster.h"
+#include "game/monsters/MonsterBreed.h"
 #include "game/shell/GameContent.h"
 
 namespace klonky::wallet {
@@ -34,6 +35,24 @@ int Level(const std::string& species) {
 
 int Energy(const std::string& species) {
     return Store::Instance().GetInt(species + " energyRemaining", Monster::MaxEnergy);
+}
+
+std::string Prospect(const GameContent& content) {
+    std::string best;
+    int bestCap = 0, bestLevel = 0;
+    for (const auto& breed : content.monsters.Species) {
+        const std::string name(CharacterIdName(breed->Id));
+        if (Store::Instance().GetInt(name + "Unlocked", 0) != 1) continue;
+        const int level = Level(name);
+        if (level >= breed->MaxLevel) continue;
+        if (best.empty() || breed->MaxLevel > bestCap ||
+            (breed->MaxLevel == bestCap && level > bestLevel)) {
+            best = name;
+            bestCap = breed->MaxLevel;
+            bestLevel = level;
+        }
+    }
+    return best;
 }
 
 }  // namespace klonky::wallet

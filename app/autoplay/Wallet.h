@@ -17,6 +17,10 @@ int Items(const std::string& displayName);
 std::vector<std::string> Owned(const GameContent& content);
 int Level(const std::string& species);
 int Energy(const std::string& species);
+// The owned monster a player brings on: the one that can still grow furthest (the highest cap
+// not yet reached, then the highest level). Experience on a monster at its cap is lost, and a
+// low cap leaves it behind the later tournaments. Empty when every monster is at its cap.
+std::string Prospect(const GameContent& content);
 
 }  // namespace wallet
 }  // namespace klonky
