@@ -27,10 +27,13 @@ Transform* Transform::Parent() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
+    if (cachedAtChange == *changes) return cachedWorld;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
                       glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
     const Transform* p = Parent();
-    return p ? p->LocalToWorld() * local : local;
+    cachedWorld = p ? p->LocalToWorld() * local : local;
+    cachedAtChange = *changes;
+    return cachedWorld;
 }
 
 glm::vec3 Transform::Position() const {
@@ -46,11 +49,13 @@ glm::quat Transform::Rotation() const {
 void Transform::SetPosition(glm::vec3 world) {
     const Transform* p = Parent();
     localPosition = p ? glm::vec3(glm::inverse(p->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
+    Changed();
 }
 
 void Transform::SetRotation(glm::quat world) {
     const Transform* p = Parent();
     localRotation = p ? glm::inverse(p->Rotation()) * world : world;
+    Changed();
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
@@ -105,7 +110,8 @@ void Component::StopAllRoutines() {
 
 // ---- GameObject ------------------------------------------------------------------------
 
-GameObject::GameObject(Scene& s, std::string n) : scene(&s), name(std::move(n)), transform(*this) {}
+GameObject::GameObject(Scene& s, std::string n)
+    : scene(&s), name(std::move(n)), transform(*this, s.transformChanges) {}
 GameObject::~GameObject() = default;
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -140,6 +146,7 @@ void GameObject::SetParent(GameObject* newParent) {
     from.erase(it);
     bool wasActive = activeInHierarchy;
     parent = newParent;
+    transform.Changed();
     (newParent ? newParent->children : scene->roots).push_back(std::move(self));
     RefreshActive(parent ? parent->activeInHierarchy : true);
     if (!wasActive && activeInHierarchy) scene->ActivateSubtree(*this);
@@ -244,6 +251,7 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::Register(Component& component) {
     components.push_back(&component);
+    component.JoinRegistries();
 }
 
 void Scene::Awaken(Component& component) {
@@ -326,6 +334,7 @@ void Scene::RunDestroyHooks(GameObject& object) {
             if (c.awoken && c.IsActiveAndEnabled()) c.OnDisable();
             if (c.awoken) c.OnDestroy();
             c.destroyed = true;
+            c.LeaveRegistries();
         }
     }
 }

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
@@ -73,6 +74,14 @@ class Scene {
         return nullptr;
     }
 
+    // The components of a kind that lists itself (see ComponentRegistry.h), inactive ones
+    // included, in the order they joined; a destroyed one has left by the end of its frame.
+    template <typename T>
+    const std::vector<T*>& Registered() const {
+        return registries.Of<T>();
+    }
+    ComponentRegistries& Registries() { return registries; }
+
     RoutineScheduler& Routines() { return routines; }
 
     // One frame: Start for new components, Update, routines, LateUpdate, then destruction.
@@ -103,8 +112,10 @@ class Scene {
     std::vector<Component*> components;  // creation order: the order hooks run in
     std::vector<GameObject*> pendingDestroy;
     RoutineScheduler routines;
+    ComponentRegistries registries;
     int deferAwake = 0;
     uint64_t changeStamp = 0;
+    uint64_t transformChanges = 0;  // bumped by every change of any object's transform
 };
 
 }  // namespace klonky

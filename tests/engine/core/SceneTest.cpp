@@ -138,6 +138,31 @@ TEST_F(SceneTest, ReparentingMovesOwnershipAndRefusesCycles) {
     EXPECT_EQ(scene.Find("b"), &b);
 }
 
+// World matrices are kept between changes: every kind of change must reach the objects
+// below, read after the matrix was kept.
+TEST_F(SceneTest, WorldTransformsFollowEveryChangeAboveThem) {
+    GameObject& a = scene.CreateObject("a");
+    GameObject& b = scene.CreateObject("b", &a);
+    GameObject& c = scene.CreateObject("c", &b);
+    GameObject& other = scene.CreateObject("other");
+    c.GetTransform().SetLocalPosition({1, 0, 0});
+    auto at = [&] { return c.GetTransform().Position(); };
+    auto near = [](glm::vec3 p, glm::vec3 q) { return glm::length(p - q) < 1e-5f; };
+    EXPECT_TRUE(near(at(), {1, 0, 0}));
+    a.GetTransform().SetLocalPosition({0, 5, 0});
+    EXPECT_TRUE(near(at(), {1, 5, 0})) << "a grandparent moved";
+    b.GetTransform().SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(at(), {2, 5, 0})) << "a parent scaled";
+    b.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    EXPECT_TRUE(near(at(), {0, 5, -2})) << "a parent turned";
+    other.GetTransform().SetLocalPosition({0, 0, 10});
+    c.SetParent(&other);
+    EXPECT_TRUE(near(at(), {1, 0, 10})) << "moved under another parent";
+    c.GetTransform().SetPosition({3, 3, 3});
+    EXPECT_TRUE(near(glm::vec3(c.GetTransform().LocalToWorld()[3]), {3, 3, 3}))
+        << "placed in world space";
+}
+
 TEST_F(SceneTest, PauseReachesActiveComponentsAndSavesTheStore) {
     Make("a");
     game.GetStore().SetInt("k", 1);
