@@ -45,7 +45,10 @@ glm::vec2 Miter(glm::vec2 n0, glm::vec2 n1) {
     if (len2 < 1e-6f) return n0;
     // m / (|m|^2 / 2) has length 1 / cos(half angle): the true miter.
     m *= 2.0f / len2;
-    float len = glm::length(m);
+    // Only a miter that may be too long needs its length (a root).
+    float mm = glm::dot(m, m);
+    if (mm <= MITER_LIMIT * MITER_LIMIT) return m;
+    float len = std::sqrt(mm);
     if (len > MITER_LIMIT) m *= MITER_LIMIT / len;
     return m;
 }
