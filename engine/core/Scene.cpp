@@ -89,6 +89,7 @@ void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     bool wasActive = IsActiveAndEnabled();
     enabled = value;
+    if (owner) owner->GetScene().RunningChanged();
     if (!owner || !awoken) return;
     if (!wasActive && IsActiveAndEnabled()) OnEnable();
     if (wasActive && !IsActiveAndEnabled()) OnDisable();
@@ -133,6 +134,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy = parentActive && activeSelf;
+    scene->RunningChanged();
     for (auto& child : children) child->RefreshActive(activeInHierarchy);
 }
 
@@ -251,6 +253,7 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::Register(Component& component) {
     components.push_back(&component);
+    RunningChanged();
     component.JoinRegistries();
 }
 
@@ -294,21 +297,42 @@ void Scene::Step() {
         Component* c = components[i];
         if (c && !c->started && c->awoken && c->IsActiveAndEnabled()) {
             c->started = true;
+            RunningChanged();
             c->Start();
         }
     }
-    count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
-    }
+    RunEveryFrameHook(&Component::Update);
     routines.Step();
-    count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    RunEveryFrameHook(&Component::LateUpdate);
     FlushDestroyed();
+}
+
+void Scene::RunEveryFrameHook(void (Component::*hook)()) {
+    // Most components of the scene sit on hidden screens and templates: the ones that run
+    // are listed, and the list is made again only after something changed who runs.
+    if (runningListedAt != runningChanges) {
+        running.clear();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const Component* c = components[i];
+            if (c && c->started && c->IsActiveAndEnabled()) running.push_back(i);
+        }
+        runningListedAt = runningChanges;
+    }
+    const size_t count = components.size();
+    const uint64_t listedAt = runningChanges;
+    size_t next = 0;  // the first index of the run order not yet passed
+    for (size_t i : running) {
+        // A hook that shows, hides, adds or ends a component makes the list stale: the
+        // rest of the pass asks each component, as if there were no list.
+        if (runningChanges != listedAt) break;
+        (components[i]->*hook)();
+        next = i + 1;
+    }
+    if (runningChanges == listedAt) return;
+    for (size_t i = next; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->started && c->IsActiveAndEnabled()) (c->*hook)();
+    }
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -334,6 +358,7 @@ void Scene::RunDestroyHooks(GameObject& object) {
             if (c.awoken && c.IsActiveAndEnabled()) c.OnDisable();
             if (c.awoken) c.OnDestroy();
             c.destroyed = true;
+            RunningChanged();
             c.LeaveRegistries();
         }
     }
@@ -341,6 +366,7 @@ void Scene::RunDestroyHooks(GameObject& object) {
 
 void Scene::Remove(const std::vector<GameObject*>& tops) {
     changeStamp = nextStamp++;
+    RunningChanged();
     // One pass over the run order for the whole batch, then free the objects.
     std::erase_if(components, [](Component* c) { return c == nullptr || c->destroyed; });
     for (GameObject* o : tops) {

@@ -104,6 +104,10 @@ class Scene {
     void DeactivateSubtree(GameObject& object);
     void CloneInto(const GameObject& original, GameObject& copy, ObjectMap& map);
     void FlushDestroyed();
+    // Update or LateUpdate for every started, active and enabled component, in run order.
+    void RunEveryFrameHook(void (Component::*hook)());
+    // Something may have started or stopped running, or the run order moved.
+    void RunningChanged() { ++runningChanges; }
     void RunDestroyHooks(GameObject& object);
     void Remove(const std::vector<GameObject*>& tops);
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
@@ -116,6 +120,9 @@ class Scene {
     int deferAwake = 0;
     uint64_t changeStamp = 0;
     uint64_t transformChanges = 0;  // bumped by every change of any object's transform
+    std::vector<size_t> running;    // run-order indices of the components that run
+    uint64_t runningChanges = 0;
+    uint64_t runningListedAt = ~uint64_t{0};
 };
 
 }  // namespace klonky

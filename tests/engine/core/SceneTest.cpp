@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,46 @@ TEST_F(SceneTest, ReparentingMovesOwnershipAndRefusesCycles) {
     EXPECT_EQ(a.Parent(), nullptr);
     b.SetParent(nullptr);
     EXPECT_EQ(scene.Find("b"), &b);
+}
+
+// The components that run are listed between changes; a hook that shows or hides others
+// mid-pass must still see the pass go on as if each component were asked in turn.
+struct Switcher : Behaviour<Switcher> {
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+TEST_F(SceneTest, ShowingAndHidingDuringAPassTakesEffectForTheRestOfIt) {
+    Switcher& first = scene.CreateObject("first").AddComponent<Switcher>();
+    Hooks& shown = Make("shown");
+    Hooks& hidden = Make("hidden");
+    Hooks& disabled = Make("disabled");
+    game.Step(DT);  // every one started
+    hidden.gameObject().SetActive(false);
+    game.Step(DT);
+    journal.clear();
+    first.onUpdate = [&] {
+        shown.gameObject().SetActive(false);
+        hidden.gameObject().SetActive(true);
+        disabled.SetEnabled(false);
+    };
+    game.Step(DT);
+    auto updated = [&](const std::string& tag) {
+        return std::count(journal.begin(), journal.end(), tag + ":Update");
+    };
+    EXPECT_EQ(updated("shown"), 0) << "hidden before its turn";
+    EXPECT_EQ(updated("hidden"), 1) << "shown before its turn";
+    EXPECT_EQ(updated("disabled"), 0);
+    first.onUpdate = nullptr;
+    journal.clear();
+    game.Step(DT);
+    EXPECT_EQ(updated("hidden"), 1);
+    EXPECT_EQ(updated("shown") + updated("disabled"), 0) << "the list made again after the change";
+    Make("late");
+    game.Step(DT);
+    EXPECT_EQ(updated("late"), 1) << "a component added later runs from its first frame";
 }
 
 // World matrices are kept between changes: every kind of change must reach the objects
