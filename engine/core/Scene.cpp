@@ -292,14 +292,20 @@ void Scene::DeactivateSubtree(GameObject& object) {
 }
 
 void Scene::Step() {
-    size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && !c->started && c->awoken && c->IsActiveAndEnabled()) {
-            c->started = true;
-            RunningChanged();
-            c->Start();
+    // A component comes to start only through a change that marks the list stale: a scan
+    // that started none and saw no change need not be made again until the next one.
+    if (startScanAt != runningChanges) {
+        const uint64_t before = runningChanges;
+        size_t count = components.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = components[i];
+            if (c && !c->started && c->awoken && c->IsActiveAndEnabled()) {
+                c->started = true;
+                RunningChanged();
+                c->Start();
+            }
         }
+        if (runningChanges == before) startScanAt = before;
     }
     RunEveryFrameHook(&Component::Update);
     routines.Step();

@@ -123,6 +123,7 @@ class Scene {
     std::vector<size_t> running;    // run-order indices of the components that run
     uint64_t runningChanges = 0;
     uint64_t runningListedAt = ~uint64_t{0};
+    uint64_t startScanAt = ~uint64_t{0};  // the count at the last scan for Start that found none
 };
 
 }  // namespace klonky

@@ -178,6 +178,16 @@ TEST_F(SceneTest, ShowingAndHidingDuringAPassTakesEffectForTheRestOfIt) {
     Make("late");
     game.Step(DT);
     EXPECT_EQ(updated("late"), 1) << "a component added later runs from its first frame";
+    // One hidden from the start, shown after quiet frames, still starts before its Update.
+    Hooks& sleeper = Make("sleeper");
+    sleeper.gameObject().SetActive(false);
+    game.Step(DT);
+    game.Step(DT);
+    journal.clear();
+    sleeper.gameObject().SetActive(true);
+    game.Step(DT);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "sleeper:Start"), 1);
+    EXPECT_EQ(updated("sleeper"), 1);
 }
 
 // World matrices are kept between changes: every kind of change must reach the objects
