@@ -16,6 +16,7 @@ class Scene;
 class ObjectMap;
 template <typename T>
 class FieldList;
+class UiComponent;
 
 class Component {
   public:
@@ -33,6 +34,13 @@ class Component {
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnDestroy() {}
+    // A kind the scene keeps a list of (Scene::Registered) adds itself here, once it belongs
+    // to an object, and takes itself off when destroyed.
+    virtual void JoinRegistries() {}
+    virtual void LeaveRegistries() {}
+    // The UI's layout walk asks this of every component under a canvas each frame: far
+    // cheaper than a dynamic_cast.
+    virtual UiComponent* AsUiComponent() { return nullptr; }
 
     // For Instantiate: a copy of this component. Derive from Behaviour<T> to get it.
     virtual std::unique_ptr<Component> Clone() const = 0;

@@ -27,10 +27,13 @@ Transform* Transform::Parent() const {
 }
 
 glm::mat4 Transform::LocalToWorld() const {
+    if (cachedAtChange == *changes) return cachedWorld;
     glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) *
                       glm::mat4_cast(localRotation) * glm::scale(glm::mat4(1.0f), localScale);
     const Transform* p = Parent();
-    return p ? p->LocalToWorld() * local : local;
+    cachedWorld = p ? p->LocalToWorld() * local : local;
+    cachedAtChange = *changes;
+    return cachedWorld;
 }
 
 glm::vec3 Transform::Position() const {
@@ -46,11 +49,13 @@ glm::quat Transform::Rotation() const {
 void Transform::SetPosition(glm::vec3 world) {
     const Transform* p = Parent();
     localPosition = p ? glm::vec3(glm::inverse(p->LocalToWorld()) * glm::vec4(world, 1.0f)) : world;
+    Changed();
 }
 
 void Transform::SetRotation(glm::quat world) {
     const Transform* p = Parent();
     localRotation = p ? glm::inverse(p->Rotation()) * world : world;
+    Changed();
 }
 
 void Transform::LookAt(glm::vec3 target, glm::vec3 worldUp) {
@@ -84,6 +89,7 @@ void Component::SetEnabled(bool value) {
     if (enabled == value) return;
     bool wasActive = IsActiveAndEnabled();
     enabled = value;
+    if (owner) owner->GetScene().RunningChanged();
     if (!owner || !awoken) return;
     if (!wasActive && IsActiveAndEnabled()) OnEnable();
     if (wasActive && !IsActiveAndEnabled()) OnDisable();
@@ -105,7 +111,8 @@ void Component::StopAllRoutines() {
 
 // ---- GameObject ------------------------------------------------------------------------
 
-GameObject::GameObject(Scene& s, std::string n) : scene(&s), name(std::move(n)), transform(*this) {}
+GameObject::GameObject(Scene& s, std::string n)
+    : scene(&s), name(std::move(n)), transform(*this, s.transformChanges) {}
 GameObject::~GameObject() = default;
 
 void GameObject::Attach(std::unique_ptr<Component> component) {
@@ -127,6 +134,7 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActive(bool parentActive) {
     activeInHierarchy = parentActive && activeSelf;
+    scene->RunningChanged();
     for (auto& child : children) child->RefreshActive(activeInHierarchy);
 }
 
@@ -140,6 +148,7 @@ void GameObject::SetParent(GameObject* newParent) {
     from.erase(it);
     bool wasActive = activeInHierarchy;
     parent = newParent;
+    transform.Changed();
     (newParent ? newParent->children : scene->roots).push_back(std::move(self));
     RefreshActive(parent ? parent->activeInHierarchy : true);
     if (!wasActive && activeInHierarchy) scene->ActivateSubtree(*this);
@@ -244,6 +253,8 @@ GameObject* Scene::Find(std::string_view path) const {
 
 void Scene::Register(Component& component) {
     components.push_back(&component);
+    RunningChanged();
+    component.JoinRegistries();
 }
 
 void Scene::Awaken(Component& component) {
@@ -281,26 +292,53 @@ void Scene::DeactivateSubtree(GameObject& object) {
 }
 
 void Scene::Step() {
-    size_t count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && !c->started && c->awoken && c->IsActiveAndEnabled()) {
-            c->started = true;
-            c->Start();
+    // A component comes to start only through a change that marks the list stale: a scan
+    // that started none and saw no change need not be made again until the next one.
+    if (startScanAt != runningChanges) {
+        const uint64_t before = runningChanges;
+        size_t count = components.size();
+        for (size_t i = 0; i < count; ++i) {
+            Component* c = components[i];
+            if (c && !c->started && c->awoken && c->IsActiveAndEnabled()) {
+                c->started = true;
+                RunningChanged();
+                c->Start();
+            }
         }
+        if (runningChanges == before) startScanAt = before;
     }
-    count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->Update();
-    }
+    RunEveryFrameHook(&Component::Update);
     routines.Step();
-    count = components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) c->LateUpdate();
-    }
+    RunEveryFrameHook(&Component::LateUpdate);
     FlushDestroyed();
+}
+
+void Scene::RunEveryFrameHook(void (Component::*hook)()) {
+    // Most components of the scene sit on hidden screens and templates: the ones that run
+    // are listed, and the list is made again only after something changed who runs.
+    if (runningListedAt != runningChanges) {
+        running.clear();
+        for (size_t i = 0; i < components.size(); ++i) {
+            const Component* c = components[i];
+            if (c && c->started && c->IsActiveAndEnabled()) running.push_back(i);
+        }
+        runningListedAt = runningChanges;
+    }
+    const size_t count = components.size();
+    const uint64_t listedAt = runningChanges;
+    size_t next = 0;  // the first index of the run order not yet passed
+    for (size_t i : running) {
+        // A hook that shows, hides, adds or ends a component makes the list stale: the
+        // rest of the pass asks each component, as if there were no list.
+        if (runningChanges != listedAt) break;
+        (components[i]->*hook)();
+        next = i + 1;
+    }
+    if (runningChanges == listedAt) return;
+    for (size_t i = next; i < count; ++i) {
+        Component* c = components[i];
+        if (c && c->started && c->IsActiveAndEnabled()) (c->*hook)();
+    }
 }
 
 void Scene::BroadcastApplicationPause(bool paused) {
@@ -326,12 +364,15 @@ void Scene::RunDestroyHooks(GameObject& object) {
             if (c.awoken && c.IsActiveAndEnabled()) c.OnDisable();
             if (c.awoken) c.OnDestroy();
             c.destroyed = true;
+            RunningChanged();
+            c.LeaveRegistries();
         }
     }
 }
 
 void Scene::Remove(const std::vector<GameObject*>& tops) {
     changeStamp = nextStamp++;
+    RunningChanged();
     // One pass over the run order for the whole batch, then free the objects.
     std::erase_if(components, [](Component* c) { return c == nullptr || c->destroyed; });
     for (GameObject* o : tops) {

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routine.h"
 
@@ -73,6 +74,14 @@ class Scene {
         return nullptr;
     }
 
+    // The components of a kind that lists itself (see ComponentRegistry.h), inactive ones
+    // included, in the order they joined; a destroyed one has left by the end of its frame.
+    template <typename T>
+    const std::vector<T*>& Registered() const {
+        return registries.Of<T>();
+    }
+    ComponentRegistries& Registries() { return registries; }
+
     RoutineScheduler& Routines() { return routines; }
 
     // One frame: Start for new components, Update, routines, LateUpdate, then destruction.
@@ -95,6 +104,10 @@ class Scene {
     void DeactivateSubtree(GameObject& object);
     void CloneInto(const GameObject& original, GameObject& copy, ObjectMap& map);
     void FlushDestroyed();
+    // Update or LateUpdate for every started, active and enabled component, in run order.
+    void RunEveryFrameHook(void (Component::*hook)());
+    // Something may have started or stopped running, or the run order moved.
+    void RunningChanged() { ++runningChanges; }
     void RunDestroyHooks(GameObject& object);
     void Remove(const std::vector<GameObject*>& tops);
     std::vector<std::unique_ptr<GameObject>>& SiblingsOf(GameObject& object);
@@ -103,8 +116,14 @@ class Scene {
     std::vector<Component*> components;  // creation order: the order hooks run in
     std::vector<GameObject*> pendingDestroy;
     RoutineScheduler routines;
+    ComponentRegistries registries;
     int deferAwake = 0;
     uint64_t changeStamp = 0;
+    uint64_t transformChanges = 0;  // bumped by every change of any object's transform
+    std::vector<size_t> running;    // run-order indices of the components that run
+    uint64_t runningChanges = 0;
+    uint64_t runningListedAt = ~uint64_t{0};
+    uint64_t startScanAt = ~uint64_t{0};  // the count at the last scan for Start that found none
 };
 
 }  // namespace klonky

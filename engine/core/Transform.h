@@ -1,5 +1,6 @@
 #pragma once
 // Local position, rotation and scale of a game object, relative to its parent's transform.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -9,16 +10,28 @@ class GameObject;
 
 class Transform {
   public:
-    explicit Transform(GameObject& ownerObject) : owner(&ownerObject) {}
+    // `sceneChanges` counts the changes to every transform of the scene (see LocalToWorld).
+    Transform(GameObject& ownerObject, uint64_t& sceneChanges)
+        : owner(&ownerObject), changes(&sceneChanges) {}
 
     glm::vec3 LocalPosition() const { return localPosition; }
     glm::quat LocalRotation() const { return localRotation; }
     glm::vec3 LocalScale() const { return localScale; }
-    void SetLocalPosition(glm::vec3 p) { localPosition = p; }
-    void SetLocalRotation(glm::quat r) { localRotation = r; }
-    void SetLocalScale(glm::vec3 s) { localScale = s; }
+    void SetLocalPosition(glm::vec3 p) {
+        localPosition = p;
+        Changed();
+    }
+    void SetLocalRotation(glm::quat r) {
+        localRotation = r;
+        Changed();
+    }
+    void SetLocalScale(glm::vec3 s) {
+        localScale = s;
+        Changed();
+    }
 
-    // World space, through the parents.
+    // World space, through the parents. The drawing asks for the same matrices many times a
+    // frame: each is kept until any transform of the scene (or any parent link) changes.
     glm::mat4 LocalToWorld() const;
     glm::vec3 Position() const;
     glm::quat Rotation() const;
@@ -33,9 +46,14 @@ class Transform {
     Transform* Parent() const;
     GameObject& Owner() const { return *owner; }
 
+    // Called on a change of parent, which moves everything below in the world.
+    void Changed() { ++*changes; }
+
   private:
-    friend class GameObject;
     GameObject* owner;
+    uint64_t* changes;
+    mutable uint64_t cachedAtChange = ~uint64_t{0};  // the count `cachedWorld` was worked out at
+    mutable glm::mat4 cachedWorld{1.0f};
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};

@@ -45,7 +45,10 @@ glm::vec2 Miter(glm::vec2 n0, glm::vec2 n1) {
     if (len2 < 1e-6f) return n0;
     // m / (|m|^2 / 2) has length 1 / cos(half angle): the true miter.
     m *= 2.0f / len2;
-    float len = glm::length(m);
+    // Only a miter that may be too long needs its length (a root).
+    float mm = glm::dot(m, m);
+    if (mm <= MITER_LIMIT * MITER_LIMIT) return m;
+    float len = std::sqrt(mm);
     if (len > MITER_LIMIT) m *= MITER_LIMIT / len;
     return m;
 }
@@ -95,8 +98,34 @@ void DrawList::AddTriangles(std::span<const Vertex> vs, std::span<const uint32_t
     auto base = static_cast<uint32_t>(vertices.size());
     vertices.insert(vertices.end(), vs.begin(), vs.end());
     DrawCommand& command = CommandFor(texture);
-    for (uint32_t i : is) indices.push_back(base + i);
+    uint32_t* out = AppendIndices(is.size());
+    for (uint32_t i : is) *out++ = base + i;
     command.indexCount += static_cast<uint32_t>(is.size());
+}
+
+Vertex* DrawList::AppendVertices(size_t count) {
+    size_t at = vertices.size();
+    vertices.resize(at + count);
+    return vertices.data() + at;
+}
+
+uint32_t* DrawList::AppendIndices(size_t count) {
+    size_t at = indices.size();
+    indices.resize(at + count);
+    return indices.data() + at;
+}
+
+void DrawList::Append(const DrawList& other) {
+    if (other.indices.empty() || ClippedAway()) return;
+    auto base = static_cast<uint32_t>(vertices.size());
+    vertices.insert(vertices.end(), other.vertices.begin(), other.vertices.end());
+    for (const DrawCommand& from : other.commands) {
+        DrawCommand& command = CommandFor(from.texture);
+        uint32_t* out = AppendIndices(from.indexCount);
+        const uint32_t* in = other.indices.data() + from.firstIndex;
+        for (uint32_t i = 0; i < from.indexCount; ++i) out[i] = base + in[i];
+        command.indexCount += from.indexCount;
+    }
 }
 
 int DrawList::SegmentsFor(float radius) {
@@ -104,7 +133,7 @@ int DrawList::SegmentsFor(float radius) {
     if (radius <= MAX_ERROR) return 8;
     float step = 2.0f * std::acos(std::max(-1.0f, 1.0f - MAX_ERROR / radius));
     int n = static_cast<int>(std::ceil(2.0f * std::numbers::pi_v<float> / step));
-    return std::clamp(n, 8, 512);
+    return std::clamp(n, 8, MAX_SEGMENTS);
 }
 
 void DrawList::FillConvex(std::span<const glm::vec2> points, Color color) {
@@ -112,7 +141,7 @@ void DrawList::FillConvex(std::span<const glm::vec2> points, Color color) {
     if (n < 3 || color.a == 0 || ClippedAway()) return;
     float area = 0.0f;
     for (size_t i = 0; i < n; ++i) {
-        glm::vec2 a = points[i], b = points[(i + 1) % n];
+        glm::vec2 a = points[i], b = points[i + 1 == n ? 0 : i + 1];
         area += a.x * b.y - b.x * a.y;
     }
     if (std::abs(area) < 1e-6f) return;
@@ -120,28 +149,31 @@ void DrawList::FillConvex(std::span<const glm::vec2> points, Color color) {
     float side = area > 0.0f ? 1.0f : -1.0f;
     normals.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        glm::vec2 d = points[(i + 1) % n] - points[i];
+        glm::vec2 d = points[i + 1 == n ? 0 : i + 1] - points[i];
         normals[i] = side * Perp(d) / std::max(glm::length(d), 1e-6f);
     }
     auto base = static_cast<uint32_t>(vertices.size());
-    for (size_t i = 0; i < n; ++i) {
-        glm::vec2 m = Miter(normals[(i + n - 1) % n], normals[i]) * FRINGE;
-        vertices.push_back({points[i] - m, color, {}});
-        vertices.push_back({points[i] + m, Transparent(color), {}});
+    Vertex* v = AppendVertices(2 * n);
+    const Color clear = Transparent(color);
+    for (size_t i = 0, prev = n - 1; i < n; prev = i++) {
+        glm::vec2 m = Miter(normals[prev], normals[i]) * FRINGE;
+        *v++ = {points[i] - m, color, {}};
+        *v++ = {points[i] + m, clear, {}};
     }
     DrawCommand& command = CommandFor(0);
-    size_t before = indices.size();
+    const size_t count = 3 * (n - 2) + 6 * n;
+    uint32_t* out = AppendIndices(count);
     for (uint32_t i = 1; i + 1 < n; ++i) {
-        indices.push_back(base);
-        indices.push_back(base + 2 * i);
-        indices.push_back(base + 2 * (i + 1));
+        *out++ = base;
+        *out++ = base + 2 * i;
+        *out++ = base + 2 * (i + 1);
     }
     for (uint32_t i = 0; i < n; ++i) {
-        uint32_t j = (i + 1) % static_cast<uint32_t>(n);
+        uint32_t j = i + 1 == n ? 0 : i + 1;
         uint32_t in0 = base + 2 * i, out0 = in0 + 1, in1 = base + 2 * j, out1 = in1 + 1;
-        indices.insert(indices.end(), {in0, out0, out1, in0, out1, in1});
+        *out++ = in0, *out++ = out0, *out++ = out1, *out++ = in0, *out++ = out1, *out++ = in1;
     }
-    command.indexCount += static_cast<uint32_t>(indices.size() - before);
+    command.indexCount += static_cast<uint32_t>(count);
 }
 
 void DrawList::Stroke(std::span<const glm::vec2> points, float thickness, Color color,
@@ -163,6 +195,8 @@ void DrawList::Stroke(std::span<const glm::vec2> points, float thickness, Color 
         normals[i] = Perp(d) / std::max(glm::length(d), 1e-6f);
     }
     auto base = static_cast<uint32_t>(vertices.size());
+    Vertex* v = AppendVertices(4 * n);
+    const Color clear = Transparent(color);
     for (size_t i = 0; i < n; ++i) {
         glm::vec2 m;
         if (closed)
@@ -173,30 +207,57 @@ void DrawList::Stroke(std::span<const glm::vec2> points, float thickness, Color 
             m = normals[segments - 1];
         else
             m = Miter(normals[i - 1], normals[i]);
-        vertices.push_back({points[i] + m * outer, Transparent(color), {}});
-        vertices.push_back({points[i] + m * core, color, {}});
-        vertices.push_back({points[i] - m * core, color, {}});
-        vertices.push_back({points[i] - m * outer, Transparent(color), {}});
+        *v++ = {points[i] + m * outer, clear, {}};
+        *v++ = {points[i] + m * core, color, {}};
+        *v++ = {points[i] - m * core, color, {}};
+        *v++ = {points[i] - m * outer, clear, {}};
     }
     DrawCommand& command = CommandFor(0);
-    size_t before = indices.size();
+    const size_t count = 18 * segments;
+    uint32_t* out = AppendIndices(count);
     for (uint32_t s = 0; s < segments; ++s) {
         uint32_t a = base + 4 * s;
-        uint32_t b = base + 4 * ((s + 1) % static_cast<uint32_t>(n));
-        for (uint32_t k = 0; k < 3; ++k)
-            indices.insert(indices.end(), {a + k, a + k + 1, b + k + 1, a + k, b + k + 1, b + k});
+        uint32_t b = base + 4 * (s + 1 == n ? 0 : s + 1);
+        for (uint32_t k = 0; k < 3; ++k) {
+            *out++ = a + k, *out++ = a + k + 1, *out++ = b + k + 1;
+            *out++ = a + k, *out++ = b + k + 1, *out++ = b + k;
+        }
     }
-    command.indexCount += static_cast<uint32_t>(indices.size() - before);
+    command.indexCount += static_cast<uint32_t>(count);
+}
+
+namespace {
+glm::vec2 CirclePoint(size_t i, size_t n) {
+    float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
+    return {std::cos(a), std::sin(a)};
+}
+}  // namespace
+
+std::span<const glm::vec2> DrawList::UnitCircle(int segments) {
+    auto n = static_cast<size_t>(segments);
+    // Every radius asks for at most MAX_SEGMENTS; a caller's larger count is not kept.
+    if (segments > MAX_SEGMENTS) {
+        scratchCircle.resize(n);
+        for (size_t i = 0; i < n; ++i) scratchCircle[i] = CirclePoint(i, n);
+        return scratchCircle;
+    }
+    if (n >= circles.size()) circles.resize(n + 1);
+    std::vector<glm::vec2>& circle = circles[n];
+    if (circle.empty()) {
+        circle.resize(n);
+        for (size_t i = 0; i < n; ++i) circle[i] = CirclePoint(i, n);
+    }
+    return circle;
 }
 
 void DrawList::EllipsePath(glm::vec2 center, glm::vec2 radii, float rotation, int segments) {
     int n = segments > 2 ? segments : SegmentsFor(std::max(radii.x, radii.y));
     float c = std::cos(rotation), s = std::sin(rotation);
-    path.clear();
-    for (int i = 0; i < n; ++i) {
-        float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / static_cast<float>(n);
-        glm::vec2 p{std::cos(a) * radii.x, std::sin(a) * radii.y};
-        path.push_back(center + glm::vec2{p.x * c - p.y * s, p.x * s + p.y * c});
+    std::span<const glm::vec2> circle = UnitCircle(n);
+    path.resize(circle.size());
+    for (size_t i = 0; i < circle.size(); ++i) {
+        glm::vec2 p = circle[i] * radii;
+        path[i] = center + glm::vec2{p.x * c - p.y * s, p.x * s + p.y * c};
     }
 }
 
@@ -295,26 +356,31 @@ void DrawList::AddShadedEllipse(glm::vec2 center, glm::vec2 radii, float rotatio
     glm::vec2 focusPoint = center + glm::vec2{f.x * c - f.y * s, f.x * s + f.y * c};
     // A fan from the focus, then the usual fringe around the rim.
     auto base = static_cast<uint32_t>(vertices.size());
-    vertices.push_back({focusPoint, inner, {}});
+    Vertex* v = AppendVertices(1 + 2 * n);
+    *v++ = {focusPoint, inner, {}};
     normals.resize(n);
     for (size_t i = 0; i < n; ++i) {
-        glm::vec2 d = path[(i + 1) % n] - path[i];
+        glm::vec2 d = path[i + 1 == n ? 0 : i + 1] - path[i];
         normals[i] =
             Perp(d) / std::max(glm::length(d), 1e-6f);  // outward: the path winds positively
     }
-    for (size_t i = 0; i < n; ++i) {
-        glm::vec2 m = Miter(normals[(i + n - 1) % n], normals[i]) * FRINGE;
-        vertices.push_back({path[i] - m, outer, {}});
-        vertices.push_back({path[i] + m, Transparent(outer), {}});
+    const Color clear = Transparent(outer);
+    for (size_t i = 0, prev = n - 1; i < n; prev = i++) {
+        glm::vec2 m = Miter(normals[prev], normals[i]) * FRINGE;
+        *v++ = {path[i] - m, outer, {}};
+        *v++ = {path[i] + m, clear, {}};
     }
     DrawCommand& command = CommandFor(0);
-    size_t before = indices.size();
+    const size_t count = 9 * n;
+    uint32_t* out = AppendIndices(count);
     for (uint32_t i = 0; i < n; ++i) {
-        uint32_t j = (i + 1) % static_cast<uint32_t>(n);
+        uint32_t j = i + 1 == n ? 0 : i + 1;
         uint32_t in0 = base + 1 + 2 * i, out0 = in0 + 1, in1 = base + 1 + 2 * j, out1 = in1 + 1;
-        indices.insert(indices.end(), {base, in0, in1, in0, out0, out1, in0, out1, in1});
+        *out++ = base, *out++ = in0, *out++ = in1;
+        *out++ = in0, *out++ = out0, *out++ = out1;
+        *out++ = in0, *out++ = out1, *out++ = in1;
     }
-    command.indexCount += static_cast<uint32_t>(indices.size() - before);
+    command.indexCount += static_cast<uint32_t>(count);
 }
 
 void DrawList::AddConvexPolygon(std::span<const glm::vec2> points, Color color) {

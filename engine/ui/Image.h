@@ -4,6 +4,7 @@
 // countdown that shows the elapsed fraction).
 #include <optional>
 
+#include "engine/render/DrawList.h"
 #include "engine/ui/Graphic.h"
 
 namespace klonky {
@@ -48,6 +49,24 @@ class Image : public UiBehaviour<Image, Graphic> {
     void Draw(UiDrawContext& context, const UiNode& node) override;
 
   private:
+    // Everything a drawing depends on: while it stays the same, the last one is reused.
+    struct Look {
+        RectF rect;
+        float unit, radius, alpha;
+        Color shadow, top, bottom, outline;  // shadow and outline before the fade
+        glm::vec2 shadowOffset;
+        FillMethod fillMethod;
+        FillOrigin fillOrigin;
+        float fillAmount, cutoff, outlineWidth;
+        RectF uv;
+        TextureId texture;
+        bool operator==(const Look&) const = default;
+    };
+    static void Tessellate(const Look& look, DrawList& list);
+
+    std::optional<Look> drawnLook;
+    DrawList drawn;
+
     float cornerRadius = 0.0f;
     std::optional<Color> gradientBottom;
     TextureId texture = 0;

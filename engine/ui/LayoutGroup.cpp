@@ -14,7 +14,7 @@ namespace {
 template <typename T>
 T* Find(GameObject& object, T* (UiComponent::*as)()) {
     for (const auto& c : object.Components())
-        if (auto* ui = dynamic_cast<UiComponent*>(c.get()); ui && ui->Enabled())
+        if (UiComponent* ui = c->AsUiComponent(); ui && ui->Enabled())
             if (T* t = (ui->*as)()) return t;
     return nullptr;
 }
@@ -52,7 +52,7 @@ float LayoutGroup::LayoutHeight(GameObject& child, float width, TextSystem* text
         }
     }
     for (const auto& c : child.Components())
-        if (auto* ui = dynamic_cast<UiComponent*>(c.get()); ui && ui->Enabled())
+        if (UiComponent* ui = c->AsUiComponent(); ui && ui->Enabled())
             if (Graphic* g = ui->AsGraphic())
                 if (float h = g->PreferredHeight(width, text); h >= 0) return h;
     if (RectTransform* rt = Find(child, &UiComponent::AsRectTransform)) return rt->SizeDelta().y;

@@ -16,6 +16,7 @@ class Canvas;
 
 class UiComponent : public Component {
   public:
+    UiComponent* AsUiComponent() final { return this; }
     virtual RectTransform* AsRectTransform() { return nullptr; }
     virtual Graphic* AsGraphic() { return nullptr; }
     virtual CanvasGroup* AsCanvasGroup() { return nullptr; }

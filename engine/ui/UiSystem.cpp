@@ -23,7 +23,12 @@ constexpr int CANVAS_SEARCH_DEPTH = 2;
 void FindCanvases(GameObject& object, int depth,
                   std::vector<std::pair<Canvas*, GameObject*>>& out) {
     if (!object.ActiveInHierarchy()) return;
-    if (auto* canvas = object.GetComponent<Canvas>(); canvas && canvas->Enabled()) {
+    for (const auto& c : object.Components()) {
+        UiComponent* ui = c->AsUiComponent();
+        Canvas* canvas = ui ? ui->AsCanvas() : nullptr;
+        if (!canvas) continue;
+        // Only the first canvas counts; a disabled one leaves the search to the children.
+        if (!canvas->Enabled()) break;
         out.emplace_back(canvas, &object);
         return;
     }
@@ -116,7 +121,7 @@ void UiSystem::Walk(GameObject& object, const WalkState& parent, bool isCanvas) 
     Graphic* graphics[4] = {};
     int graphicCount = 0;
     for (const auto& c : object.Components()) {
-        auto* ui = dynamic_cast<UiComponent*>(c.get());
+        UiComponent* ui = c->AsUiComponent();
         if (!ui || !ui->Enabled()) continue;
         if (!rt) rt = ui->AsRectTransform();
         if (!group) group = ui->AsCanvasGroup();

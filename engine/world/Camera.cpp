@@ -6,11 +6,17 @@ namespace klonky {
 
 Camera* Camera::Active(const Scene& scene) {
     Camera* best = nullptr;
-    std::vector<Camera*> found;
-    for (const auto& root : scene.Roots()) root->GetComponentsInChildren(found);
-    for (Camera* c : found)
+    for (Camera* c : scene.Registered<Camera>())
         if (c->IsActiveAndEnabled() && (!best || c->Depth > best->Depth)) best = c;
     return best;
+}
+
+void Camera::JoinRegistries() {
+    scene().Registries().Add<Camera>(*this);
+}
+
+void Camera::LeaveRegistries() {
+    scene().Registries().Remove<Camera>(*this);
 }
 
 WorldView Camera::View(glm::ivec2 outputSize) const {

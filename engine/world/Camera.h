@@ -20,6 +20,9 @@ class Camera : public Behaviour<Camera> {
 
     static Camera* Active(const Scene& scene);
 
+    void JoinRegistries() override;
+    void LeaveRegistries() override;
+
     WorldView View(glm::ivec2 outputSize) const;
     // Pixels (x right, y down) and view depth; nullopt when behind the camera.
     std::optional<glm::vec3> WorldToScreen(glm::vec3 world, glm::ivec2 outputSize) const;

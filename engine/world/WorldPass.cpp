@@ -21,10 +21,8 @@ void WorldPass::Draw(DrawList& list, glm::ivec2 outputSize) {
     Camera* camera = Camera::Active(scene);
     if (!camera) return;
     WorldView view = camera->View(outputSize);
-    shapes.clear();
-    for (const auto& root : scene.Roots()) root->GetComponentsInChildren(shapes);
     items.clear();
-    for (WorldShape* shape : shapes) {
+    for (WorldShape* shape : scene.Registered<WorldShape>()) {
         if (!shape->IsActiveAndEnabled()) continue;
         int layer = shape->SortLayer();
         float depth = shape->SortDepth(view);

@@ -1,6 +1,7 @@
 #pragma once
 // Draws the world under the UI: every active shape of the scene as the active camera sees
-// it, in painter's order (by layer, then far to near, ties in scene order).
+// it, in painter's order (by layer, then far to near, ties in the order the shapes joined
+// the scene).
 #include <vector>
 
 #include "engine/render/Presentation.h"
@@ -32,7 +33,6 @@ class WorldPass : public DrawPass {
         size_t order;
         WorldShape* shape;
     };
-    std::vector<WorldShape*> shapes;
     std::vector<Item> items;
     size_t drawn = 0;
 };

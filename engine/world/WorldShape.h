@@ -1,10 +1,12 @@
 #pragma once
 // The base of everything the world pass draws. A shape says where it sorts (a layer, then
-// its view depth: far first, ties in scene order) and draws itself in output pixels.
+// its view depth: far first, ties in the order they joined the scene) and draws itself in output
+// pixels.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 #include "engine/render/DrawList.h"
 #include "engine/world/Material.h"
 #include "engine/world/WorldView.h"
@@ -32,6 +34,10 @@ class WorldShape : public Component {
         return view.Depth(transform().Position());
     }
     virtual void DrawWorld(const WorldView& view, DrawList& list) = 0;
+
+    // The world pass draws the scene's list of shapes.
+    void JoinRegistries() override { scene().Registries().Add<WorldShape>(*this); }
+    void LeaveRegistries() override { scene().Registries().Remove<WorldShape>(*this); }
 };
 
 template <typename Derived>

@@ -28,20 +28,13 @@ void MonsterPortrait::Draw(UiDrawContext& context, const UiNode& node) {
     }
     if (!Model || !Model->gameObject().ActiveInHierarchy()) return;
     WorldView view = PortraitCamera(*Model, {static_cast<int>(box.w), static_cast<int>(box.h)});
-    scratch.Clear();
-    Model->DrawWorld(view, scratch);
-    // Copy the model's triangles into the box, clipped to it.
-    thread_local std::vector<Vertex> moved;  // its room kept: a portrait allocates nothing
-    moved.assign(scratch.Vertices().begin(), scratch.Vertices().end());
-    for (Vertex& v : moved) {
+    // Drawn straight into the frame's list, clipped to the box, then moved into it.
+    context.list.PushClip(box);
+    size_t first = context.list.Vertices().size();
+    Model->DrawWorld(view, context.list);
+    for (Vertex& v : context.list.VerticesSince(first)) {
         v.position += glm::vec2(box.x, box.y);
         v.color = v.color.Faded(alpha);
-    }
-    context.list.PushClip(box);
-    for (const DrawCommand& command : scratch.Commands()) {
-        std::span<const uint32_t> indices(scratch.Indices().data() + command.firstIndex,
-                                          command.indexCount);
-        context.list.AddTriangles(moved, indices, command.texture);
     }
     context.list.PopClip();
 }

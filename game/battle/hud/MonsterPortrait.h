@@ -18,9 +18,6 @@ class MonsterPortrait : public UiBehaviour<MonsterPortrait, Graphic> {
     bool Round = true;
 
     void Draw(UiDrawContext& context, const UiNode& node) override;
-
-  private:
-    DrawList scratch;
 };
 
 }  // namespace klonky

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -136,6 +138,81 @@ TEST_F(SceneTest, ReparentingMovesOwnershipAndRefusesCycles) {
     EXPECT_EQ(a.Parent(), nullptr);
     b.SetParent(nullptr);
     EXPECT_EQ(scene.Find("b"), &b);
+}
+
+// The components that run are listed between changes; a hook that shows or hides others
+// mid-pass must still see the pass go on as if each component were asked in turn.
+struct Switcher : Behaviour<Switcher> {
+    std::function<void()> onUpdate;
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+};
+
+TEST_F(SceneTest, ShowingAndHidingDuringAPassTakesEffectForTheRestOfIt) {
+    Switcher& first = scene.CreateObject("first").AddComponent<Switcher>();
+    Hooks& shown = Make("shown");
+    Hooks& hidden = Make("hidden");
+    Hooks& disabled = Make("disabled");
+    game.Step(DT);  // every one started
+    hidden.gameObject().SetActive(false);
+    game.Step(DT);
+    journal.clear();
+    first.onUpdate = [&] {
+        shown.gameObject().SetActive(false);
+        hidden.gameObject().SetActive(true);
+        disabled.SetEnabled(false);
+    };
+    game.Step(DT);
+    auto updated = [&](const std::string& tag) {
+        return std::count(journal.begin(), journal.end(), tag + ":Update");
+    };
+    EXPECT_EQ(updated("shown"), 0) << "hidden before its turn";
+    EXPECT_EQ(updated("hidden"), 1) << "shown before its turn";
+    EXPECT_EQ(updated("disabled"), 0);
+    first.onUpdate = nullptr;
+    journal.clear();
+    game.Step(DT);
+    EXPECT_EQ(updated("hidden"), 1);
+    EXPECT_EQ(updated("shown") + updated("disabled"), 0) << "the list made again after the change";
+    Make("late");
+    game.Step(DT);
+    EXPECT_EQ(updated("late"), 1) << "a component added later runs from its first frame";
+    // One hidden from the start, shown after quiet frames, still starts before its Update.
+    Hooks& sleeper = Make("sleeper");
+    sleeper.gameObject().SetActive(false);
+    game.Step(DT);
+    game.Step(DT);
+    journal.clear();
+    sleeper.gameObject().SetActive(true);
+    game.Step(DT);
+    EXPECT_EQ(std::count(journal.begin(), journal.end(), "sleeper:Start"), 1);
+    EXPECT_EQ(updated("sleeper"), 1);
+}
+
+// World matrices are kept between changes: every kind of change must reach the objects
+// below, read after the matrix was kept.
+TEST_F(SceneTest, WorldTransformsFollowEveryChangeAboveThem) {
+    GameObject& a = scene.CreateObject("a");
+    GameObject& b = scene.CreateObject("b", &a);
+    GameObject& c = scene.CreateObject("c", &b);
+    GameObject& other = scene.CreateObject("other");
+    c.GetTransform().SetLocalPosition({1, 0, 0});
+    auto at = [&] { return c.GetTransform().Position(); };
+    auto near = [](glm::vec3 p, glm::vec3 q) { return glm::length(p - q) < 1e-5f; };
+    EXPECT_TRUE(near(at(), {1, 0, 0}));
+    a.GetTransform().SetLocalPosition({0, 5, 0});
+    EXPECT_TRUE(near(at(), {1, 5, 0})) << "a grandparent moved";
+    b.GetTransform().SetLocalScale({2, 2, 2});
+    EXPECT_TRUE(near(at(), {2, 5, 0})) << "a parent scaled";
+    b.GetTransform().SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));
+    EXPECT_TRUE(near(at(), {0, 5, -2})) << "a parent turned";
+    other.GetTransform().SetLocalPosition({0, 0, 10});
+    c.SetParent(&other);
+    EXPECT_TRUE(near(at(), {1, 0, 10})) << "moved under another parent";
+    c.GetTransform().SetPosition({3, 3, 3});
+    EXPECT_TRUE(near(glm::vec3(c.GetTransform().LocalToWorld()[3]), {3, 3, 3}))
+        << "placed in world space";
 }
 
 TEST_F(SceneTest, PauseReachesActiveComponentsAndSavesTheStore) {

@@ -120,6 +120,33 @@ TEST(DrawListTessellation, EdgesFadeToClearAndCurvesGetEnoughSegments) {
     EXPECT_TRUE(nothing.Vertices().empty()) << "invisible and degenerate shapes add nothing";
 }
 
+// The unit circle is kept per segment count: interleaved sizes must each get their own, the
+// same every time, and counts beyond what any radius asks for still come out whole.
+TEST(DrawListTessellation, EllipsesKeepTheirOwnSegmentCountsAndPoints) {
+    auto rim = [](float radius, int segments) {
+        static DrawList list;  // one list across the calls, so its kept circles are reused
+        list.Clear();
+        list.AddEllipse({100, 100}, {radius, radius * 0.5f}, 0.3f, Color{9, 9, 9, 255}, segments);
+        return list.Vertices();
+    };
+    const std::vector<Vertex> small = rim(5, 0), large = rim(300, 0);
+    EXPECT_EQ(small.size(), 2u * static_cast<size_t>(DrawList::SegmentsFor(5)));
+    EXPECT_EQ(large.size(), 2u * static_cast<size_t>(DrawList::SegmentsFor(300)));
+    const std::vector<Vertex> again = rim(5, 0);
+    ASSERT_EQ(again.size(), small.size());
+    for (size_t i = 0; i < small.size(); ++i) EXPECT_EQ(again[i].position, small[i].position);
+    EXPECT_EQ(rim(5, 1000).size(), 2000u) << "a caller's own count past the kept ones";
+    EXPECT_EQ(rim(5, 7).size(), 14u);
+    // Every rim point lies on the rotated ellipse.
+    for (size_t i = 0; i < large.size(); i += 2) {
+        glm::vec2 d = large[i].position - glm::vec2(100, 100);
+        float c = std::cos(0.3f), s = std::sin(0.3f);
+        glm::vec2 local{d.x * c + d.y * s, -d.x * s + d.y * c};
+        float onEllipse = std::hypot(local.x / 300.0f, local.y / 150.0f);
+        EXPECT_NEAR(onEllipse, 1.0f, 0.01f);
+    }
+}
+
 TEST(DrawListClipping, ClipsStackByIntersectionAndPopBack) {
     DrawList list;
     list.AddRect({0, 0, 5, 5}, {});

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -91,6 +93,51 @@ TEST_F(LabelTest, ImageFillsAndCutoffShrinkWhatIsDrawn) {
     image.SetCutoff(0.5f);
     Frame();
     EXPECT_GT(renderer.GetCounts().triangles, 0u);
+}
+
+// An image keeps its triangles while nothing it depends on changes: each change must still
+// reach the very next frame, and an unchanged frame must draw exactly the same.
+TEST_F(LabelTest, ImagesReusingTheirTrianglesStillShowEveryChange) {
+    struct Capture : DrawPass {
+        int DrawOrder() const override { return UiSystem::DRAW_ORDER + 1; }
+        void Draw(DrawList& list, glm::ivec2) override { vertices = list.Vertices(); }
+        std::vector<Vertex> vertices;
+    } capture;
+    presentation.AddPass(capture);
+    GameObject& o = Box("bar", {100, 100, 400, 100});
+    Image& image = o.AddComponent<Image>(Color{200, 40, 40, 255}, 20.0f);
+    auto frame = [&] {
+        Frame();
+        return capture.vertices;
+    };
+    auto right = [](const std::vector<Vertex>& vs) {
+        float x = 0;
+        for (const Vertex& v : vs) x = std::max(x, v.position.x);
+        return x;
+    };
+    auto hasColor = [](const std::vector<Vertex>& vs, Color c) {
+        return std::any_of(vs.begin(), vs.end(), [c](const Vertex& v) { return v.color == c; });
+    };
+    const std::vector<Vertex> first = frame();
+    ASSERT_FALSE(first.empty());
+    const std::vector<Vertex> second = frame();
+    ASSERT_EQ(second.size(), first.size());
+    for (size_t i = 0; i < first.size(); ++i) EXPECT_EQ(second[i].position, first[i].position);
+
+    image.SetColor(Color{10, 200, 10, 255});
+    EXPECT_TRUE(hasColor(frame(), Color{10, 200, 10, 255})) << "a new colour";
+    image.SetFillMethod(Image::FillMethod::Horizontal);
+    image.SetFillAmount(0.5f);
+    EXPECT_NEAR(right(frame()), (100 + 200) * 0.5f, 1.0f) << "half filled, at half scale";
+    o.GetComponent<RectTransform>()->SetAnchoredPosition({300, 100});
+    EXPECT_NEAR(right(frame()), (300 + 200) * 0.5f, 1.0f) << "moved";
+    image.SetFillAmount(1.0f);
+    image.SetFillMethod(Image::FillMethod::None);
+    image.SetOutline(Color{0, 0, 255, 255}, 6.0f);
+    EXPECT_TRUE(hasColor(frame(), Color{0, 0, 255, 255})) << "an outline added";
+    o.SetActive(false);
+    EXPECT_FALSE(hasColor(frame(), Color{10, 200, 10, 255})) << "hidden";
+    presentation.RemovePass(capture);
 }
 
 }  // namespace

@@ -117,5 +117,54 @@ TEST(WorldPassOrder, FarShapesFirstTiesInSceneOrderLayersFirstHiddenSkipped) {
         << "the ground layer first, then far to near, equal depths in the order they were made";
 }
 
+// The pass draws the scene's list of shapes and the camera comes from its list of cameras:
+// both must follow objects made and destroyed while the scene runs.
+TEST(WorldPassOrder, ShapesAndCamerasMadeOrDestroyedMidSceneAreFollowed) {
+    Game game;
+    NullRenderer renderer({100, 100});
+    Presentation presentation(renderer);
+    WorldPass pass(presentation, game.GetScene());
+    Capture capture;
+    presentation.AddPass(capture);
+    Scene& scene = game.GetScene();
+    auto frame = [&] {
+        game.Step(1.0f / 60.0f);
+        presentation.RenderFrame({});
+        return DrawOrderOfReds(*capture.list);
+    };
+    auto disc = [&](GameObject& o, uint8_t red) {
+        o.AddComponent<DiscShape>().SharedMaterial = Material::Make(Color{red, 0, 0, 255});
+    };
+    GameObject& low = scene.CreateObject("LowCamera");
+    low.GetTransform().SetLocalPosition({0, 2, -5});
+    low.AddComponent<Camera>();
+    GameObject& kept = scene.CreateObject("kept");
+    disc(kept, 10);
+    GameObject& doomed = scene.CreateObject("doomed");
+    disc(doomed, 20);
+    GameObject& child = scene.CreateObject("child", &doomed);
+    disc(child, 30);
+    ASSERT_EQ(frame(), (std::vector<uint8_t>{10, 20, 30}));
+    EXPECT_EQ(scene.Registered<WorldShape>().size(), 3u);
+
+    scene.Destroy(doomed);
+    EXPECT_EQ(frame(), (std::vector<uint8_t>{10})) << "a destroyed shape, and those below it";
+    EXPECT_EQ(scene.Registered<WorldShape>().size(), 1u) << "no entry left for freed shapes";
+
+    GameObject& late = scene.Instantiate(kept);
+    late.GetComponent<DiscShape>()->SharedMaterial = Material::Make(Color{40, 0, 0, 255});
+    EXPECT_EQ(frame(), (std::vector<uint8_t>{10, 40})) << "a copy made mid-scene draws";
+
+    // A deeper camera added later takes over; destroyed, it hands back to the first.
+    GameObject& high = scene.CreateObject("HighCamera");
+    high.GetTransform().SetLocalPosition({0, 30, -5});
+    high.AddComponent<Camera>().Depth = 5;
+    EXPECT_EQ(Camera::Active(scene), high.GetComponent<Camera>());
+    scene.Destroy(high);
+    frame();
+    EXPECT_EQ(Camera::Active(scene), low.GetComponent<Camera>());
+    EXPECT_EQ(scene.Registered<Camera>().size(), 1u);
+}
+
 }  // namespace
 }  // namespace klonky
