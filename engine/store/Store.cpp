@@ -9,6 +9,19 @@ namespace klonky {
 namespace {
 // Between the tries of SaveRetrying: the writer answers each Flush with an attempt.
 constexpr std::chrono::milliseconds SAVE_RETRY_PAUSE{100};
+
+std::string_view KeyText(std::string_view key) {
+    return key;
+}
+std::string_view KeyText(const StoreKey& key) {
+    return key.Text();
+}
+
+int32_t IntOr(const StoreValue* value, int32_t defaultValue) {
+    const int32_t* i = value ? std::get_if<int32_t>(value) : nullptr;
+    return i ? *i : defaultValue;
+}
+
 }  // namespace
 
 Store* Store::instance = nullptr;
@@ -32,15 +45,26 @@ bool Store::HasInstance() {
     return instance != nullptr;
 }
 
-const StoreValue* Store::Find(std::string_view key) const {
+template <typename Key>
+const StoreValue* Store::FindValue(const Key& key) const {
     auto it = values.find(key);
     return it == values.end() ? nullptr : &it->second;
 }
 
+const StoreValue* Store::Find(std::string_view key) const {
+    return FindValue(key);
+}
+
+const StoreValue* Store::Find(const StoreKey& key) const {
+    return FindValue(key);
+}
+
 int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
-    const StoreValue* value = Find(key);
-    const int32_t* i = value ? std::get_if<int32_t>(value) : nullptr;
-    return i ? *i : defaultValue;
+    return IntOr(FindValue(key), defaultValue);
+}
+
+int32_t Store::GetInt(const StoreKey& key, int32_t defaultValue) const {
+    return IntOr(FindValue(key), defaultValue);
 }
 
 float Store::GetFloat(std::string_view key, float defaultValue) const {
@@ -64,19 +88,25 @@ void Store::SetFloat(std::string_view key, float value) {
 void Store::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
+void Store::SetInt(const StoreKey& key, int32_t value) {
+    Set(key, value);
+}
 
-void Store::Set(std::string_view key, StoreValue value) {
+template <typename Key>
+void Store::Set(const Key& key, StoreValue value) {
     auto it = values.find(key);
     if (it != values.end()) {
         it->second = value;
     } else {
-        values.emplace(std::string(key), value);
+        values.emplace(std::string(KeyText(key)), value);
     }
-    if (auto del = pendingDeletes.find(key); del != pendingDeletes.end()) pendingDeletes.erase(del);
+    if (!pendingDeletes.empty())
+        if (auto del = pendingDeletes.find(key); del != pendingDeletes.end())
+            pendingDeletes.erase(del);
     if (auto set = pendingSets.find(key); set != pendingSets.end()) {
         set->second = std::move(value);
     } else {
-        pendingSets.emplace(std::string(key), std::move(value));
+        pendingSets.emplace(std::string(KeyText(key)), std::move(value));
     }
 }
 

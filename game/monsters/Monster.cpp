@@ -18,6 +18,9 @@ Monster::Monster(std::shared_ptr<const MonsterBreed> speciesIn)
       characterName(CharacterIdName(species->Id)),
       levelKey(Key(" Level")),
       rampageKey(Key(" RampageValue")),
+      xpKey(Key(" XP")),
+      energyKey(Key(" energyRemaining")),
+      unlockedKey(Key("Unlocked")),
       moves(species->movePrefabs),
       rampage(species->rampagePrefab),
       rampageLimit(species->rampageLimit),
@@ -100,7 +103,7 @@ void Monster::SetLevel(int value) {
 }
 
 int Monster::XP() const {
-    return Store::Instance().GetInt(Key(" XP"), 0);
+    return Store::Instance().GetInt(xpKey, 0);
 }
 
 void Monster::SetXP(int value) {
@@ -113,7 +116,7 @@ void Monster::SetXP(int value) {
         value = Level() < MaxLevel() ? value - need : 0;
     }
     // A computer-controlled copy keeps nothing of its experience.
-    if (!isAI) Store::Instance().SetInt(Key(" XP"), value);
+    if (!isAI) Store::Instance().SetInt(xpKey, value);
 }
 
 int Monster::NextLevelXP() const {
@@ -127,11 +130,11 @@ int Monster::NextLevelXP() const {
 }
 
 bool Monster::Unlocked() const {
-    return Store::Instance().GetInt(Key("Unlocked"), 0) == 1;
+    return Store::Instance().GetInt(unlockedKey, 0) == 1;
 }
 
 void Monster::SetUnlocked(bool value) {
-    Store::Instance().SetInt(Key("Unlocked"), value ? 1 : 0);
+    Store::Instance().SetInt(unlockedKey, value ? 1 : 0);
     if (value) MonsterUnlocked.Invoke();
 }
 
@@ -148,11 +151,11 @@ bool Monster::NeedsToEvolve() const {
 }
 
 int Monster::EnergyRemaining() const {
-    return Store::Instance().GetInt(Key(" energyRemaining"), MaxEnergy);
+    return Store::Instance().GetInt(energyKey, MaxEnergy);
 }
 
 void Monster::SetEnergyRemaining(int value) {
-    Store::Instance().SetInt(Key(" energyRemaining"), value);
+    Store::Instance().SetInt(energyKey, value);
 }
 
 void Monster::AddEnergy(int amount) {

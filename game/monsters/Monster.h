@@ -12,6 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Color.h"
+#include "engine/store/StoreKey.h"
 #include "game/monsters/MonsterBreed.h"
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterView.h"
@@ -197,7 +198,9 @@ class Monster : public Behaviour<Monster> {
     void SetHealth(int value) { health = value; }
 
   private:
-    std::string Key(std::string_view suffix) const { return characterName + std::string(suffix); }
+    StoreKey Key(std::string_view suffix) const {
+        return StoreKey(characterName + std::string(suffix));
+    }
     float RampageCapacity() const;
     void StoreRampage();
     void AddAnchors();
@@ -205,9 +208,12 @@ class Monster : public Behaviour<Monster> {
 
     std::shared_ptr<const MonsterBreed> species;
     std::string characterName;
-    // Read on every stat and every hit: built once, not at each read.
-    std::string levelKey;
-    std::string rampageKey;
+    // Read on every stat and every hit: built and hashed once, not at each read.
+    StoreKey levelKey;
+    StoreKey rampageKey;
+    StoreKey xpKey;
+    StoreKey energyKey;
+    StoreKey unlockedKey;
     std::array<MoveInfo, 4> moves;
     MoveInfo rampage;
 

@@ -1,6 +1,7 @@
 // The Store front's rules, on the in-memory backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/store/Store.h"
@@ -157,6 +158,40 @@ TEST_F(FrontFixture, DeleteAllAloneIsABatch) {
     ASSERT_EQ(Submitted().size(), 1u);
     EXPECT_TRUE(Submitted()[0].deleteAllFirst);
     EXPECT_TRUE(Submitted()[0].changes.empty());
+}
+
+// A key hashed once names the same row as its text, for reads, writes, deletes and the batch.
+TEST_F(FrontFixture, AKeyHashedOnceNamesTheSameRowAsItsText) {
+    const StoreKey level("Barney Level");
+    const StoreKey other("Kong Level");
+    store->SetInt(level, 7);
+    EXPECT_EQ(store->GetInt("Barney Level"), 7);
+    EXPECT_EQ(store->GetInt(other, 3), 3);
+    store->SetInt("Kong Level", 4);
+    EXPECT_EQ(store->GetInt(other), 4);
+    store->SetFloat("Kong Level", 1.5f);
+    EXPECT_EQ(store->GetInt(other, 9), 9) << "another type reads as the default";
+    store->EndFrame();
+    ASSERT_EQ(Submitted().size(), 1u);
+    std::vector<std::string> keys;
+    for (const StoreChange& change : Submitted()[0].changes) keys.push_back(change.key);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"Barney Level", "Kong Level"}));
+
+    // Deleted by text, then written by key in the same frame: the write reaches the disk.
+    store->DeleteKey("Barney Level");
+    EXPECT_EQ(store->GetInt(level, 5), 5);
+    EXPECT_EQ(store->Find(level), nullptr);
+    store->SetInt(level, 8);
+    store->EndFrame();
+    ASSERT_EQ(Submitted().size(), 2u);
+    ASSERT_EQ(Submitted()[1].changes.size(), 1u);
+    EXPECT_EQ(Submitted()[1].changes[0].key, "Barney Level");
+    ASSERT_TRUE(Submitted()[1].changes[0].value);
+    EXPECT_EQ(std::get<int32_t>(*Submitted()[1].changes[0].value), 8);
+
+    store->DeleteAll();
+    EXPECT_EQ(store->GetInt(level, 1), 1);
 }
 
 class RecordingBackend final : public StoreBackend {
