@@ -10,7 +10,83 @@ namespace {
 // A wait that ends within this much of its time counts as over, so that 60 steps of 1/60 s
 // make exactly one second.
 constexpr double TIME_EPSILON = 1e-6;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KLONKY_POOL_FRAMES 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KLONKY_POOL_FRAMES 0
+#endif
+#endif
+#ifndef KLONKY_POOL_FRAMES
+#define KLONKY_POOL_FRAMES 1
+#endif
+
+// Freed frames wait, per size class, for the next routine of that size. Under the address
+// sanitizer every frame goes to the heap, so a frame used after its end is still caught.
+class FramePool {
+  public:
+    static constexpr std::size_t GRAIN = 64;
+    static constexpr std::size_t CLASSES = 64;  // frames up to 4 KiB; larger ones use the heap
+
+    ~FramePool() {
+        for (Free*& head : lists)
+            while (head) {
+                Free* next = head->next;
+                ::operator delete(head);
+                head = next;
+            }
+        gone = true;
+    }
+    static std::size_t ClassOf(std::size_t size) { return (size + GRAIN - 1) / GRAIN; }
+    void* Take(std::size_t size) {
+        std::size_t c = ClassOf(size);
+        if (c >= CLASSES) return ::operator new(size);
+        if (Free* head = lists[c]) {
+            lists[c] = head->next;
+            return head;
+        }
+        return ::operator new(c* GRAIN);
+    }
+    void Give(void* frame, std::size_t size) noexcept {
+        std::size_t c = ClassOf(size);
+        if (c >= CLASSES) {
+            ::operator delete(frame);
+            return;
+        }
+        auto* node = static_cast<Free*>(frame);
+        node->next = lists[c];
+        lists[c] = node;
+    }
+    // Set once the thread's pool is destroyed: frames freed later go straight to the heap.
+    static thread_local bool gone;
+
+  private:
+    struct Free {
+        Free* next;
+    };
+    Free* lists[CLASSES] = {};
+};
+thread_local bool FramePool::gone = false;
+
+FramePool& Frames() {
+    static thread_local FramePool pool;
+    return pool;
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if (!KLONKY_POOL_FRAMES || FramePool::gone) return ::operator new(size);
+    return Frames().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (!KLONKY_POOL_FRAMES || FramePool::gone) {
+        ::operator delete(frame);
+        return;
+    }
+    Frames().Give(frame, size);
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
