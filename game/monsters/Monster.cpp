@@ -38,6 +38,44 @@ const FieldList<Monster>& Monster::Fields() {
 
 Monster::~Monster() = default;
 
+void Monster::ResetAsCopyOf(const Monster& prefab) {
+    if (species != prefab.species) {
+        species = prefab.species;
+        characterName = CharacterIdName(species->Id);
+        levelKey = Key(" Level");
+        rampageKey = Key(" RampageValue");
+        xpKey = Key(" XP");
+        energyKey = Key(" energyRemaining");
+        unlockedKey = Key("Unlocked");
+        modelLoaded = false;
+    }
+    // What the copy takes from its template and its species.
+    isEnemy = prefab.isEnemy;
+    movesCanMiss = prefab.movesCanMiss;
+    moves = species->movePrefabs;
+    rampage = species->rampagePrefab;
+    for (MoveInfo& move : moves) move.SetEnemy(nullptr);
+    rampage.SetEnemy(nullptr);
+    rampageLimit = species->rampageLimit;
+    aiController = species->defaultAIControllerPrefab;
+    isAI = false;
+    aIlevel = 1;
+    rampageValue = 0;
+    statusEffects.clear();
+    if (glowOn) View().SetMaterialColor(startColor);
+    glowOn = false;
+    glowT = 0.0f;
+    // And what it does on waking.
+    EnsureModelLoaded();
+    health = MaxHealth();
+    startColor = View().MaterialColor();
+    rampageValue = isEnemy ? 0 : Store::Instance().GetInt(rampageKey, rampageValue);
+}
+
+void Monster::StoreProgressOnLeaving() {
+    if (!isAI) SetLevel(Level());
+}
+
 void Monster::Awake() {
     EnsureModelLoaded();
     health = MaxHealth();
@@ -56,7 +94,7 @@ void Monster::Update() {
 }
 
 void Monster::OnDestroy() {
-    if (!isAI) SetLevel(Level());
+    StoreProgressOnLeaving();
 }
 
 MonsterView& Monster::View() {

@@ -49,6 +49,12 @@ class Monster : public Behaviour<Monster> {
     explicit Monster(std::shared_ptr<const MonsterBreed> species);
     // A copy is a new instance of the same species: moves, meter and effects start afresh.
     static std::unique_ptr<Monster> BlankCopyOf(const Monster& original);
+    // Makes an awake instance what a fresh copy of `prefab` is once awake (of its species,
+    // with its moves, meter and effects afresh), so a battle can reuse a fighter of an earlier
+    // one. Its objects (view, anchors) stay; the caller resets a view that keeps state.
+    void ResetAsCopyOf(const Monster& prefab);
+    // What an instance leaving the scene writes: the player's side keeps its level capped.
+    void StoreProgressOnLeaving();
     static const FieldList<Monster>& Fields();
     ~Monster() override;
 
