@@ -22,11 +22,15 @@ int32_t IntOr(const StoreValue* value, int32_t defaultValue) {
     return i ? *i : defaultValue;
 }
 
+// Eras are never reused, so a key's remembered row can never be taken for another store's.
+uint64_t nextEra = 1;
+
 }  // namespace
 
 Store* Store::instance = nullptr;
 
-Store::Store(std::unique_ptr<StoreBackend> backendIn) : backend(std::move(backendIn)) {
+Store::Store(std::unique_ptr<StoreBackend> backendIn)
+    : backend(std::move(backendIn)), era(nextEra++) {
     for (auto& [key, value] : backend->Load()) values.emplace(key, std::move(value));
     instance = this;
 }
@@ -45,10 +49,23 @@ bool Store::HasInstance() {
     return instance != nullptr;
 }
 
-template <typename Key>
-const StoreValue* Store::FindValue(const Key& key) const {
+// The rows are the store's own to change; its const readers only read through these.
+StoreValue* Store::FindValue(std::string_view key) const {
     auto it = values.find(key);
-    return it == values.end() ? nullptr : &it->second;
+    return it == values.end() ? nullptr : const_cast<StoreValue*>(&it->second);
+}
+
+StoreValue* Store::FindValue(const StoreKey& key) const {
+    if (key.rowEra == era) return key.row;
+    auto it = values.find(key);
+    if (it == values.end()) return nullptr;
+    key.row = const_cast<StoreValue*>(&it->second);
+    key.rowEra = era;
+    return key.row;
+}
+
+void Store::Erased() {
+    era = nextEra++;
 }
 
 const StoreValue* Store::Find(std::string_view key) const {
@@ -94,12 +111,10 @@ void Store::SetInt(const StoreKey& key, int32_t value) {
 
 template <typename Key>
 void Store::Set(const Key& key, StoreValue value) {
-    auto it = values.find(key);
-    if (it != values.end()) {
-        it->second = value;
-    } else {
+    if (StoreValue* row = FindValue(key))
+        *row = value;
+    else
         values.emplace(std::string(KeyText(key)), value);
-    }
     if (!pendingDeletes.empty())
         if (auto del = pendingDeletes.find(key); del != pendingDeletes.end())
             pendingDeletes.erase(del);
@@ -125,6 +140,7 @@ void Store::DeleteKey(std::string_view key) {
     auto it = values.find(key);
     if (it == values.end()) return;
     values.erase(it);
+    Erased();
     if (auto set = pendingSets.find(key); set != pendingSets.end()) pendingSets.erase(set);
     // After a DeleteAll in the same frame the key is already gone on disk.
     if (!pendingDeleteAll) pendingDeletes.emplace(std::string(key), true);
@@ -132,6 +148,7 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() {
     values.clear();
+    Erased();
     pendingSets.clear();
     pendingDeletes.clear();
     pendingDeleteAll = true;

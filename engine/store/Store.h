@@ -73,10 +73,11 @@ class Store {
     };
     using Map = std::unordered_map<std::string, StoreValue, Hash, std::equal_to<>>;
 
-    template <typename Key>
-    const StoreValue* FindValue(const Key& key) const;
+    StoreValue* FindValue(std::string_view key) const;
+    StoreValue* FindValue(const StoreKey& key) const;
     template <typename Key>
     void Set(const Key& key, StoreValue value);
+    void Erased();
     void UpdateSaveFailing();
 
     std::unique_ptr<StoreBackend> backend;
@@ -84,6 +85,9 @@ class Store {
     Map pendingSets;
     std::unordered_map<std::string, bool, Hash, std::equal_to<>> pendingDeletes;
     bool pendingDeleteAll = false;
+    // Changes whenever a row is erased, and differs between stores: the rows keys remember
+    // are good only in the era they were found in.
+    uint64_t era;
     bool saveFailing = false;
     static Store* instance;
 };

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-namespace klonky {
+#include "engine/store/StoreKey.h"
 
-using StoreValue = std::variant<int32_t, float, std::string>;
+namespace klonky {
 
 struct StoreChange {
     std::string key;

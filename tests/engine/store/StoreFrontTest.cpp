@@ -194,6 +194,33 @@ TEST_F(FrontFixture, AKeyHashedOnceNamesTheSameRowAsItsText) {
     EXPECT_EQ(store->GetInt(level, 1), 1);
 }
 
+// A key remembers where it found its row; erasing rows, or another store, must not leave it
+// reading a row that is gone or not its store's.
+TEST_F(FrontFixture, AKeyNeverReadsARowThatIsGoneOrAnotherStoresRow) {
+    const StoreKey key("Money");
+    store->SetInt(key, 10);
+    EXPECT_EQ(store->GetInt(key), 10);
+    store->SetInt("Money", 11);
+    EXPECT_EQ(store->GetInt(key), 11) << "a write by text lands in the remembered row";
+    store->DeleteKey("Money");
+    EXPECT_EQ(store->GetInt(key, -1), -1);
+    store->SetInt("Money", 12);
+    EXPECT_EQ(store->GetInt(key), 12);
+    store->SetInt("Other", 1);
+    store->DeleteKey("Other");
+    store->SetInt(key, 13);
+    EXPECT_EQ(store->GetInt("Money"), 13);
+    store->DeleteAll();
+    EXPECT_EQ(store->GetInt(key, -2), -2);
+
+    Store other(std::make_unique<MemoryBackend>());
+    other.SetInt("Money", 99);
+    store->SetInt("Money", 5);
+    EXPECT_EQ(other.GetInt(key), 99);
+    EXPECT_EQ(store->GetInt(key), 5);
+    EXPECT_EQ(other.GetInt(key), 99);
+}
+
 class RecordingBackend final : public StoreBackend {
   public:
     std::unordered_map<std::string, StoreValue> Load() override {
