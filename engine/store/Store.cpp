@@ -30,7 +30,7 @@ uint64_t nextEra = 1;
 Store* Store::instance = nullptr;
 
 Store::Store(std::unique_ptr<StoreBackend> backendIn)
-    : backend(std::move(backendIn)), era(nextEra++) {
+    : backend(std::move(backendIn)), gatherChanges(backend->KeepsChanges()), era(nextEra++) {
     for (auto& [key, value] : backend->Load()) values.emplace(key, std::move(value));
     instance = this;
 }
@@ -115,6 +115,7 @@ void Store::Set(const Key& key, StoreValue value) {
         *row = value;
     else
         values.emplace(std::string(KeyText(key)), value);
+    if (!gatherChanges) return;
     if (!pendingDeletes.empty())
         if (auto del = pendingDeletes.find(key); del != pendingDeletes.end())
             pendingDeletes.erase(del);
@@ -141,6 +142,7 @@ void Store::DeleteKey(std::string_view key) {
     if (it == values.end()) return;
     values.erase(it);
     Erased();
+    if (!gatherChanges) return;
     if (auto set = pendingSets.find(key); set != pendingSets.end()) pendingSets.erase(set);
     // After a DeleteAll in the same frame the key is already gone on disk.
     if (!pendingDeleteAll) pendingDeletes.emplace(std::string(key), true);
@@ -151,7 +153,7 @@ void Store::DeleteAll() {
     Erased();
     pendingSets.clear();
     pendingDeletes.clear();
-    pendingDeleteAll = true;
+    pendingDeleteAll = gatherChanges;
 }
 
 void Store::EndFrame() {

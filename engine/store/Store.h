@@ -85,6 +85,8 @@ class Store {
     Map pendingSets;
     std::unordered_map<std::string, bool, Hash, std::equal_to<>> pendingDeletes;
     bool pendingDeleteAll = false;
+    // Whether the frame's changes are gathered for the backend at all.
+    bool gatherChanges;
     // Changes whenever a row is erased, and differs between stores: the rows keys remember
     // are good only in the era they were found in.
     uint64_t era;

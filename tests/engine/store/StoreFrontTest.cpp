@@ -221,6 +221,34 @@ TEST_F(FrontFixture, AKeyNeverReadsARowThatIsGoneOrAnotherStoresRow) {
     EXPECT_EQ(other.GetInt(key), 99);
 }
 
+// A backend that keeps nothing is handed nothing, and the store still serves every change.
+TEST(DiscardingStoreTest, ServesItsChangesAndGathersNone) {
+    struct Dropping final : StoreBackend {
+        std::unordered_map<std::string, StoreValue> Load() override { return {}; }
+        void Submit(StoreBatch /*batch*/) override { ++batches; }
+        void Flush() override {}
+        bool KeepsChanges() const override { return false; }
+        int batches = 0;
+    };
+    auto owned = std::make_unique<Dropping>();
+    Dropping& backend = *owned;
+    Store store(std::move(owned));
+    const StoreKey key("Barney RampageValue");
+    store.SetInt(key, 3);
+    store.SetString("name", "klonky");
+    store.EndFrame();
+    EXPECT_EQ(store.GetInt(key), 3);
+    EXPECT_EQ(store.GetString("name"), "klonky");
+    store.DeleteKey("name");
+    EXPECT_FALSE(store.HasKey("name"));
+    store.DeleteAll();
+    EXPECT_EQ(store.GetInt(key, -1), -1);
+    store.SetInt("after", 1);
+    store.Save();
+    EXPECT_EQ(store.GetInt("after"), 1);
+    EXPECT_EQ(backend.batches, 0);
+}
+
 class RecordingBackend final : public StoreBackend {
   public:
     std::unordered_map<std::string, StoreValue> Load() override {
