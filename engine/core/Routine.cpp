@@ -162,7 +162,14 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     Routine::Handle root = routine.Release();
     if (!root) return {};
-    auto entry = std::make_unique<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> entry;
+    if (spareEntries.empty()) {
+        entry = std::make_unique<RoutineEntry>();
+    } else {
+        entry = std::move(spareEntries.back());
+        spareEntries.pop_back();
+        *entry = RoutineEntry{};
+    }
     entry->id = nextId++;
     entry->owner = owner;
     entry->root = root;
@@ -227,14 +234,24 @@ void RoutineScheduler::Step() {
 }
 
 void RoutineScheduler::RemoveFinished() {
-    // Destroying a frame may run destructors that stop other routines: collect first.
+    // Destroying a frame may run destructors that stop other routines (and come back here):
+    // collect first. The lists keep their room from call to call.
     std::vector<Routine::Handle> finished;
-    std::erase_if(entries, [&](const std::unique_ptr<RoutineEntry>& e) {
-        if (!e->done) return false;
-        finished.push_back(e->root);
-        return true;
-    });
+    finished.swap(spareHandles);
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->done) {
+            finished.push_back(entries[i]->root);
+            spareEntries.push_back(std::move(entries[i]));
+        } else {
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
+    }
+    entries.resize(kept);
     for (Routine::Handle h : finished) h.destroy();
+    finished.clear();
+    if (finished.capacity() > spareHandles.capacity()) spareHandles.swap(finished);
 }
 
 }  // namespace klonky

@@ -128,6 +128,9 @@ class RoutineScheduler {
   private:
     void RemoveFinished();
     std::vector<std::unique_ptr<RoutineEntry>> entries;
+    // Entries of finished routines and the list RemoveFinished collects into, kept for reuse.
+    std::vector<std::unique_ptr<RoutineEntry>> spareEntries;
+    std::vector<Routine::Handle> spareHandles;
     uint64_t nextId = 1;
     int stepping = 0;
 };
