@@ -48,6 +48,7 @@ void Monster::ResetAsCopyOf(const Monster& prefab) {
         energyKey = Key(" energyRemaining");
         unlockedKey = Key("Unlocked");
         modelLoaded = false;
+        baseStats.reset();
     }
     // What the copy takes from its template and its species.
     isEnemy = prefab.isEnemy;
@@ -217,8 +218,20 @@ int Monster::StatValue(StatCurve curve, int level, float span) {
     return SaturatingTruncate(value);
 }
 
+const Monster::BaseStats& Monster::BaseStatsNow() const {
+    int level = Level();
+    if (!baseStats || baseStats->level != level) {
+        float span = species->DammitTrellMaxLevel;
+        baseStats = BaseStats{level, StatValue(species->HealthCurve, level, span),
+                              StatValue(species->AttackCurve, level, span),
+                              StatValue(species->DefenceCurve, level, span),
+                              StatValue(species->SpeedCurve, level, span)};
+    }
+    return *baseStats;
+}
+
 int Monster::MaxHealth() const {
-    return StatValue(species->HealthCurve, Level(), species->DammitTrellMaxLevel);
+    return BaseStatsNow().health;
 }
 
 int Monster::CurrentHealth() {
@@ -227,19 +240,17 @@ int Monster::CurrentHealth() {
 }
 
 int Monster::Attack() const {
-    float base =
-        static_cast<float>(StatValue(species->AttackCurve, Level(), species->DammitTrellMaxLevel));
+    auto base = static_cast<float>(BaseStatsNow().attack);
     return SaturatingTruncate(AttackMultiplier() * base);
 }
 
 int Monster::Defence() const {
-    float base =
-        static_cast<float>(StatValue(species->DefenceCurve, Level(), species->DammitTrellMaxLevel));
+    auto base = static_cast<float>(BaseStatsNow().defence);
     return SaturatingTruncate(DefenceMultiplier() * base);
 }
 
 int Monster::Speed() const {
-    return StatValue(species->SpeedCurve, Level(), species->DammitTrellMaxLevel);
+    return BaseStatsNow().speed;
 }
 
 float Monster::HealthPerc() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -207,6 +208,16 @@ class Monster : public Behaviour<Monster> {
     StoreKey Key(std::string_view suffix) const {
         return StoreKey(characterName + std::string(suffix));
     }
+    // The four stats before status effects, worked out once per level: every hit reads them
+    // several times over.
+    struct BaseStats {
+        int level;
+        int health;
+        int attack;
+        int defence;
+        int speed;
+    };
+    const BaseStats& BaseStatsNow() const;
     float RampageCapacity() const;
     void StoreRampage();
     void AddAnchors();
@@ -223,6 +234,7 @@ class Monster : public Behaviour<Monster> {
     std::array<MoveInfo, 4> moves;
     MoveInfo rampage;
 
+    mutable std::optional<BaseStats> baseStats;
     int health = 100;
     float rampageLimit = 1.0f;
     int rampageValue = 0;
