@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -185,9 +186,16 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     return handle;
 }
 
+RoutineEntry* RoutineScheduler::Find(RoutineHandle handle) const {
+    // Entries stay in start order, and ids rise with it.
+    auto it = std::lower_bound(
+        entries.begin(), entries.end(), handle.id,
+        [](const std::unique_ptr<RoutineEntry>& e, uint64_t id) { return e->id < id; });
+    return it != entries.end() && (*it)->id == handle.id ? it->get() : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : entries)
-        if (entry->id == handle.id) entry->done = true;
+    if (RoutineEntry* entry = Find(handle)) entry->done = true;
     if (stepping == 0) RemoveFinished();
 }
 
@@ -198,9 +206,8 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (const auto& entry : entries)
-        if (entry->id == handle.id) return !entry->done;
-    return false;
+    const RoutineEntry* entry = Find(handle);
+    return entry && !entry->done;
 }
 
 void RoutineScheduler::Step() {

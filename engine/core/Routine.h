@@ -127,6 +127,7 @@ class RoutineScheduler {
 
   private:
     void RemoveFinished();
+    RoutineEntry* Find(RoutineHandle handle) const;
     std::vector<std::unique_ptr<RoutineEntry>> entries;
     // Entries of finished routines and the list RemoveFinished collects into, kept for reuse.
     std::vector<std::unique_ptr<RoutineEntry>> spareEntries;
