@@ -58,6 +58,21 @@ void BM_StoreGetInt(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreGetInt);
 
+// The same reads through keys made once, as a monster's level and the tutorial flags are read.
+void BM_StoreGetIntByKey(benchmark::State& state) {
+    Store store(std::make_unique<MemoryBackend>());
+    std::vector<StoreKey> keys;
+    for (const std::string& text : Keys(1000, "player.stat")) keys.emplace_back(text);
+    for (size_t i = 0; i < keys.size(); ++i) store.SetInt(keys[i], static_cast<int32_t>(i));
+    store.EndFrame();
+    size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(store.GetInt(keys[i]));
+        i = (i + 1) % keys.size();
+    }
+}
+BENCHMARK(BM_StoreGetIntByKey);
+
 void BM_StoreGetFloat(benchmark::State& state) {
     Store store(std::make_unique<MemoryBackend>());
     std::vector<std::string> keys = Keys(1000, "settings.volume");

@@ -46,6 +46,7 @@ class Event {
     Event& operator=(const Event&) = delete;
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
+        if (!state) state = std::make_shared<State>();
         auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
         state->entries.push_back(entry);
         std::weak_ptr<State> weak = state;
@@ -58,6 +59,7 @@ class Event {
     // Handlers added while raising wait for the next raise; removed ones are skipped. Raising
     // allocates nothing: removals during a raise are swept once it is over.
     void Invoke(Args... args) const {
+        if (!state) return;
         std::shared_ptr<State> keep = state;  // a handler may destroy the event itself
         ++keep->raising;
         const size_t count = keep->entries.size();
@@ -71,6 +73,7 @@ class Event {
 
     size_t HandlerCount() const {
         size_t live = 0;
+        if (!state) return live;
         for (const auto& entry : state->entries) live += entry->live ? 1 : 0;
         return live;
     }
@@ -87,7 +90,8 @@ class Event {
             if (raising == 0) std::erase_if(entries, [](const auto& e) { return !e->live; });
         }
     };
-    std::shared_ptr<State> state = std::make_shared<State>();
+    // Made by the first subscription: most events of most objects are never listened to.
+    std::shared_ptr<State> state;
 };
 
 }  // namespace klonky

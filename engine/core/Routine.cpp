@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -10,7 +11,83 @@ namespace {
 // A wait that ends within this much of its time counts as over, so that 60 steps of 1/60 s
 // make exactly one second.
 constexpr double TIME_EPSILON = 1e-6;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define KLONKY_POOL_FRAMES 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define KLONKY_POOL_FRAMES 0
+#endif
+#endif
+#ifndef KLONKY_POOL_FRAMES
+#define KLONKY_POOL_FRAMES 1
+#endif
+
+// Freed frames wait, per size class, for the next routine of that size. Under the address
+// sanitizer every frame goes to the heap, so a frame used after its end is still caught.
+class FramePool {
+  public:
+    static constexpr std::size_t GRAIN = 64;
+    static constexpr std::size_t CLASSES = 64;  // frames up to 4 KiB; larger ones use the heap
+
+    ~FramePool() {
+        for (Free*& head : lists)
+            while (head) {
+                Free* next = head->next;
+                ::operator delete(head);
+                head = next;
+            }
+        gone = true;
+    }
+    static std::size_t ClassOf(std::size_t size) { return (size + GRAIN - 1) / GRAIN; }
+    void* Take(std::size_t size) {
+        std::size_t c = ClassOf(size);
+        if (c >= CLASSES) return ::operator new(size);
+        if (Free* head = lists[c]) {
+            lists[c] = head->next;
+            return head;
+        }
+        return ::operator new(c* GRAIN);
+    }
+    void Give(void* frame, std::size_t size) noexcept {
+        std::size_t c = ClassOf(size);
+        if (c >= CLASSES) {
+            ::operator delete(frame);
+            return;
+        }
+        auto* node = static_cast<Free*>(frame);
+        node->next = lists[c];
+        lists[c] = node;
+    }
+    // Set once the thread's pool is destroyed: frames freed later go straight to the heap.
+    static thread_local bool gone;
+
+  private:
+    struct Free {
+        Free* next;
+    };
+    Free* lists[CLASSES] = {};
+};
+thread_local bool FramePool::gone = false;
+
+FramePool& Frames() {
+    static thread_local FramePool pool;
+    return pool;
+}
 }  // namespace
+
+void* Routine::promise_type::operator new(std::size_t size) {
+    if (!KLONKY_POOL_FRAMES || FramePool::gone) return ::operator new(size);
+    return Frames().Take(size);
+}
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    if (!KLONKY_POOL_FRAMES || FramePool::gone) {
+        ::operator delete(frame);
+        return;
+    }
+    Frames().Give(frame, size);
+}
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
@@ -86,7 +163,14 @@ RoutineScheduler::~RoutineScheduler() {
 RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     Routine::Handle root = routine.Release();
     if (!root) return {};
-    auto entry = std::make_unique<RoutineEntry>();
+    std::unique_ptr<RoutineEntry> entry;
+    if (spareEntries.empty()) {
+        entry = std::make_unique<RoutineEntry>();
+    } else {
+        entry = std::move(spareEntries.back());
+        spareEntries.pop_back();
+        *entry = RoutineEntry{};
+    }
     entry->id = nextId++;
     entry->owner = owner;
     entry->root = root;
@@ -102,9 +186,16 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     return handle;
 }
 
+RoutineEntry* RoutineScheduler::Find(RoutineHandle handle) const {
+    // Entries stay in start order, and ids rise with it.
+    auto it = std::lower_bound(
+        entries.begin(), entries.end(), handle.id,
+        [](const std::unique_ptr<RoutineEntry>& e, uint64_t id) { return e->id < id; });
+    return it != entries.end() && (*it)->id == handle.id ? it->get() : nullptr;
+}
+
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : entries)
-        if (entry->id == handle.id) entry->done = true;
+    if (RoutineEntry* entry = Find(handle)) entry->done = true;
     if (stepping == 0) RemoveFinished();
 }
 
@@ -115,9 +206,8 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
 }
 
 bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
-    for (const auto& entry : entries)
-        if (entry->id == handle.id) return !entry->done;
-    return false;
+    const RoutineEntry* entry = Find(handle);
+    return entry && !entry->done;
 }
 
 void RoutineScheduler::Step() {
@@ -151,14 +241,24 @@ void RoutineScheduler::Step() {
 }
 
 void RoutineScheduler::RemoveFinished() {
-    // Destroying a frame may run destructors that stop other routines: collect first.
+    // Destroying a frame may run destructors that stop other routines (and come back here):
+    // collect first. The lists keep their room from call to call.
     std::vector<Routine::Handle> finished;
-    std::erase_if(entries, [&](const std::unique_ptr<RoutineEntry>& e) {
-        if (!e->done) return false;
-        finished.push_back(e->root);
-        return true;
-    });
+    finished.swap(spareHandles);
+    size_t kept = 0;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i]->done) {
+            finished.push_back(entries[i]->root);
+            spareEntries.push_back(std::move(entries[i]));
+        } else {
+            if (kept != i) entries[kept] = std::move(entries[i]);
+            ++kept;
+        }
+    }
+    entries.resize(kept);
     for (Routine::Handle h : finished) h.destroy();
+    finished.clear();
+    if (finished.capacity() > spareHandles.capacity()) spareHandles.swap(finished);
 }
 
 }  // namespace klonky

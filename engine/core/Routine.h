@@ -9,6 +9,7 @@
 //   auto done = [request] { return request->Done(); };  co_await WaitUntil(done);
 // GCC 12 destroys the captures of a lambda written inside the co_await once too often.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -38,6 +39,10 @@ class [[nodiscard]] Routine {
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+        // Frames come from per-size free lists: a battle starts several routines a turn, and
+        // the heap would otherwise see each of them come and go.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
     };
 
     Routine() = default;
@@ -122,7 +127,11 @@ class RoutineScheduler {
 
   private:
     void RemoveFinished();
+    RoutineEntry* Find(RoutineHandle handle) const;
     std::vector<std::unique_ptr<RoutineEntry>> entries;
+    // Entries of finished routines and the list RemoveFinished collects into, kept for reuse.
+    std::vector<std::unique_ptr<RoutineEntry>> spareEntries;
+    std::vector<Routine::Handle> spareHandles;
     uint64_t nextId = 1;
     int stepping = 0;
 };

@@ -36,7 +36,6 @@ void Game::Step(float deltaTime) {
     scene->Step();
     FrameEnded.Invoke();
     store->EndFrame();
-    lastStepEnd = std::chrono::steady_clock::now();
 }
 
 void Game::SetPaused(bool value) {
@@ -56,9 +55,11 @@ void Game::Quit() {
     Quitting.Invoke();
     quit = true;
     // How the game's clock kept pace with the real one: a window that runs slow or fast
-    // shows here, whatever its frame rate says.
+    // shows here, whatever its frame rate says. The clock is read here rather than after
+    // every frame, which a simulation stepping a million frames a second would feel.
     if (Time::FrameCount() > 0) {
-        double wall = std::chrono::duration<double>(lastStepEnd - firstStep).count();
+        double wall =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - firstStep).count();
         Log::Info(fmt::format("frames {}, game time {:.2f} s, wall time {:.2f} s",
                               Time::FrameCount(), Time::Elapsed(), wall));
     }

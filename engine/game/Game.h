@@ -49,7 +49,6 @@ class Game {
     bool quitRequested = false;
     bool quit = false;
     std::chrono::steady_clock::time_point firstStep;
-    std::chrono::steady_clock::time_point lastStepEnd;
 };
 
 }  // namespace klonky

@@ -9,11 +9,28 @@ namespace klonky {
 namespace {
 // Between the tries of SaveRetrying: the writer answers each Flush with an attempt.
 constexpr std::chrono::milliseconds SAVE_RETRY_PAUSE{100};
+
+std::string_view KeyText(std::string_view key) {
+    return key;
+}
+std::string_view KeyText(const StoreKey& key) {
+    return key.Text();
+}
+
+int32_t IntOr(const StoreValue* value, int32_t defaultValue) {
+    const int32_t* i = value ? std::get_if<int32_t>(value) : nullptr;
+    return i ? *i : defaultValue;
+}
+
+// Eras are never reused, so a key's remembered row can never be taken for another store's.
+uint64_t nextEra = 1;
+
 }  // namespace
 
 Store* Store::instance = nullptr;
 
-Store::Store(std::unique_ptr<StoreBackend> backendIn) : backend(std::move(backendIn)) {
+Store::Store(std::unique_ptr<StoreBackend> backendIn)
+    : backend(std::move(backendIn)), gatherChanges(backend->KeepsChanges()), era(nextEra++) {
     for (auto& [key, value] : backend->Load()) values.emplace(key, std::move(value));
     instance = this;
 }
@@ -32,15 +49,39 @@ bool Store::HasInstance() {
     return instance != nullptr;
 }
 
-const StoreValue* Store::Find(std::string_view key) const {
+// The rows are the store's own to change; its const readers only read through these.
+StoreValue* Store::FindValue(std::string_view key) const {
     auto it = values.find(key);
-    return it == values.end() ? nullptr : &it->second;
+    return it == values.end() ? nullptr : const_cast<StoreValue*>(&it->second);
+}
+
+StoreValue* Store::FindValue(const StoreKey& key) const {
+    if (key.rowEra == era) return key.row;
+    auto it = values.find(key);
+    if (it == values.end()) return nullptr;
+    key.row = const_cast<StoreValue*>(&it->second);
+    key.rowEra = era;
+    return key.row;
+}
+
+void Store::Erased() {
+    era = nextEra++;
+}
+
+const StoreValue* Store::Find(std::string_view key) const {
+    return FindValue(key);
+}
+
+const StoreValue* Store::Find(const StoreKey& key) const {
+    return FindValue(key);
 }
 
 int32_t Store::GetInt(std::string_view key, int32_t defaultValue) const {
-    const StoreValue* value = Find(key);
-    const int32_t* i = value ? std::get_if<int32_t>(value) : nullptr;
-    return i ? *i : defaultValue;
+    return IntOr(FindValue(key), defaultValue);
+}
+
+int32_t Store::GetInt(const StoreKey& key, int32_t defaultValue) const {
+    return IntOr(FindValue(key), defaultValue);
 }
 
 float Store::GetFloat(std::string_view key, float defaultValue) const {
@@ -64,19 +105,24 @@ void Store::SetFloat(std::string_view key, float value) {
 void Store::SetString(std::string_view key, std::string_view value) {
     Set(key, std::string(value));
 }
+void Store::SetInt(const StoreKey& key, int32_t value) {
+    Set(key, value);
+}
 
-void Store::Set(std::string_view key, StoreValue value) {
-    auto it = values.find(key);
-    if (it != values.end()) {
-        it->second = value;
-    } else {
-        values.emplace(std::string(key), value);
-    }
-    if (auto del = pendingDeletes.find(key); del != pendingDeletes.end()) pendingDeletes.erase(del);
+template <typename Key>
+void Store::Set(const Key& key, StoreValue value) {
+    if (StoreValue* row = FindValue(key))
+        *row = value;
+    else
+        values.emplace(std::string(KeyText(key)), value);
+    if (!gatherChanges) return;
+    if (!pendingDeletes.empty())
+        if (auto del = pendingDeletes.find(key); del != pendingDeletes.end())
+            pendingDeletes.erase(del);
     if (auto set = pendingSets.find(key); set != pendingSets.end()) {
         set->second = std::move(value);
     } else {
-        pendingSets.emplace(std::string(key), std::move(value));
+        pendingSets.emplace(std::string(KeyText(key)), std::move(value));
     }
 }
 
@@ -95,6 +141,8 @@ void Store::DeleteKey(std::string_view key) {
     auto it = values.find(key);
     if (it == values.end()) return;
     values.erase(it);
+    Erased();
+    if (!gatherChanges) return;
     if (auto set = pendingSets.find(key); set != pendingSets.end()) pendingSets.erase(set);
     // After a DeleteAll in the same frame the key is already gone on disk.
     if (!pendingDeleteAll) pendingDeletes.emplace(std::string(key), true);
@@ -102,9 +150,10 @@ void Store::DeleteKey(std::string_view key) {
 
 void Store::DeleteAll() {
     values.clear();
+    Erased();
     pendingSets.clear();
     pendingDeletes.clear();
-    pendingDeleteAll = true;
+    pendingDeleteAll = gatherChanges;
 }
 
 void Store::EndFrame() {

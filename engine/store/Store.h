@@ -12,6 +12,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/store/StoreBackend.h"
+#include "engine/store/StoreKey.h"
 
 namespace klonky {
 
@@ -31,10 +32,14 @@ class Store {
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const;
     const StoreValue* Find(std::string_view key) const;
+    // The same rows by a key hashed once, for readers that run every frame.
+    int32_t GetInt(const StoreKey& key, int32_t defaultValue = 0) const;
+    const StoreValue* Find(const StoreKey& key) const;
 
     void SetInt(std::string_view key, int32_t value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    void SetInt(const StoreKey& key, int32_t value);
 
     bool HasKey(std::string_view key) const;
     // Every key with its value, sorted by key, so a copy of the whole store is the same bytes
@@ -64,10 +69,15 @@ class Store {
     struct Hash {
         using is_transparent = void;
         size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+        size_t operator()(const StoreKey& key) const { return key.Hash(); }
     };
     using Map = std::unordered_map<std::string, StoreValue, Hash, std::equal_to<>>;
 
-    void Set(std::string_view key, StoreValue value);
+    StoreValue* FindValue(std::string_view key) const;
+    StoreValue* FindValue(const StoreKey& key) const;
+    template <typename Key>
+    void Set(const Key& key, StoreValue value);
+    void Erased();
     void UpdateSaveFailing();
 
     std::unique_ptr<StoreBackend> backend;
@@ -75,6 +85,11 @@ class Store {
     Map pendingSets;
     std::unordered_map<std::string, bool, Hash, std::equal_to<>> pendingDeletes;
     bool pendingDeleteAll = false;
+    // Whether the frame's changes are gathered for the backend at all.
+    bool gatherChanges;
+    // Changes whenever a row is erased, and differs between stores: the rows keys remember
+    // are good only in the era they were found in.
+    uint64_t era;
     bool saveFailing = false;
     static Store* instance;
 };

@@ -8,9 +8,9 @@
 #include <variant>
 #include <vector>
 
-namespace klonky {
+#include "engine/store/StoreKey.h"
 
-using StoreValue = std::variant<int32_t, float, std::string>;
+namespace klonky {
 
 struct StoreChange {
     std::string key;
@@ -41,6 +41,8 @@ class StoreBackend {
     virtual void Submit(StoreBatch batch) = 0;
     // Returns once every submitted batch is durable (or has failed and been reported).
     virtual void Flush() = 0;
+    // False for a backend that drops every batch: the store then gathers none.
+    virtual bool KeepsChanges() const { return true; }
     // Cheap enough to ask every frame.
     virtual bool Failing() const { return false; }
     virtual SaveState State() const { return {}; }
@@ -53,6 +55,7 @@ class DiscardingBackend final : public StoreBackend {
     std::unordered_map<std::string, StoreValue> Load() override { return {}; }
     void Submit(StoreBatch /*batch*/) override {}
     void Flush() override {}
+    bool KeepsChanges() const override { return false; }
 };
 
 // Keeps nothing beyond the process: unit tests and throwaway runs.

@@ -89,10 +89,7 @@ void BattleScreen::SetUpBattle(const BattleTournament& forTournament, int forRou
 
     PlaceMyMonster(monster);
 
-    GameObject& theirs =
-        scene().Instantiate(round.EnemyPrefab->gameObject(), &battleStage->EnemyHolder());
-    theirs.SetActive(true);
-    enemyMonster = theirs.GetComponent<Monster>();
+    enemyMonster = &TakeFighter(*round.EnemyPrefab, battleStage->EnemyHolder());
     enemyMonster->SetMovesCanMiss(battleStage->MovesCanMiss());
     enemyMonster->SetIsEnemy(true);
     enemyMonster->InstantiateMaterials();
@@ -135,9 +132,7 @@ void BattleScreen::ListenToStageCamera() {
 }
 
 Monster& BattleScreen::PlaceMyMonster(Monster& monster) {
-    GameObject& mine = scene().Instantiate(monster.gameObject(), &battleStage->PlayerHolder());
-    mine.SetActive(true);
-    myMonster = mine.GetComponent<Monster>();
+    myMonster = &TakeFighter(monster, battleStage->PlayerHolder());
     myMonster->SetMovesCanMiss(battleStage->MovesCanMiss());
     return *myMonster;
 }
@@ -189,8 +184,8 @@ void BattleScreen::ClearBattle() {
     mySide = Side{};
     enemySide = Side{};
     if (myMonster || enemyMonster) HudUnlinking.Invoke();
-    if (myMonster) scene().Destroy(myMonster->gameObject());
-    if (enemyMonster) scene().Destroy(enemyMonster->gameObject());
+    if (myMonster) ReleaseFighter(*myMonster);
+    if (enemyMonster) ReleaseFighter(*enemyMonster);
     if (battleStage && battleStage != plainStage) scene().Destroy(battleStage->gameObject());
     myMonster = nullptr;
     enemyMonster = nullptr;

@@ -209,6 +209,10 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
     void UseStage(const GameObject* prefab, const std::string& stageOwner);
     void ListenToStageCamera();
     Monster& PlaceMyMonster(Monster& monster);
+    // The battle's fighters (BattleFighters.cpp): a copy of the template, or a kept fighter
+    // of an earlier battle reset to one; and kept (hidden) or destroyed when the battle ends.
+    Monster& TakeFighter(const Monster& prefab, GameObject& holder);
+    void ReleaseFighter(Monster& fighter);
     void UpdateTraining();
     void StartTrainingView();
     void ListenForTrainingInput();
@@ -237,6 +241,11 @@ class BattleScreen : public Behaviour<BattleScreen, Menu> {
 
     Monster* myMonster = nullptr;
     Monster* enemyMonster = nullptr;
+    // Fighters of battles with nothing drawn, hidden under fighterRack for the next battle,
+    // and those on the stage that were made from bare templates.
+    std::vector<Monster*> keptFighters;
+    std::vector<Monster*> bareFighters;
+    GameObject* fighterRack = nullptr;
     Monster* monsterPrefab = nullptr;
     const BattleTournament* tournament = nullptr;
     int roundNumber = 0;

@@ -94,14 +94,12 @@ void BattleScreen::SpawnNextGauntlettMonster() {
         return;
     }
     if (enemyMonster) {
-        scene().Destroy(enemyMonster->gameObject());
+        ReleaseFighter(*enemyMonster);
         enemySide = Side{};
     }
     enemies.push_back(prefab);
 
-    GameObject& theirs = scene().Instantiate(prefab->gameObject(), &battleStage->EnemyHolder());
-    theirs.SetActive(true);
-    enemyMonster = theirs.GetComponent<Monster>();
+    enemyMonster = &TakeFighter(*prefab, battleStage->EnemyHolder());
     enemyMonster->SetMovesCanMiss(battleStage->MovesCanMiss());
     enemyMonster->SetIsEnemy(true);
     enemyMonster->InstantiateMaterials();

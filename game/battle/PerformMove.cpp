@@ -71,18 +71,20 @@ Routine PlayVisualsIfAny(StatusEffectManager* manager, const std::vector<StatusE
     return PlayVisuals(*manager, visuals, material);
 }
 
-Routine RunAttackEffects(Monster& monster, MoveInfo& move, AttackEffectPlayer& player) {
+// Each run keeps its own record of what it fired: the strikes of a multi-hit overlap, and
+// one strike's start must not make another fire its effects again.
+Routine RunAttackEffects(Monster& monster, const MoveInfo& move, AttackEffectPlayer& player) {
+    const SharedList<MoveAttackEffect> effects = move.AttackEffect;
+    std::vector<bool> played(effects.size(), false);
     float end = 0.0f;
-    for (MoveAttackEffect& entry : move.AttackEffect) {
-        entry.played = false;
-        end = std::max(end, entry.delay);
-    }
+    for (const MoveAttackEffect& entry : effects) end = std::max(end, entry.delay);
     float t = 0.0f;
     while (t <= end) {
         t += Time::DeltaTime();
-        for (MoveAttackEffect& entry : move.AttackEffect) {
-            if (entry.played || !(entry.delay < t)) continue;
-            entry.played = true;
+        for (size_t i = 0; i < effects.size(); ++i) {
+            const MoveAttackEffect& entry = effects[i];
+            if (played[i] || !(entry.delay < t)) continue;
+            played[i] = true;
             std::optional<AttackEffectMount> mount;
             if (AttackEffectPlayer::FiredFromMouth(entry.Effect))
                 mount = AttackEffectMount{monster.View().MouthAttachPoint()};

@@ -10,7 +10,7 @@ namespace klonky {
 
 void Item::SetDisplayName(std::string name) {
     displayName = std::move(name);
-    amountKey = std::string(AMOUNT_KEY_PREFIX) + displayName;
+    amountKey = StoreKey(std::string(AMOUNT_KEY_PREFIX) + displayName);
 }
 
 Routine Item::DoAction(Monster& monster, Monster& opponent) {

@@ -9,6 +9,7 @@
 #include "engine/audio/Sounds.h"
 #include "engine/core/Event.h"
 #include "engine/core/Routine.h"
+#include "engine/store/StoreKey.h"
 #include "game/items/AchievementType.h"
 #include "game/monsters/StatusEffect.h"
 
@@ -74,7 +75,8 @@ class Item {
     void Pay(int32_t price);
 
     std::string displayName;
-    std::string amountKey = std::string(AMOUNT_KEY_PREFIX);
+    // Read by every item check of a battle: hashed once.
+    StoreKey amountKey{std::string(AMOUNT_KEY_PREFIX)};
 };
 
 }  // namespace klonky

@@ -18,6 +18,9 @@ Monster::Monster(std::shared_ptr<const MonsterBreed> speciesIn)
       characterName(CharacterIdName(species->Id)),
       levelKey(Key(" Level")),
       rampageKey(Key(" RampageValue")),
+      xpKey(Key(" XP")),
+      energyKey(Key(" energyRemaining")),
+      unlockedKey(Key("Unlocked")),
       moves(species->movePrefabs),
       rampage(species->rampagePrefab),
       rampageLimit(species->rampageLimit),
@@ -34,6 +37,45 @@ const FieldList<Monster>& Monster::Fields() {
 }
 
 Monster::~Monster() = default;
+
+void Monster::ResetAsCopyOf(const Monster& prefab) {
+    if (species != prefab.species) {
+        species = prefab.species;
+        characterName = CharacterIdName(species->Id);
+        levelKey = Key(" Level");
+        rampageKey = Key(" RampageValue");
+        xpKey = Key(" XP");
+        energyKey = Key(" energyRemaining");
+        unlockedKey = Key("Unlocked");
+        modelLoaded = false;
+        baseStats.reset();
+    }
+    // What the copy takes from its template and its species.
+    isEnemy = prefab.isEnemy;
+    movesCanMiss = prefab.movesCanMiss;
+    moves = species->movePrefabs;
+    rampage = species->rampagePrefab;
+    for (MoveInfo& move : moves) move.SetEnemy(nullptr);
+    rampage.SetEnemy(nullptr);
+    rampageLimit = species->rampageLimit;
+    aiController = species->defaultAIControllerPrefab;
+    isAI = false;
+    aIlevel = 1;
+    rampageValue = 0;
+    statusEffects.clear();
+    if (glowOn) View().SetMaterialColor(startColor);
+    glowOn = false;
+    glowT = 0.0f;
+    // And what it does on waking.
+    EnsureModelLoaded();
+    health = MaxHealth();
+    startColor = View().MaterialColor();
+    rampageValue = isEnemy ? 0 : Store::Instance().GetInt(rampageKey, rampageValue);
+}
+
+void Monster::StoreProgressOnLeaving() {
+    if (!isAI) SetLevel(Level());
+}
 
 void Monster::Awake() {
     EnsureModelLoaded();
@@ -53,7 +95,7 @@ void Monster::Update() {
 }
 
 void Monster::OnDestroy() {
-    if (!isAI) SetLevel(Level());
+    StoreProgressOnLeaving();
 }
 
 MonsterView& Monster::View() {
@@ -100,7 +142,7 @@ void Monster::SetLevel(int value) {
 }
 
 int Monster::XP() const {
-    return Store::Instance().GetInt(Key(" XP"), 0);
+    return Store::Instance().GetInt(xpKey, 0);
 }
 
 void Monster::SetXP(int value) {
@@ -113,7 +155,7 @@ void Monster::SetXP(int value) {
         value = Level() < MaxLevel() ? value - need : 0;
     }
     // A computer-controlled copy keeps nothing of its experience.
-    if (!isAI) Store::Instance().SetInt(Key(" XP"), value);
+    if (!isAI) Store::Instance().SetInt(xpKey, value);
 }
 
 int Monster::NextLevelXP() const {
@@ -127,11 +169,11 @@ int Monster::NextLevelXP() const {
 }
 
 bool Monster::Unlocked() const {
-    return Store::Instance().GetInt(Key("Unlocked"), 0) == 1;
+    return Store::Instance().GetInt(unlockedKey, 0) == 1;
 }
 
 void Monster::SetUnlocked(bool value) {
-    Store::Instance().SetInt(Key("Unlocked"), value ? 1 : 0);
+    Store::Instance().SetInt(unlockedKey, value ? 1 : 0);
     if (value) MonsterUnlocked.Invoke();
 }
 
@@ -148,11 +190,11 @@ bool Monster::NeedsToEvolve() const {
 }
 
 int Monster::EnergyRemaining() const {
-    return Store::Instance().GetInt(Key(" energyRemaining"), MaxEnergy);
+    return Store::Instance().GetInt(energyKey, MaxEnergy);
 }
 
 void Monster::SetEnergyRemaining(int value) {
-    Store::Instance().SetInt(Key(" energyRemaining"), value);
+    Store::Instance().SetInt(energyKey, value);
 }
 
 void Monster::AddEnergy(int amount) {
@@ -176,8 +218,20 @@ int Monster::StatValue(StatCurve curve, int level, float span) {
     return SaturatingTruncate(value);
 }
 
+const Monster::BaseStats& Monster::BaseStatsNow() const {
+    int level = Level();
+    if (!baseStats || baseStats->level != level) {
+        float span = species->DammitTrellMaxLevel;
+        baseStats = BaseStats{level, StatValue(species->HealthCurve, level, span),
+                              StatValue(species->AttackCurve, level, span),
+                              StatValue(species->DefenceCurve, level, span),
+                              StatValue(species->SpeedCurve, level, span)};
+    }
+    return *baseStats;
+}
+
 int Monster::MaxHealth() const {
-    return StatValue(species->HealthCurve, Level(), species->DammitTrellMaxLevel);
+    return BaseStatsNow().health;
 }
 
 int Monster::CurrentHealth() {
@@ -186,19 +240,17 @@ int Monster::CurrentHealth() {
 }
 
 int Monster::Attack() const {
-    float base =
-        static_cast<float>(StatValue(species->AttackCurve, Level(), species->DammitTrellMaxLevel));
+    auto base = static_cast<float>(BaseStatsNow().attack);
     return SaturatingTruncate(AttackMultiplier() * base);
 }
 
 int Monster::Defence() const {
-    float base =
-        static_cast<float>(StatValue(species->DefenceCurve, Level(), species->DammitTrellMaxLevel));
+    auto base = static_cast<float>(BaseStatsNow().defence);
     return SaturatingTruncate(DefenceMultiplier() * base);
 }
 
 int Monster::Speed() const {
-    return StatValue(species->SpeedCurve, Level(), species->DammitTrellMaxLevel);
+    return BaseStatsNow().speed;
 }
 
 float Monster::HealthPerc() {

@@ -5,6 +5,7 @@
 #include <array>
 #include <concepts>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Fields.h"
 #include "engine/render/Color.h"
+#include "engine/store/StoreKey.h"
 #include "game/monsters/MonsterBreed.h"
 #include "game/monsters/MonsterKinds.h"
 #include "game/monsters/MonsterView.h"
@@ -48,6 +50,12 @@ class Monster : public Behaviour<Monster> {
     explicit Monster(std::shared_ptr<const MonsterBreed> species);
     // A copy is a new instance of the same species: moves, meter and effects start afresh.
     static std::unique_ptr<Monster> BlankCopyOf(const Monster& original);
+    // Makes an awake instance what a fresh copy of `prefab` is once awake (of its species,
+    // with its moves, meter and effects afresh), so a battle can reuse a fighter of an earlier
+    // one. Its objects (view, anchors) stay; the caller resets a view that keeps state.
+    void ResetAsCopyOf(const Monster& prefab);
+    // What an instance leaving the scene writes: the player's side keeps its level capped.
+    void StoreProgressOnLeaving();
     static const FieldList<Monster>& Fields();
     ~Monster() override;
 
@@ -197,7 +205,19 @@ class Monster : public Behaviour<Monster> {
     void SetHealth(int value) { health = value; }
 
   private:
-    std::string Key(std::string_view suffix) const { return characterName + std::string(suffix); }
+    StoreKey Key(std::string_view suffix) const {
+        return StoreKey(characterName + std::string(suffix));
+    }
+    // The four stats before status effects, worked out once per level: every hit reads them
+    // several times over.
+    struct BaseStats {
+        int level;
+        int health;
+        int attack;
+        int defence;
+        int speed;
+    };
+    const BaseStats& BaseStatsNow() const;
     float RampageCapacity() const;
     void StoreRampage();
     void AddAnchors();
@@ -205,12 +225,16 @@ class Monster : public Behaviour<Monster> {
 
     std::shared_ptr<const MonsterBreed> species;
     std::string characterName;
-    // Read on every stat and every hit: built once, not at each read.
-    std::string levelKey;
-    std::string rampageKey;
+    // Read on every stat and every hit: built and hashed once, not at each read.
+    StoreKey levelKey;
+    StoreKey rampageKey;
+    StoreKey xpKey;
+    StoreKey energyKey;
+    StoreKey unlockedKey;
     std::array<MoveInfo, 4> moves;
     MoveInfo rampage;
 
+    mutable std::optional<BaseStats> baseStats;
     int health = 100;
     float rampageLimit = 1.0f;
     int rampageValue = 0;

@@ -77,6 +77,18 @@ class NullMonsterView : public Behaviour<NullMonsterView, MonsterView> {
 
     // A drawn monster has a material from the start; tests may give one to a null view too.
     void SetHasMaterial(bool value) { hasMaterial = value; }
+    // Back to a new view's state, for a monster reused in another battle; the lists keep
+    // their room.
+    void Reset() {
+        LoadedPaths.clear();
+        Played.clear();
+        Flags.clear();
+        Speed = 1.0f;
+        AnimatorEnabled = true;
+        MaterialCopies = 0;
+        color = Color{};
+        hasMaterial = false;
+    }
 
     std::vector<std::string> LoadedPaths;
     std::vector<std::string> Played;

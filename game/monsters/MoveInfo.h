@@ -1,11 +1,13 @@
 #pragma once
 // One move: the content that describes it (power, accuracy, effects, staging) and, on the copy
-// each monster instance holds, its battle state: the cooldown and the target.
+// each monster instance holds, its battle state: the cooldown and the target. The content's
+// lists are shared between copies, as no instance changes them.
 #include <string>
 #include <vector>
 
 #include "engine/audio/Sounds.h"
 #include "engine/core/Event.h"
+#include "engine/core/SharedList.h"
 #include "game/monsters/MoveStaging.h"
 #include "game/monsters/StatusEffect.h"
 
@@ -38,21 +40,21 @@ class MoveInfo {
     float SelfDamage = 0.0f;
     int HealAmount = 0;
     int CoinReward = 0;
-    std::vector<StatusEffect> EffectOnMe;
+    SharedList<StatusEffect> EffectOnMe;
     float EffectOnMeProbability = 1.0f;
-    std::vector<StatusEffect> EffectOnOpponent;
+    SharedList<StatusEffect> EffectOnOpponent;
     float EffectOnOpponentProbability = 1.0f;
     bool DelayMyEffect = false;
-    std::vector<StatusEffects> MyEffectsToPlay;
-    std::vector<StatusEffects> EnemyEffectsToPlay;
-    std::vector<MoveAttackEffect> AttackEffect;
+    SharedList<StatusEffects> MyEffectsToPlay;
+    SharedList<StatusEffects> EnemyEffectsToPlay;
+    SharedList<MoveAttackEffect> AttackEffect;
     GameObject* EnemyHitParticleSystem = nullptr;
     float EnemyHitParticleDelay = 0.0f;
     bool PlaysSound = false;
     float SoundTime = 0.0f;
-    std::vector<SoundClip> Sound;
+    SharedList<SoundClip> Sound;
     bool PlaysMultiSound = false;
-    std::vector<SoundClip> MultiSound;
+    SharedList<SoundClip> MultiSound;
     CameraPosition MoveCameraPosition1 = CameraPosition::STANDARD;
     CameraPosition MoveCameraPosition2 = CameraPosition::STANDARD;
     float MoveCameraPosition2Time = 0.0f;

@@ -69,7 +69,6 @@ inline constexpr EnumNames<MoveType, 5> MOVE_TYPE_NAMES{
 struct MoveAttackEffect {
     AttackEffects Effect = AttackEffects::NONE;
     float delay = 0.0f;
-    bool played = false;
 };
 
 }  // namespace klonky

@@ -38,6 +38,16 @@ MonsterType GetType(std::string_view key) {
     return *type;
 }
 
+// Money and the player level are read by every item check and coin move of a battle.
+const StoreKey& MoneyKey() {
+    static const StoreKey key("Money");
+    return key;
+}
+const StoreKey& PlayerLevelKey() {
+    static const StoreKey key("PlayerLevel");
+    return key;
+}
+
 }  // namespace
 
 const std::shared_ptr<LocalPrefsInt> SaveData::totalPlayTime =
@@ -56,10 +66,10 @@ void SaveData::OnDestroy() {
 }
 
 int32_t SaveData::Money() {
-    return GetInt("Money", 0);
+    return Store::Instance().GetInt(MoneyKey(), 0);
 }
 void SaveData::SetMoney(int32_t value) {
-    SetInt("Money", value);
+    Store::Instance().SetInt(MoneyKey(), value);
 }
 int32_t SaveData::Gems() {
     return GetInt("Gems", 0);
@@ -89,11 +99,11 @@ void SaveData::SetPlayerXP(int32_t value) {
 }
 
 int32_t SaveData::PlayerLevel() {
-    return GetInt("PlayerLevel", 0);
+    return Store::Instance().GetInt(PlayerLevelKey(), 0);
 }
 
 void SaveData::SetPlayerLevel(int32_t value) {
-    SetInt("PlayerLevel", value);
+    Store::Instance().SetInt(PlayerLevelKey(), value);
     PlayerLevelChanged.Invoke();
 }
 

@@ -1,6 +1,7 @@
 // The Store front's rules, on the in-memory backend.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "engine/store/Store.h"
@@ -157,6 +158,95 @@ TEST_F(FrontFixture, DeleteAllAloneIsABatch) {
     ASSERT_EQ(Submitted().size(), 1u);
     EXPECT_TRUE(Submitted()[0].deleteAllFirst);
     EXPECT_TRUE(Submitted()[0].changes.empty());
+}
+
+// A key hashed once names the same row as its text, for reads, writes, deletes and the batch.
+TEST_F(FrontFixture, AKeyHashedOnceNamesTheSameRowAsItsText) {
+    const StoreKey level("Barney Level");
+    const StoreKey other("Kong Level");
+    store->SetInt(level, 7);
+    EXPECT_EQ(store->GetInt("Barney Level"), 7);
+    EXPECT_EQ(store->GetInt(other, 3), 3);
+    store->SetInt("Kong Level", 4);
+    EXPECT_EQ(store->GetInt(other), 4);
+    store->SetFloat("Kong Level", 1.5f);
+    EXPECT_EQ(store->GetInt(other, 9), 9) << "another type reads as the default";
+    store->EndFrame();
+    ASSERT_EQ(Submitted().size(), 1u);
+    std::vector<std::string> keys;
+    for (const StoreChange& change : Submitted()[0].changes) keys.push_back(change.key);
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(keys, (std::vector<std::string>{"Barney Level", "Kong Level"}));
+
+    // Deleted by text, then written by key in the same frame: the write reaches the disk.
+    store->DeleteKey("Barney Level");
+    EXPECT_EQ(store->GetInt(level, 5), 5);
+    EXPECT_EQ(store->Find(level), nullptr);
+    store->SetInt(level, 8);
+    store->EndFrame();
+    ASSERT_EQ(Submitted().size(), 2u);
+    ASSERT_EQ(Submitted()[1].changes.size(), 1u);
+    EXPECT_EQ(Submitted()[1].changes[0].key, "Barney Level");
+    ASSERT_TRUE(Submitted()[1].changes[0].value);
+    EXPECT_EQ(std::get<int32_t>(*Submitted()[1].changes[0].value), 8);
+
+    store->DeleteAll();
+    EXPECT_EQ(store->GetInt(level, 1), 1);
+}
+
+// A key remembers where it found its row; erasing rows, or another store, must not leave it
+// reading a row that is gone or not its store's.
+TEST_F(FrontFixture, AKeyNeverReadsARowThatIsGoneOrAnotherStoresRow) {
+    const StoreKey key("Money");
+    store->SetInt(key, 10);
+    EXPECT_EQ(store->GetInt(key), 10);
+    store->SetInt("Money", 11);
+    EXPECT_EQ(store->GetInt(key), 11) << "a write by text lands in the remembered row";
+    store->DeleteKey("Money");
+    EXPECT_EQ(store->GetInt(key, -1), -1);
+    store->SetInt("Money", 12);
+    EXPECT_EQ(store->GetInt(key), 12);
+    store->SetInt("Other", 1);
+    store->DeleteKey("Other");
+    store->SetInt(key, 13);
+    EXPECT_EQ(store->GetInt("Money"), 13);
+    store->DeleteAll();
+    EXPECT_EQ(store->GetInt(key, -2), -2);
+
+    Store other(std::make_unique<MemoryBackend>());
+    other.SetInt("Money", 99);
+    store->SetInt("Money", 5);
+    EXPECT_EQ(other.GetInt(key), 99);
+    EXPECT_EQ(store->GetInt(key), 5);
+    EXPECT_EQ(other.GetInt(key), 99);
+}
+
+// A backend that keeps nothing is handed nothing, and the store still serves every change.
+TEST(DiscardingStoreTest, ServesItsChangesAndGathersNone) {
+    struct Dropping final : StoreBackend {
+        std::unordered_map<std::string, StoreValue> Load() override { return {}; }
+        void Submit(StoreBatch /*batch*/) override { ++batches; }
+        void Flush() override {}
+        bool KeepsChanges() const override { return false; }
+        int batches = 0;
+    };
+    auto owned = std::make_unique<Dropping>();
+    Dropping& backend = *owned;
+    Store store(std::move(owned));
+    const StoreKey key("Barney RampageValue");
+    store.SetInt(key, 3);
+    store.SetString("name", "klonky");
+    store.EndFrame();
+    EXPECT_EQ(store.GetInt(key), 3);
+    EXPECT_EQ(store.GetString("name"), "klonky");
+    store.DeleteKey("name");
+    EXPECT_FALSE(store.HasKey("name"));
+    store.DeleteAll();
+    EXPECT_EQ(store.GetInt(key, -1), -1);
+    store.SetInt("after", 1);
+    store.Save();
+    EXPECT_EQ(store.GetInt("after"), 1);
+    EXPECT_EQ(backend.batches, 0);
 }
 
 class RecordingBackend final : public StoreBackend {

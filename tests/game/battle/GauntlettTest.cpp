@@ -142,9 +142,10 @@ TEST_F(GauntlettTest, APerkActsOnThePlayerOrOnTheEnemyJustBroughtIn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(BattleScreen::PerkText(c.perk));
         StartCraftedRun();
-        Monster* first = &Theirs();
         WinOne();
-        ASSERT_NE(&Theirs(), first) << "the next enemy stands on the stage";
+        // The fighter may be the beaten one's, reset: what counts is who it now is.
+        ASSERT_EQ(Screen().Enemies().size(), 2u) << "the next enemy stands on the stage";
+        EXPECT_EQ(Theirs().CurrentHealth(), Theirs().MaxHealth());
         EXPECT_EQ(Theirs().Level(), 2);
         Screen().TriggerPerk(c.perk);
         EXPECT_EQ(Phase(), TurnPhase::AwaitingInput);

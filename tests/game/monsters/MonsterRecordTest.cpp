@@ -48,6 +48,31 @@ TEST_F(MonsterRecordTest, StatCurvesInSinglePrecision) {
     }
 }
 
+// The stats follow the level however it changes: through the instance, through the store
+// (another copy of the species writes the same key), or by AI control.
+TEST_F(MonsterRecordTest, StatsFollowEveryChangeOfLevel) {
+    auto species = Species();
+    species->HealthCurve = {10, 100};
+    species->AttackCurve = {20, 120};
+    species->DefenceCurve = {5, 55};
+    species->SpeedCurve = {1, 26};
+    Monster& monster = Spawn(species);
+    auto expect = [&](int level) {
+        SCOPED_TRACE(level);
+        EXPECT_EQ(monster.MaxHealth(), Monster::StatValue(species->HealthCurve, level, 25.0f));
+        EXPECT_EQ(monster.Attack(), Monster::StatValue(species->AttackCurve, level, 25.0f));
+        EXPECT_EQ(monster.Defence(), Monster::StatValue(species->DefenceCurve, level, 25.0f));
+        EXPECT_EQ(monster.Speed(), Monster::StatValue(species->SpeedCurve, level, 25.0f));
+    };
+    expect(Monster::DEFAULT_LEVEL);
+    monster.SetLevel(9);
+    expect(9);
+    store().SetInt("Barney Level", 14);
+    expect(14);
+    monster.SetAIControlled(3);
+    expect(3);
+}
+
 TEST_F(MonsterRecordTest, StoredLevelIsCappedAndWrittenBackWhenTheInstanceGoes) {
     store().SetInt("Barney Level", 27);
     Monster& m = Spawn();
