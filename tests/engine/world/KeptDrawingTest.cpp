@@ -30,8 +30,7 @@ bool SameDrawing(const DrawList& a, const DrawList& b) {
     }
     for (size_t i = 0; i < a.Commands().size(); ++i) {
         const DrawCommand &c = a.Commands()[i], &d = b.Commands()[i];
-        if (c.texture != d.texture || c.firstIndex != d.firstIndex ||
-            c.indexCount != d.indexCount)
+        if (c.texture != d.texture || c.firstIndex != d.firstIndex || c.indexCount != d.indexCount)
             return false;
     }
     return true;
@@ -43,7 +42,8 @@ struct Street {
     GameObject& street = game.GetScene().CreateObject("Street");
     GameObject& object = game.GetScene().CreateObject("Shape", &street);
     WorldView view{{0, 4, -14}, glm::angleAxis(glm::radians(12.0f), glm::vec3(1, 0, 0)),
-                   50.0f, 0.1f, 200.0f, {300, 400}};
+                   50.0f,       0.1f,
+                   200.0f,      {300, 400}};
 
     template <typename T>
     T& Shape() {
@@ -72,7 +72,9 @@ const Make BUILDING = [](GameObject& o) {
     b.Floors = 6;
     b.BuildingStyle = BuildingModel::Style::Shop;
 };
-const Make CAR = [](GameObject& o) { o.AddComponent<StreetProp>().PropKind = StreetProp::Kind::Car; };
+const Make CAR = [](GameObject& o) {
+    o.AddComponent<StreetProp>().PropKind = StreetProp::Kind::Car;
+};
 const Make GROUND = [](GameObject& o) { o.AddComponent<GroundPlane>().Size = {40, 40}; };
 const Make ROAD = [](GameObject& o) { o.AddComponent<RoadStrip>().Crossings = {2.0f}; };
 
@@ -86,12 +88,12 @@ TEST(KeptShapes, ShowEveryChangeOnTheVeryNextFrameAsIfDrawnAfresh) {
                            0.1f, 200.0f, {300, 400});
     };
     auto zoom = [](Street& s) {
-        s.view = WorldView(s.view.CameraPosition(), s.view.Rotation(), 45.0f, 0.1f, 200.0f,
-                           {300, 400});
+        s.view =
+            WorldView(s.view.CameraPosition(), s.view.Rotation(), 45.0f, 0.1f, 200.0f, {300, 400});
     };
     auto resize = [](Street& s) {
-        s.view = WorldView(s.view.CameraPosition(), s.view.Rotation(), 50.0f, 0.1f, 200.0f,
-                           {320, 400});
+        s.view =
+            WorldView(s.view.CameraPosition(), s.view.Rotation(), 50.0f, 0.1f, 200.0f, {320, 400});
     };
     auto moveShape = [](Street& s) { s.object.GetTransform().SetLocalPosition({0.3f, 0, 0}); };
     auto moveParent = [](Street& s) { s.street.GetTransform().SetLocalPosition({0, 0, 0.4f}); };
@@ -117,9 +119,12 @@ TEST(KeptShapes, ShowEveryChangeOnTheVeryNextFrameAsIfDrawnAfresh) {
         {"building's parent moves", BUILDING, moveParent},
         {"building tinted", BUILDING, tint},
         {"building's shared material glows", BUILDING, glowShared},
-        {"building grows a floor", BUILDING, [](Street& s) { s.Shape<BuildingModel>().Floors = 7; }},
+        {"building grows a floor", BUILDING,
+         [](Street& s) { s.Shape<BuildingModel>().Floors = 7; }},
         {"building's footprint", BUILDING,
-         [](Street& s) { s.Shape<BuildingModel>().Footprint = {3.0f, 2.0f}; }},
+         [](Street& s) {
+             s.Shape<BuildingModel>().Footprint = {3.0f, 2.0f};
+         }},
         {"building's seed", BUILDING, [](Street& s) { s.Shape<BuildingModel>().Seed = 9; }},
         {"building starts falling", BUILDING,
          [](Street& s) {
@@ -134,7 +139,9 @@ TEST(KeptShapes, ShowEveryChangeOnTheVeryNextFrameAsIfDrawnAfresh) {
         {"ground, camera turns", GROUND, turnCamera},
         {"ground moves", GROUND, moveShape},
         {"ground scrolls", GROUND,
-         [](Street& s) { s.Shape<GroundPlane>().GetMaterial().TextureOffset = {0.0f, 1.0f}; }},
+         [](Street& s) {
+             s.Shape<GroundPlane>().GetMaterial().TextureOffset = {0.0f, 1.0f};
+         }},
         {"ground's tiles", GROUND, [](Street& s) { s.Shape<GroundPlane>().TileSize = 3.0f; }},
         {"ground's haze", GROUND, [](Street& s) { s.Shape<GroundPlane>().HazeStart = 5.0f; }},
         {"road, camera moves", ROAD, moveCamera},
@@ -150,7 +157,8 @@ TEST(KeptShapes, ShowEveryChangeOnTheVeryNextFrameAsIfDrawnAfresh) {
         auto& shape = *s.object.GetComponent<WorldShape>();
         DrawList before = s.Drawn(shape);
         ASSERT_GT(before.Vertices().size(), 4u) << c.what << ": the shape is in view";
-        EXPECT_TRUE(SameDrawing(s.Drawn(shape), before)) << c.what << ": kept frame replayed";
+        for (int still = 0; still < 2; ++still)  // kept, then replayed
+            EXPECT_TRUE(SameDrawing(s.Drawn(shape), before)) << c.what << ": still frame";
         c.change(s);
         DrawList afresh = s.DrawnAfresh();
         ASSERT_FALSE(SameDrawing(afresh, before)) << c.what << ": the change shows at all";
