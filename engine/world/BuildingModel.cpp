@@ -137,6 +137,14 @@ const BuildingModel::Geometry& BuildingModel::LocalGeometry() {
 
 void BuildingModel::DrawWorld(const WorldView& view, DrawList& list) {
     glm::mat4 toWorld = transform().LocalToWorld();
+    // A falling block moves every frame: keeping its drawing would only cost a copy.
+    if (falling) return Build(view, toWorld, list);
+    Look look{BuildingStyle, Floors, FloorHeight, Footprint, Seed, GroundLevel};
+    kept.Draw(view, toWorld, GetMaterial(), look, list,
+              [&](DrawList& into) { Build(view, toWorld, into); });
+}
+
+void BuildingModel::Build(const WorldView& view, const glm::mat4& toWorld, DrawList& list) {
     glm::vec3 base = glm::vec3(toWorld[3]);
     float scaleY = glm::length(glm::vec3(toWorld[1]));
     float height = Height();

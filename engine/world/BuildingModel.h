@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/world/KeptDrawing.h"
 #include "engine/world/Prism.h"
 #include "engine/world/WorldShape.h"
 
@@ -41,10 +42,22 @@ class BuildingModel : public Shape<BuildingModel> {
         std::vector<int> flatEdges;
     };
     const Geometry& LocalGeometry();
+    void Build(const WorldView& view, const glm::mat4& toWorld, DrawList& list);
+    // Everything of the block's own that its drawing is made from.
+    struct Look {
+        Style style;
+        int floors;
+        float floorHeight;
+        glm::vec2 footprint;
+        uint32_t seed;
+        float groundLevel;
+        bool operator==(const Look&) const = default;
+    };
     Routine Fall(float delay);
     bool falling = false;
     bool fallen = false;
     Geometry geometry;
+    KeptDrawing<Look> kept;
     std::vector<PrismFace> faces;    // the sides in view, kept between frames
     std::vector<glm::vec2> scratch;  // a clipped quad on screen
     std::vector<Vertex> paneVertices;

@@ -10,6 +10,12 @@ namespace klonky {
 
 void GroundPlane::DrawWorld(const WorldView& view, DrawList& list) {
     glm::mat4 toWorld = transform().LocalToWorld();
+    Look look{Size, TileSize, TilePattern, AlternateColor, HazeColor, HazeStart, HazeEnd};
+    kept.Draw(view, toWorld, GetMaterial(), look, list,
+              [&](DrawList& into) { Build(view, toWorld, into); });
+}
+
+void GroundPlane::Build(const WorldView& view, const glm::mat4& toWorld, DrawList& list) {
     const Material& m = GetMaterial();
     Color a = m.Final(), b = m.Apply(AlternateColor);
     float tile = std::max(TileSize, 0.05f);

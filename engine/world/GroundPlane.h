@@ -3,6 +3,7 @@
 // or stripes), scrolled by the material's texture offset, fading into a haze far away.
 #include <vector>
 
+#include "engine/world/KeptDrawing.h"
 #include "engine/world/WorldShape.h"
 
 namespace klonky {
@@ -23,6 +24,17 @@ class GroundPlane : public Shape<GroundPlane> {
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
   private:
+    void Build(const WorldView& view, const glm::mat4& toWorld, DrawList& list);
+    // Everything of the plane's own that its drawing is made from.
+    struct Look {
+        glm::vec2 size;
+        float tileSize;
+        Pattern pattern;
+        Color alternate, haze;
+        float hazeStart, hazeEnd;
+        bool operator==(const Look&) const = default;
+    };
+    KeptDrawing<Look> kept;
     std::vector<glm::vec3> gridInView;  // the tile corners in view space, kept between frames
     std::vector<glm::vec2> screen;      // a cell clipped at the near plane
     std::vector<Vertex> cellVertices;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Transform.h"
 #include "engine/world/Shading.h"
@@ -30,6 +31,13 @@ void RoadStrip::Quad(const WorldView& view, DrawList& list, const glm::mat4& toW
 
 void RoadStrip::DrawWorld(const WorldView& view, DrawList& list) {
     glm::mat4 toWorld = transform().LocalToWorld();
+    Look look{Length,  Width,     Kerb,          Pavement,   SlabLength, Lines,     Crossings,
+              Asphalt, KerbColor, PavementColor, PaintColor, HazeColor,  HazeStart, HazeEnd};
+    kept.Draw(view, toWorld, GetMaterial(), std::move(look), list,
+              [&](DrawList& into) { Build(view, toWorld, into); });
+}
+
+void RoadStrip::Build(const WorldView& view, const glm::mat4& toWorld, DrawList& list) {
     const Material& m = GetMaterial();
     Color asphalt = m.Apply(Asphalt), kerb = m.Apply(KerbColor), paint = m.Apply(PaintColor);
     Color paving = m.Apply(PavementColor), joint = Shading::Scale(paving, 0.93f);

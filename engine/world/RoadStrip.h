@@ -5,6 +5,7 @@
 // like the ground, so a street reaching behind the camera still draws.
 #include <vector>
 
+#include "engine/world/KeptDrawing.h"
 #include "engine/world/WorldShape.h"
 
 namespace klonky {
@@ -31,6 +32,17 @@ class RoadStrip : public Shape<RoadStrip> {
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
   private:
+    void Build(const WorldView& view, const glm::mat4& toWorld, DrawList& list);
+    // Everything of the street's own that its drawing is made from.
+    struct Look {
+        float length, width, kerb, pavement, slabLength;
+        Markings lines;
+        std::vector<float> crossings;
+        Color asphalt, kerbColor, pavementColor, paint, haze;
+        float hazeStart, hazeEnd;
+        bool operator==(const Look&) const = default;
+    };
+    KeptDrawing<Look> kept;
     void Quad(const WorldView& view, DrawList& list, const glm::mat4& toWorld, glm::vec2 from,
               glm::vec2 to, Color color);
     std::vector<glm::vec2> screen;

@@ -221,6 +221,11 @@ float StreetProp::SortDepth(const WorldView& view) const {
 
 void StreetProp::DrawWorld(const WorldView& view, DrawList& list) {
     glm::mat4 toWorld = transform().LocalToWorld();
+    kept.Draw(view, toWorld, GetMaterial(), PropKind, list,
+              [&](DrawList& into) { Build(view, toWorld, into); });
+}
+
+void StreetProp::Build(const WorldView& view, const glm::mat4& toWorld, DrawList& list) {
     Bounds b = BoundsOf(PropKind);
     if (view.BoxOffScreen(toWorld, b.min, b.max, 8.0f)) return;
     PropPen pen(view, list, toWorld, GetMaterial(), footprint);

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/world/KeptDrawing.h"
 #include "engine/world/Prism.h"
 #include "engine/world/WorldShape.h"
 
@@ -31,7 +32,9 @@ class StreetProp : public Shape<StreetProp> {
     void DrawWorld(const WorldView& view, DrawList& list) override;
 
   private:
+    void Build(const WorldView& view, const glm::mat4& toWorld, DrawList& list);
     std::vector<glm::vec2> footprint;  // reused from part to part
+    KeptDrawing<Kind> kept;
 };
 
 }  // namespace klonky

@@ -45,6 +45,16 @@ class WorldView {
     glm::ivec2 OutputSize() const { return output; }
     float NearClip() const { return nearClip; }
 
+    // What a view is made from: two views with equal ones project every point alike.
+    struct Projection {
+        glm::vec3 position;
+        glm::quat rotation;
+        float focal, nearClip, farClip;
+        glm::ivec2 output;
+        bool operator==(const Projection&) const = default;
+    };
+    Projection Made() const { return {position, rotation, focal, nearClip, farClip, output}; }
+
   private:
     glm::vec3 position;
     glm::quat rotation;
