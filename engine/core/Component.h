@@ -3,7 +3,9 @@
 // Start before its first Update, Update and LateUpdate every frame, OnEnable/OnDisable when
 // shown or hidden, OnApplicationPause, and OnDestroy. Routines it starts stop with it.
 #include <concepts>
+#include <cstdint>
 #include <memory>
+#include <type_traits>
 #include <typeinfo>
 
 #include "engine/core/Routine.h"
@@ -42,6 +44,11 @@ class Component {
     // cheaper than a dynamic_cast.
     virtual UiComponent* AsUiComponent() { return nullptr; }
 
+    // The every-frame hooks this kind overrides: the scene calls only those, as most running
+    // components (views, anchors, screens) leave both empty. A kind that does not say runs both.
+    enum FrameHook : uint8_t { RUNS_UPDATE = 1, RUNS_LATE_UPDATE = 2 };
+    virtual uint8_t FrameHooks() const { return RUNS_UPDATE | RUNS_LATE_UPDATE; }
+
     // For Instantiate: a copy of this component. Derive from Behaviour<T> to get it.
     virtual std::unique_ptr<Component> Clone() const = 0;
     // After a copy, pointers into the template's hierarchy are mapped to the copy's.
@@ -68,7 +75,18 @@ class Component {
     bool awoken = false;
     bool started = false;
     bool destroyed = false;
+    uint8_t frameHooks = 0;  // FrameHooks(), asked once when the component joins the scene
 };
+
+// Which every-frame hooks T or one of its bases overrides: taking the address of a hook that
+// only Component declares gives a pointer to a member of Component.
+template <typename T>
+constexpr uint8_t FrameHooksOf() {
+    using ComponentHook = void (Component::*)();
+    return (std::is_same_v<decltype(&T::Update), ComponentHook> ? 0 : Component::RUNS_UPDATE) |
+           (std::is_same_v<decltype(&T::LateUpdate), ComponentHook> ? 0
+                                                                    : Component::RUNS_LATE_UPDATE);
+}
 
 // T lists its own fields (see engine/core/Fields.h), not only those of a base.
 template <typename T>
@@ -103,6 +121,8 @@ class Behaviour : public Base {
             return std::make_unique<Derived>(self);
         }
     }
+
+    uint8_t FrameHooks() const override { return FrameHooksOf<Derived>(); }
 
     void RemapReferences(const ObjectMap& map) override {
         if constexpr (DeclaresFields<Derived>)

@@ -10,16 +10,22 @@ namespace klonky {
 
 class Subscription {
   public:
+    // What a subscription switches off when it goes: the event's record of its handler.
+    class Link {
+      public:
+        virtual void Unsubscribe() = 0;
+
+      protected:
+        ~Link() = default;
+    };
+
     Subscription() = default;
-    explicit Subscription(std::function<void()> fn) : unsubscribe(std::move(fn)) {}
-    Subscription(Subscription&& other) noexcept : unsubscribe(std::move(other.unsubscribe)) {
-        other.unsubscribe = nullptr;
-    }
+    explicit Subscription(std::shared_ptr<Link> handler) : link(std::move(handler)) {}
+    Subscription(Subscription&& other) noexcept = default;
     Subscription& operator=(Subscription&& other) noexcept {
         if (this != &other) {
             Reset();
-            unsubscribe = std::move(other.unsubscribe);
-            other.unsubscribe = nullptr;
+            link = std::move(other.link);
         }
         return *this;
     }
@@ -28,12 +34,13 @@ class Subscription {
     ~Subscription() { Reset(); }
 
     void Reset() {
-        if (unsubscribe) unsubscribe();
-        unsubscribe = nullptr;
+        if (!link) return;
+        std::shared_ptr<Link> gone = std::move(link);
+        gone->Unsubscribe();
     }
 
   private:
-    std::function<void()> unsubscribe;
+    std::shared_ptr<Link> link;
 };
 
 template <typename... Args>
@@ -47,13 +54,9 @@ class Event {
 
     [[nodiscard]] Subscription Subscribe(Handler handler) {
         if (!state) state = std::make_shared<State>();
-        auto entry = std::make_shared<Entry>(Entry{std::move(handler), true});
+        auto entry = std::make_shared<Entry>(std::move(handler), state);
         state->entries.push_back(entry);
-        std::weak_ptr<State> weak = state;
-        return Subscription([weak, entry] {
-            entry->live = false;
-            if (auto s = weak.lock()) s->Compact();
-        });
+        return Subscription(std::move(entry));
     }
 
     // Handlers added while raising wait for the next raise; removed ones are skipped. Raising
@@ -79,9 +82,17 @@ class Event {
     }
 
   private:
-    struct Entry {
+    struct State;
+    // One allocation per subscription: the handler and what its subscription switches off.
+    struct Entry final : Subscription::Link {
+        Entry(Handler h, const std::shared_ptr<State>& s) : handler(std::move(h)), state(s) {}
         Handler handler;
-        bool live;
+        bool live = true;
+        std::weak_ptr<State> state;  // the event may go first
+        void Unsubscribe() override {
+            live = false;
+            if (auto s = state.lock()) s->Compact();
+        }
     };
     struct State {
         std::vector<std::shared_ptr<Entry>> entries;

@@ -181,6 +181,7 @@ RoutineHandle RoutineScheduler::Start(Routine routine, const Component* owner) {
     ++stepping;
     raw->leaf.resume();
     --stepping;
+    if (raw->done) finishedSome = true;
     RoutineHandle handle{raw->id};
     if (stepping == 0) RemoveFinished();
     return handle;
@@ -195,13 +196,19 @@ RoutineEntry* RoutineScheduler::Find(RoutineHandle handle) const {
 }
 
 void RoutineScheduler::Stop(RoutineHandle handle) {
-    if (RoutineEntry* entry = Find(handle)) entry->done = true;
+    if (RoutineEntry* entry = Find(handle)) {
+        entry->done = true;
+        finishedSome = true;
+    }
     if (stepping == 0) RemoveFinished();
 }
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
     for (auto& entry : entries)
-        if (entry->owner == owner) entry->done = true;
+        if (entry->owner == owner) {
+            entry->done = true;
+            finishedSome = true;
+        }
     if (stepping == 0) RemoveFinished();
 }
 
@@ -235,12 +242,16 @@ void RoutineScheduler::Step() {
         e->wait = RoutineEntry::Wait::None;
         e->until = nullptr;
         e->leaf.resume();
+        if (e->done) finishedSome = true;
     }
     --stepping;
     if (stepping == 0) RemoveFinished();
 }
 
 void RoutineScheduler::RemoveFinished() {
+    // Most frames end no routine: only a pass that saw one end walks the list.
+    if (!finishedSome) return;
+    finishedSome = false;
     // Destroying a frame may run destructors that stop other routines (and come back here):
     // collect first. The lists keep their room from call to call.
     std::vector<Routine::Handle> finished;

@@ -134,6 +134,9 @@ class RoutineScheduler {
     std::vector<Routine::Handle> spareHandles;
     uint64_t nextId = 1;
     int stepping = 0;
+    // A routine ended or was stopped since the last removal. A routine ends only while the
+    // scheduler resumes it, and is stopped only through it, so every end is seen here.
+    bool finishedSome = false;
 };
 
 }  // namespace klonky

@@ -252,6 +252,7 @@ GameObject* Scene::Find(std::string_view path) const {
 }
 
 void Scene::Register(Component& component) {
+    component.frameHooks = component.FrameHooks();
     components.push_back(&component);
     RunningChanged();
     component.JoinRegistries();
@@ -307,23 +308,29 @@ void Scene::Step() {
         }
         if (runningChanges == before) startScanAt = before;
     }
-    RunEveryFrameHook(&Component::Update);
+    RunEveryFrameHook(&Component::Update, Component::RUNS_UPDATE);
     routines.Step();
-    RunEveryFrameHook(&Component::LateUpdate);
+    RunEveryFrameHook(&Component::LateUpdate, Component::RUNS_LATE_UPDATE);
     FlushDestroyed();
 }
 
-void Scene::RunEveryFrameHook(void (Component::*hook)()) {
-    // Most components of the scene sit on hidden screens and templates: the ones that run
-    // are listed, and the list is made again only after something changed who runs.
+void Scene::RunEveryFrameHook(void (Component::*hook)(), uint8_t kind) {
+    // Most components of the scene sit on hidden screens and templates, and most that run
+    // leave this hook empty: the ones that run it are listed, and the lists are made again
+    // only after something changed who runs.
     if (runningListedAt != runningChanges) {
-        running.clear();
+        runningUpdate.clear();
+        runningLateUpdate.clear();
         for (size_t i = 0; i < components.size(); ++i) {
             const Component* c = components[i];
-            if (c && c->started && c->IsActiveAndEnabled()) running.push_back(i);
+            if (!c || !c->frameHooks || !c->started || !c->IsActiveAndEnabled()) continue;
+            if (c->frameHooks & Component::RUNS_UPDATE) runningUpdate.push_back(i);
+            if (c->frameHooks & Component::RUNS_LATE_UPDATE) runningLateUpdate.push_back(i);
         }
         runningListedAt = runningChanges;
     }
+    const std::vector<size_t>& running =
+        kind == Component::RUNS_UPDATE ? runningUpdate : runningLateUpdate;
     const size_t count = components.size();
     const uint64_t listedAt = runningChanges;
     size_t next = 0;  // the first index of the run order not yet passed
@@ -337,7 +344,7 @@ void Scene::RunEveryFrameHook(void (Component::*hook)()) {
     if (runningChanges == listedAt) return;
     for (size_t i = next; i < count; ++i) {
         Component* c = components[i];
-        if (c && c->started && c->IsActiveAndEnabled()) (c->*hook)();
+        if (c && (c->frameHooks & kind) && c->started && c->IsActiveAndEnabled()) (c->*hook)();
     }
 }
 

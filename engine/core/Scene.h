@@ -104,8 +104,9 @@ class Scene {
     void DeactivateSubtree(GameObject& object);
     void CloneInto(const GameObject& original, GameObject& copy, ObjectMap& map);
     void FlushDestroyed();
-    // Update or LateUpdate for every started, active and enabled component, in run order.
-    void RunEveryFrameHook(void (Component::*hook)());
+    // Update or LateUpdate (of that kind of Component::FrameHook) for every started, active
+    // and enabled component that has it, in run order.
+    void RunEveryFrameHook(void (Component::*hook)(), uint8_t kind);
     // Something may have started or stopped running, or the run order moved.
     void RunningChanged() { ++runningChanges; }
     void RunDestroyHooks(GameObject& object);
@@ -120,7 +121,9 @@ class Scene {
     int deferAwake = 0;
     uint64_t changeStamp = 0;
     uint64_t transformChanges = 0;  // bumped by every change of any object's transform
-    std::vector<size_t> running;    // run-order indices of the components that run
+    // Run-order indices of the components that run each hook.
+    std::vector<size_t> runningUpdate;
+    std::vector<size_t> runningLateUpdate;
     uint64_t runningChanges = 0;
     uint64_t runningListedAt = ~uint64_t{0};
     uint64_t startScanAt = ~uint64_t{0};  // the count at the last scan for Start that found none

@@ -186,10 +186,12 @@ bool BattleHarness::BattleOnScreen() const {
 }
 
 bool BattleHarness::AcceptsInput() const {
-    if (!BattleOnScreen() || screen->TurnRunning()) return false;
+    if (!BattleOnScreen()) return false;
     TurnPhase phase = screen->CurrentTurnPhase();
-    return phase == TurnPhase::AwaitingInput || phase == TurnPhase::AwaitingFirstMoveTutorial ||
-           phase == TurnPhase::RampageTutorial || phase == TurnPhase::PotionTutorial;
+    // The phase first: most frames are in the middle of a turn, and it is the cheaper check.
+    return (phase == TurnPhase::AwaitingInput || phase == TurnPhase::AwaitingFirstMoveTutorial ||
+            phase == TurnPhase::RampageTutorial || phase == TurnPhase::PotionTutorial) &&
+           !screen->TurnRunning();
 }
 
 bool BattleHarness::CanChooseMove(int slot) const {

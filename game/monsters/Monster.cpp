@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -16,11 +17,7 @@ namespace klonky {
 Monster::Monster(std::shared_ptr<const MonsterBreed> speciesIn)
     : species(std::move(speciesIn)),
       characterName(CharacterIdName(species->Id)),
-      levelKey(Key(" Level")),
-      rampageKey(Key(" RampageValue")),
-      xpKey(Key(" XP")),
-      energyKey(Key(" energyRemaining")),
-      unlockedKey(Key("Unlocked")),
+      keys(&ProgressKeysOf(species->Id)),
       moves(species->movePrefabs),
       rampage(species->rampagePrefab),
       rampageLimit(species->rampageLimit),
@@ -38,15 +35,23 @@ const FieldList<Monster>& Monster::Fields() {
 
 Monster::~Monster() = default;
 
+const Monster::ProgressKeys& Monster::ProgressKeysOf(CharacterId id) {
+    static std::unordered_map<CharacterId, std::unique_ptr<const ProgressKeys>> made;
+    std::unique_ptr<const ProgressKeys>& slot = made[id];
+    if (!slot) {
+        const std::string name(CharacterIdName(id));
+        slot = std::make_unique<const ProgressKeys>(ProgressKeys{
+            StoreKey(name + " Level"), StoreKey(name + " RampageValue"), StoreKey(name + " XP"),
+            StoreKey(name + " energyRemaining"), StoreKey(name + "Unlocked")});
+    }
+    return *slot;
+}
+
 void Monster::ResetAsCopyOf(const Monster& prefab) {
     if (species != prefab.species) {
         species = prefab.species;
         characterName = CharacterIdName(species->Id);
-        levelKey = Key(" Level");
-        rampageKey = Key(" RampageValue");
-        xpKey = Key(" XP");
-        energyKey = Key(" energyRemaining");
-        unlockedKey = Key("Unlocked");
+        keys = &ProgressKeysOf(species->Id);
         modelLoaded = false;
         baseStats.reset();
     }
@@ -70,7 +75,7 @@ void Monster::ResetAsCopyOf(const Monster& prefab) {
     EnsureModelLoaded();
     health = MaxHealth();
     startColor = View().MaterialColor();
-    rampageValue = isEnemy ? 0 : Store::Instance().GetInt(rampageKey, rampageValue);
+    rampageValue = isEnemy ? 0 : Store::Instance().GetInt(keys->rampage, rampageValue);
 }
 
 void Monster::StoreProgressOnLeaving() {
@@ -86,7 +91,7 @@ void Monster::Awake() {
         CameraShake.Invoke(big ? CameraEffect::SHAKE_BIG : CameraEffect::SHAKE);
     });
     startColor = View().MaterialColor();
-    rampageValue = isEnemy ? 0 : Store::Instance().GetInt(rampageKey, rampageValue);
+    rampageValue = isEnemy ? 0 : Store::Instance().GetInt(keys->rampage, rampageValue);
     AddAnchors();
 }
 
@@ -131,18 +136,18 @@ void Monster::AddAnchors() {
 
 int Monster::Level() const {
     if (isAI) return aIlevel;
-    return std::min(Store::Instance().GetInt(levelKey, DEFAULT_LEVEL), MaxLevel());
+    return std::min(Store::Instance().GetInt(keys->level, DEFAULT_LEVEL), MaxLevel());
 }
 
 void Monster::SetLevel(int value) {
     if (isAI)
         aIlevel = value;
     else
-        Store::Instance().SetInt(levelKey, value);
+        Store::Instance().SetInt(keys->level, value);
 }
 
 int Monster::XP() const {
-    return Store::Instance().GetInt(xpKey, 0);
+    return Store::Instance().GetInt(keys->xp, 0);
 }
 
 void Monster::SetXP(int value) {
@@ -155,7 +160,7 @@ void Monster::SetXP(int value) {
         value = Level() < MaxLevel() ? value - need : 0;
     }
     // A computer-controlled copy keeps nothing of its experience.
-    if (!isAI) Store::Instance().SetInt(xpKey, value);
+    if (!isAI) Store::Instance().SetInt(keys->xp, value);
 }
 
 int Monster::NextLevelXP() const {
@@ -169,11 +174,11 @@ int Monster::NextLevelXP() const {
 }
 
 bool Monster::Unlocked() const {
-    return Store::Instance().GetInt(unlockedKey, 0) == 1;
+    return Store::Instance().GetInt(keys->unlocked, 0) == 1;
 }
 
 void Monster::SetUnlocked(bool value) {
-    Store::Instance().SetInt(unlockedKey, value ? 1 : 0);
+    Store::Instance().SetInt(keys->unlocked, value ? 1 : 0);
     if (value) MonsterUnlocked.Invoke();
 }
 
@@ -190,11 +195,11 @@ bool Monster::NeedsToEvolve() const {
 }
 
 int Monster::EnergyRemaining() const {
-    return Store::Instance().GetInt(energyKey, MaxEnergy);
+    return Store::Instance().GetInt(keys->energy, MaxEnergy);
 }
 
 void Monster::SetEnergyRemaining(int value) {
-    Store::Instance().SetInt(energyKey, value);
+    Store::Instance().SetInt(keys->energy, value);
 }
 
 void Monster::AddEnergy(int amount) {

@@ -205,9 +205,17 @@ class Monster : public Behaviour<Monster> {
     void SetHealth(int value) { health = value; }
 
   private:
-    StoreKey Key(std::string_view suffix) const {
-        return StoreKey(characterName + std::string(suffix));
-    }
+    // The store keys of a species' progress. Their text depends on the species alone, so each
+    // set is made once for the process and shared by every instance: a kept fighter changing
+    // species builds no keys.
+    struct ProgressKeys {
+        StoreKey level;
+        StoreKey rampage;
+        StoreKey xp;
+        StoreKey energy;
+        StoreKey unlocked;
+    };
+    static const ProgressKeys& ProgressKeysOf(CharacterId id);
     // The four stats before status effects, worked out once per level: every hit reads them
     // several times over.
     struct BaseStats {
@@ -226,11 +234,7 @@ class Monster : public Behaviour<Monster> {
     std::shared_ptr<const MonsterBreed> species;
     std::string characterName;
     // Read on every stat and every hit: built and hashed once, not at each read.
-    StoreKey levelKey;
-    StoreKey rampageKey;
-    StoreKey xpKey;
-    StoreKey energyKey;
-    StoreKey unlockedKey;
+    const ProgressKeys* keys;
     std::array<MoveInfo, 4> moves;
     MoveInfo rampage;
 

@@ -32,12 +32,12 @@ bool Monster::HasDoubleRampage() const {
 float Monster::PrefabRampagePerc() const {
     int limit = RampageLimit();
     if (isEnemy || limit <= 0) return 0.0f;
-    auto stored = static_cast<float>(Store::Instance().GetInt(rampageKey, 0));
+    auto stored = static_cast<float>(Store::Instance().GetInt(keys->rampage, 0));
     return std::min(stored / static_cast<float>(limit), 1.0f);
 }
 
 void Monster::StoreRampage() {
-    if (!isEnemy) Store::Instance().SetInt(rampageKey, rampageValue);
+    if (!isEnemy) Store::Instance().SetInt(keys->rampage, rampageValue);
 }
 
 void Monster::FillRampage(int howManyTimes) {

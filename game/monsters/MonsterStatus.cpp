@@ -12,12 +12,20 @@ namespace klonky {
 
 Routine Monster::AddStatusEffect(StatusEffect statusEffect) {
     if (!statusEffect.Stackable && HasStatusEffect(statusEffect.Name)) co_return;
-    if (!statusEffect.OpposingEffect.empty() && HasStatusEffect(statusEffect.OpposingEffect))
+    // The effect taken on moves into the list rather than being copied; the list's record
+    // then lives as long as its visuals play, even if the effect ends meanwhile.
+    std::shared_ptr<const StatusEffect> added;
+    if (!statusEffect.OpposingEffect.empty() && HasStatusEffect(statusEffect.OpposingEffect)) {
         RemoveStatus(statusEffect.OpposingEffect);
-    else
-        statusEffects.push_back(std::make_shared<StatusEffect>(statusEffect));
+    } else {
+        auto made = std::make_shared<StatusEffect>(std::move(statusEffect));
+        statusEffects.push_back(made);
+        added = std::move(made);
+    }
     if (!statusEffectManager) co_return;
-    for (klonky::StatusEffects visual : statusEffect.EffectsToPlay)
+    const std::vector<klonky::StatusEffects>& visuals =
+        added ? added->EffectsToPlay : statusEffect.EffectsToPlay;
+    for (klonky::StatusEffects visual : visuals)
         co_await statusEffectManager->PlayStatusEffect(visual, &View());
 }
 

@@ -135,6 +135,24 @@ TEST(EventTest, AHandlerMayUnsubscribeAnotherWhileRaising) {
     EXPECT_EQ(secondCalls, 0);
 }
 
+TEST(EventTest, AMovedSubscriptionKeepsItsHandlerAndAReplacedOneLeaves) {
+    Event<> event;
+    std::vector<std::string> calls;
+    Subscription first = event.Subscribe([&] { calls.push_back("first"); });
+    Subscription moved(std::move(first));
+    first.Reset();  // moved from: holds nothing
+    event.Invoke();
+    moved = event.Subscribe([&] { calls.push_back("second"); });
+    event.Invoke();
+    EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+    EXPECT_EQ(event.HandlerCount(), 1u);
+    Subscription self;
+    self = event.Subscribe([&] { self.Reset(); });
+    event.Invoke();
+    event.Invoke();
+    EXPECT_EQ(event.HandlerCount(), 1u) << "a handler may end its own subscription";
+}
+
 TEST(EventTest, ASubscriptionMayOutliveItsEvent) {
     Subscription keep;
     {

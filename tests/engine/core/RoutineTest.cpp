@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,46 @@ TEST_F(RoutineTest, AnErrorStopsOnlyThatRoutineAndIsLogged) {
     Frames(4);
     EXPECT_TRUE(capture.Contains("boom"));
     EXPECT_EQ(log.back(), "t done");
+}
+
+// Each holds the probe in its frame until the frame is destroyed.
+Routine EndsAtOnce(std::shared_ptr<int> /*probe*/) {
+    co_return;
+}
+Routine EndsInTwoFrames(std::shared_ptr<int> /*probe*/) {
+    co_await NextFrame();
+    co_await NextFrame();
+}
+Routine NeverEnds(std::shared_ptr<int> /*probe*/) {
+    while (true) co_await NextFrame();
+}
+Routine StopsAnother(RoutineScheduler& routines, const RoutineHandle& target) {
+    co_await NextFrame();
+    routines.Stop(target);
+    co_await NextFrame();
+}
+
+// The scheduler walks its list for ended routines only after it saw one end: each way of
+// ending must be seen, or a frame would be kept for good.
+TEST_F(RoutineTest, EveryWayARoutineEndsFreesItsFrame) {
+    auto probe = std::make_shared<int>(0);
+    Recorder& owner = MakeOwner();
+    Recorder& hidden = MakeOwner("hidden");
+    RoutineScheduler& routines = game.GetScene().Routines();
+    owner.StartRoutine(EndsAtOnce(probe));
+    EXPECT_EQ(probe.use_count(), 1) << "ended while being started";
+    owner.StartRoutine(EndsInTwoFrames(probe));
+    RoutineHandle target = owner.StartRoutine(NeverEnds(probe));
+    owner.StartRoutine(StopsAnother(routines, target));
+    hidden.StartRoutine(NeverEnds(probe));
+    hidden.gameObject().SetActive(false);
+    EXPECT_EQ(probe.use_count(), 3) << "stopped by hiding its owner";
+    Frames(1);
+    EXPECT_EQ(probe.use_count(), 2) << "stopped by another routine in a pass";
+    Frames(1);
+    EXPECT_EQ(probe.use_count(), 1) << "ended in a pass";
+    Frames(1);
+    EXPECT_EQ(routines.Count(), 0u);
 }
 
 Routine WaitsFor(bool& flag, bool& passed) {

@@ -190,6 +190,44 @@ TEST_F(SceneTest, ShowingAndHidingDuringAPassTakesEffectForTheRestOfIt) {
     EXPECT_EQ(updated("sleeper"), 1);
 }
 
+// The scene calls a hook only on the kinds that have it: one declared by a base of the kind's
+// own, not by the kind itself, still counts.
+struct LateOnly : Behaviour<LateOnly> {
+    std::vector<std::string>* journal = nullptr;
+    void LateUpdate() override { journal->push_back("late:LateUpdate"); }
+};
+struct Ticking : Component {
+    std::vector<std::string>* journal = nullptr;
+    void Update() override { journal->push_back("inherited:Update"); }
+};
+struct InheritsUpdate : Behaviour<InheritsUpdate, Ticking> {};
+static_assert(FrameHooksOf<LateOnly>() == Component::RUNS_LATE_UPDATE);
+static_assert(FrameHooksOf<InheritsUpdate>() == Component::RUNS_UPDATE);
+static_assert(FrameHooksOf<Pointer>() == 0);
+
+TEST_F(SceneTest, EachEveryFrameHookRunsOnTheKindsThatHaveIt) {
+    Switcher& first = scene.CreateObject("first").AddComponent<Switcher>();
+    scene.CreateObject("pointer").AddComponent<Pointer>();
+    LateOnly& late = scene.CreateObject("late").AddComponent<LateOnly>();
+    late.journal = &journal;
+    InheritsUpdate& inherited = scene.CreateObject("inherited").AddComponent<InheritsUpdate>();
+    inherited.journal = &journal;
+    Make("a");
+    Hooks& hidden = Make("hidden");
+    game.Step(DT);
+    journal.clear();
+    game.Step(DT);
+    const std::vector<std::string> frame{"inherited:Update", "a:Update",     "hidden:Update",
+                                         "late:LateUpdate",  "a:LateUpdate", "hidden:LateUpdate"};
+    EXPECT_EQ(journal, frame);
+    // A change in the first Update leaves each pass to ask component by component.
+    first.onUpdate = [&] { hidden.gameObject().SetActive(false); };
+    journal.clear();
+    game.Step(DT);
+    EXPECT_EQ(journal, (std::vector<std::string>{"hidden:OnDisable", "inherited:Update", "a:Update",
+                                                 "late:LateUpdate", "a:LateUpdate"}));
+}
+
 // World matrices are kept between changes: every kind of change must reach the objects
 // below, read after the matrix was kept.
 TEST_F(SceneTest, WorldTransformsFollowEveryChangeAboveThem) {

@@ -298,5 +298,24 @@ TEST_F(MonsterRecordTest, MovesAreCopiedPerInstanceAndAimedBySetEnemy) {
     EXPECT_FLOAT_EQ(particles.GetTransform().LocalPosition().y, 1.0f);
 }
 
+// Every instance of a species reads through the same keys, made once for the process; a key
+// must still never take a row it remembered in one store for a row of the next.
+TEST(MonsterProgressKeysTest, EachStoreReadsItsOwnRowsThroughTheSharedKeys) {
+    Log::SetConsoleLevel(LogLevel::Warning);
+    auto species = MonsterTest::Species();
+    {
+        Game first;
+        Monster& barney = first.GetScene().CreateObject("Barney").AddComponent<Monster>(species);
+        barney.SetLevel(7);
+        EXPECT_EQ(barney.Level(), 7);
+    }
+    Game second;
+    Monster& barney = second.GetScene().CreateObject("Barney").AddComponent<Monster>(species);
+    Monster& twin = second.GetScene().CreateObject("Barney").AddComponent<Monster>(species);
+    EXPECT_EQ(barney.Level(), Monster::DEFAULT_LEVEL) << "nothing saved in this store";
+    twin.SetLevel(3);
+    EXPECT_EQ(barney.Level(), 3) << "one row per species";
+}
+
 }  // namespace
 }  // namespace klonky

@@ -280,6 +280,19 @@ TEST_F(StatusEffectTest, VisualsTheirSoundsAndWhatTheyWaitFor) {
     EXPECT_EQ(audio.PlayedClips().size(), 2u) << "speed changes play without sound";
 }
 
+TEST_F(StatusEffectTest, AnEffectThatEndsWhileItsVisualsPlayStillPlaysThemAll) {
+    Monster& m = Fighter();
+    StatusEffect sapped = Effect("Sapped");
+    sapped.EffectsToPlay = {StatusEffects::DEFENCE_DOWN, StatusEffects::DEFENCE_DOWN};
+    struct Owner : Behaviour<Owner> {};
+    auto& owner = scene().CreateObject("o").AddComponent<Owner>();
+    RoutineHandle h = owner.StartRoutine(m.AddStatusEffect(sapped));
+    ASSERT_TRUE(scene().Routines().IsRunning(h)) << "the first visual is playing";
+    m.RemoveStatus("Sapped");
+    for (int frame = 0; frame < 1000 && scene().Routines().IsRunning(h); ++frame) Frames(1);
+    EXPECT_EQ(Sounds(SoundClip::BuffDown), 2u);
+}
+
 TEST_F(StatusEffectTest, AnAnimationDrivenVisualFollowsItsProgress) {
     auto& visual = scene().CreateObject("Glow").AddComponent<StatusEffectController>();
     visual.mode = StatusEffectController::OffsetMode::ShaderVectorReversed;
