@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/world/BuildingModel.h"
 #include "game/battle/stage/StageContent.h"
 
 namespace klonky {
@@ -41,7 +42,9 @@ glm::mat4 Turned(glm::vec3 origin, float yawDegrees) {
 }
 
 Box BoxOf(const StageBuilding& b) {
-    float height = 0.8f * static_cast<float>(b.Floors) + 0.25f;
+    BuildingModel model;
+    model.Floors = b.Floors;
+    const float height = model.Height();
     glm::vec3 half{b.Footprint.x * 0.5f, 0.0f, b.Footprint.y * 0.5f};
     return {b.Position - half, b.Position + half + glm::vec3(0, height, 0)};
 }
